@@ -1,0 +1,67 @@
+#pragma once
+// The content pass: one call of SetContents, reading the box's lines once and
+// turning them into child controls.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/stringlist.h"
+
+class TScrivet;
+
+// The settings file beside the running executable.
+std::string SettingsFileName();
+
+// Creates and places one word label; wraps it to the next line when it does not
+// fit, changing X and Y. Returns the label's width.
+int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
+              TScrivet& Box);
+
+class TContentPass {
+public:
+    explicit TContentPass(TScrivet& box);
+    ~TContentPass();
+    TContentPass(const TContentPass&) = delete;
+    TContentPass& operator=(const TContentPass&) = delete;
+
+    void Run();
+
+    // Interprets CommandText, with CharPos on the command's closing brace.
+    void RunCommand();
+
+    TScrivet& Box;
+
+    // Positions on the page are plain ints, so a long page does not fold back
+    // over its own top; what the markup stores in 16 bits stays 16 bits.
+    int CurX = 0;
+    int CurY = 0;
+    int16_t CurLineHeight = 0;
+    bool BreakAtEnd = true;
+    int BoxTop = 0;
+    int16_t EntryCount = 0;
+    int16_t HiddenCount = 0;
+    bool InTable = false;
+    int TableTop = 0;
+    int16_t TableCols = 0;
+    std::string TableOptions;
+    std::unique_ptr<TStringList> TableRows;
+
+    int LineIndex = 0;
+    std::string LineText;
+    int CharPos = 1;  // counted from 1
+    std::string WordBuf;
+    std::string CommandText;
+
+    std::unique_ptr<TControlCanvas> TextCanvas;
+    std::unique_ptr<TControlCanvas> DefaultCanvas;
+
+private:
+    void ApplyStandardSection();
+    void SetUp();
+    void PrepareLine(const std::string& line);
+    bool IsTableRow() const;
+    void ScanLine();
+    void EndLine();
+    void PlacePendingWord();
+};

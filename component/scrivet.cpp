@@ -1,0 +1,52 @@
+#include "component/scrivet.h"
+
+#include "component/content_pass.h"
+
+TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
+{
+    SetTopMargin(5);
+    SetLeftMargin(10);
+    SetLineHeight(16);
+    SetSelectEnable(true);
+    nonSelColor_ = clBtnFace;
+    selColor_ = clWhite;
+    lines_ = std::make_unique<TStringList>();
+}
+
+TScrivet::~TScrivet()
+{
+    lines_.reset();
+    ClearContents();
+}
+
+void TScrivet::SetLeftMargin(int16_t value)
+{
+    if (value >= 0) leftMargin_ = value;
+}
+
+void TScrivet::SetTopMargin(int16_t value)
+{
+    if (value >= 0) topMargin_ = value;
+}
+
+void TScrivet::SetLineHeight(int16_t value)
+{
+    if (value >= Font().Height()) lineHeight_ = value;
+}
+
+void TScrivet::SetSelectEnable(bool value)
+{
+    selectEnable_ = value;
+    if (value) clickEnable_ = true;
+}
+
+void TScrivet::ClearContents()
+{
+    for (int i = ControlCount() - 1; i >= 0; --i) delete Controls(i);
+}
+
+void TScrivet::SetContents()
+{
+    TContentPass pass(*this);
+    pass.Run();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The layout box: a scroll box that builds a page of word labels and other items
+// from lines of brace markup.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scrollbox.h"
+#include "platform/stringlist.h"
+
+enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
+
+using TWordClickEvent =
+    std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, const std::string& TheWord)>;
+using TIconClickEvent = std::function<void(TComponent* Sender, TSIIconType Kind, const std::string& FileName)>;
+// The handler may replace FileName with a name of up to 255 characters.
+using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& FileName)>;
+
+class TScrivet : public TScrollBox {
+public:
+    explicit TScrivet(TComponent* owner);
+    ~TScrivet() override;
+    const char* ClassName() const override { return "TScrivet"; }
+
+    TStringList& Lines() { return *lines_; }
+    const TStringList& Lines() const { return *lines_; }
+
+    // Builds the page afresh from Lines.
+    void SetContents();
+    // Frees every child control of the box.
+    void ClearContents();
+
+    int16_t LeftMargin() const { return leftMargin_; }
+    void SetLeftMargin(int16_t value);
+    int16_t TopMargin() const { return topMargin_; }
+    void SetTopMargin(int16_t value);
+    int16_t LineHeight() const { return lineHeight_; }
+    void SetLineHeight(int16_t value);
+    TColor SelColor() const { return selColor_; }
+    void SetSelColor(TColor value) { selColor_ = value; }
+    TColor NonSelColor() const { return nonSelColor_; }
+    void SetNonSelColor(TColor value) { nonSelColor_ = value; }
+    bool SelectEnable() const { return selectEnable_; }
+    void SetSelectEnable(bool value);
+    bool ClickEnable() const { return clickEnable_; }
+    void SetClickEnable(bool value) { clickEnable_ = value; }
+    bool ShowEntryPoints() const { return showEntryPoints_; }
+    void SetShowEntryPoints(bool value) { showEntryPoints_ = value; }
+
+    const TWordClickEvent& OnWordClick() const { return onWordClick_; }
+    void SetOnWordClick(TWordClickEvent handler) { onWordClick_ = std::move(handler); }
+    const TIconClickEvent& OnIconClick() const { return onIconClick_; }
+    void SetOnIconClick(TIconClickEvent handler) { onIconClick_ = std::move(handler); }
+    const TFullBMPPathEvent& FullBMPPathPrompt() const { return fullBMPPathPrompt_; }
+    void SetFullBMPPathPrompt(TFullBMPPathEvent handler) { fullBMPPathPrompt_ = std::move(handler); }
+
+    // The left indentation in force during a content pass.
+    int16_t FIndent = 0;
+
+private:
+    std::unique_ptr<TStringList> lines_;
+    int16_t leftMargin_ = 0;
+    int16_t topMargin_ = 0;
+    int16_t lineHeight_ = 0;
+    TColor selColor_ = 0;
+    TColor nonSelColor_ = 0;
+    bool selectEnable_ = false;
+    bool clickEnable_ = false;
+    bool showEntryPoints_ = false;
+    TWordClickEvent onWordClick_;
+    TIconClickEvent onIconClick_;
+    TFullBMPPathEvent fullBMPPathPrompt_;
+};

@@ -1,0 +1,53 @@
+#include "component/wordlabel.h"
+
+#include "component/scrivet.h"
+#include "component/textutil.h"
+
+TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
+
+void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
+                             bool ASelectEnable)
+{
+    if (AParent) SetParent(AParent);
+    selColor_ = ASelColor;
+    nonSelColor_ = ANonSelColor;
+    SetCaption(ReplaceChar(AText, '_', ' '));
+    selectEnable_ = ASelectEnable;
+    SetColor(nonSelColor_);
+    SetTransparent(true);
+}
+
+bool TSILabel::Selected() const { return Color() == selColor_ && !Transparent(); }
+
+void TSILabel::SetSelected(bool value)
+{
+    if (!selectEnable_ || value == Selected()) return;
+    if (value) {
+        SetTransparent(false);
+        SetColor(selColor_);
+    } else {
+        SetTransparent(true);
+        SetColor(nonSelColor_);
+    }
+}
+
+void TSILabel::Click()
+{
+    if (selectEnable_) SetSelected(!Selected());
+}
+
+void TSILabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    Click();
+    auto* box = dynamic_cast<TScrivet*>(Parent());
+    if (!box) return;
+    if (Tag() > 0) {
+        SetVisible(!Visible());
+        return;
+    }
+    if (!box->ClickEnable()) return;
+    if (Button != mbLeft && Button != mbRight) return;
+    // Raised last, from a copy: the handler may rebuild the page, free this
+    // label or the box, or assign another handler.
+    if (TWordClickEvent handler = box->OnWordClick()) handler(this, Button, Shift, X, Y, TrimSpaces(Caption()));
+}

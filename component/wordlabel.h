@@ -1,0 +1,33 @@
+#pragma once
+// The word label: one word of the page. A click toggles its selection when the
+// box allows it, and presses reach the host through the box's OnWordClick. A
+// label with a positive Tag holds hidden text and hides itself when pressed.
+#include <string>
+
+#include "platform/label.h"
+
+class TSILabel : public TLabel {
+public:
+    explicit TSILabel(TComponent* owner);
+    const char* ClassName() const override { return "TSILabel"; }
+
+    void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
+                       bool ASelectEnable);
+
+    bool Selected() const;
+    void SetSelected(bool value);
+    TColor SelColor() const { return selColor_; }
+    void SetSelColor(TColor value) { selColor_ = value; }
+    TColor NonSelColor() const { return nonSelColor_; }
+    void SetNonSelColor(TColor value) { nonSelColor_ = value; }
+    bool SelectEnable() const { return selectEnable_; }
+    void SetSelectEnable(bool value) { selectEnable_ = value; }
+
+    void Click() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    TColor selColor_ = 0;
+    TColor nonSelColor_ = 0;
+    bool selectEnable_ = false;
+};

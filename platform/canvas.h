@@ -1,0 +1,60 @@
+#pragma once
+// Canvases: a font and the text measures in it; a paint canvas also draws.
+#include <string_view>
+
+#include "platform/font.h"
+#include "platform/types.h"
+
+class TControl;
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    const TFont& Font() const { return font_; }
+    TFont& Font() { return font_; }
+    void SetFont(const TFont& font) { font_ = font; }
+
+    int TextWidth(std::string_view text) const;
+    int TextHeight(std::string_view text) const;
+
+private:
+    TFont font_;
+};
+
+// A canvas bound to a control, measuring text for it.
+class TControlCanvas : public TCanvas {
+public:
+    TControl* Control() const { return control_; }
+    void SetControl(TControl* control) { control_ = control; }
+
+private:
+    TControl* control_ = nullptr;
+};
+
+enum TPenStyle : uint8_t { psSolid, psDash, psDot, psClear };
+
+// The canvas a windowless control paints on. Coordinates are the control's own
+// between BeginControl and EndControl, and drawing is clipped to it.
+class TPaintCanvas : public TCanvas {
+public:
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor color) { brushColor_ = color; }
+    TColor PenColor() const { return penColor_; }
+    void SetPenColor(TColor color) { penColor_ = color; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenWidth(int width) { penWidth_ = width; }
+
+    virtual void BeginControl(const TRect& clientRect) = 0;
+    virtual void EndControl() = 0;
+
+    virtual void FillRect(const TRect& rect) = 0;
+    // Text with its top-left corner at (x, y), in the canvas font.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+
+private:
+    TColor brushColor_ = clWhite;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+};

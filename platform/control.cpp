@@ -1,0 +1,113 @@
+#include "platform/control.h"
+
+#include "platform/wincontrol.h"
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl()
+{
+    if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_) return;
+    if (parent_) parent_->RemoveControl(this);
+    if (parent) parent->InsertControl(this);
+    if (parent_ && parentFont_) ParentFontChanged(parent_->Font());
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    sizePending_ = false;  // an explicit size wins over a pending auto-size
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    if (parent_ && visible_) parent_->InvalidateChild(*this);
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (parent_) parent_->ChildBoundsChanged(*this);
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (parent_) parent_->ChildVisibilityChanged(*this);
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Invalidate();
+}
+
+void TControl::SetColor(TColor color)
+{
+    if (color == color_) return;
+    color_ = color;
+    Invalidate();
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    parentFont_ = false;
+    if (font == font_) {
+        font_ = font;  // share the data; no visible change
+        return;
+    }
+    font_ = font;
+    FontChanged();
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    parentFont_ = parentFont;
+    if (parentFont && parent_) ParentFontChanged(parent_->Font());
+}
+
+void TControl::ParentFontChanged(const TFont& font)
+{
+    if (font == font_) {
+        font_ = font;
+        return;
+    }
+    font_ = font;
+    FontChanged();
+}
+
+void TControl::SetCaption(const std::string& caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    CaptionChanged();
+}
+
+void TControl::Invalidate()
+{
+    if (parent_ && visible_) parent_->InvalidateChild(*this);
+}
+
+void TControl::FontChanged() { Invalidate(); }
+void TControl::CaptionChanged() { Invalidate(); }
+
+void TControl::ComputePendingSize(int&, int&) const {}
+
+void TControl::ResolvePendingSize() const
+{
+    sizePending_ = false;
+    int w = width_, h = height_;
+    ComputePendingSize(w, h);
+    if (w == width_ && h == height_) return;
+    if (parent_ && visible_) parent_->InvalidateChild(*this);
+    width_ = w;
+    height_ = h;
+    if (parent_) parent_->ChildBoundsChanged(*this);
+}
+
+void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseUp(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseMove(TShiftState, int, int) {}
+void TControl::Click() {}
+void TControl::Paint(TPaintCanvas&) {}

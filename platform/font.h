@@ -1,0 +1,59 @@
+#pragma once
+// Fonts are values: a copy shares its data until one side changes it, so every
+// word label can hold a font of its own for the price of a pointer.
+#include <cstdint>
+#include <string>
+
+#include "platform/set.h"
+#include "platform/types.h"
+
+enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = TSet<TFontStyle>;
+
+// The resolved native face behind a font (metrics, glyph tables); owned by the
+// text facility and shared by every font of the same name, height and style.
+struct TFontFace;
+
+class TFont {
+public:
+    // The longest face name the font facility holds, in bytes.
+    static constexpr std::size_t MaxNameLength = 31;
+    // The largest character height the facility renders, in pixels.
+    static constexpr int MaxPixelHeight = 2048;
+    static constexpr int PixelsPerInch = 96;
+
+    TFont();
+    TFont(const TFont& other);
+    TFont& operator=(const TFont& other);
+    ~TFont();
+
+    const std::string& Name() const;
+    // Throws EFontError for a name the facility cannot hold (too long, or with
+    // control characters). A name that matches no installed face is kept; drawing
+    // then falls back to the default face.
+    void SetName(const std::string& name);
+
+    // Size in points; Height in pixels at 96 pixels per inch, negative for a
+    // character height, positive for a cell height.
+    int Size() const;
+    void SetSize(int points);  // throws EFontError past MaxPixelHeight
+    int Height() const;
+    void SetHeight(int pixels);  // throws EFontError past MaxPixelHeight
+
+    TFontStyles Style() const;
+    void SetStyle(TFontStyles style);
+
+    TColor Color() const;
+    void SetColor(TColor color);
+
+    bool operator==(const TFont& other) const;
+
+    // The text facility's face for this font, resolved once and cached.
+    const TFontFace& Face() const;
+
+private:
+    struct Data;
+    Data* d_;
+    void Detach();
+    void ResetFace();
+};

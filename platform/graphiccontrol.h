@@ -1,0 +1,10 @@
+#pragma once
+// Windowless controls: painted by their parent, which also routes their mouse
+// input to them.
+#include "platform/control.h"
+
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    const char* ClassName() const override { return "TGraphicControl"; }
+};

@@ -1,0 +1,69 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/qt/text_engine.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::Native {
+    std::unique_ptr<QApplication> app;
+};
+
+namespace {
+std::string ExecutablePath(char** argv)
+{
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0) return std::string(buffer, static_cast<size_t>(n));
+    return argv && argv[0] ? argv[0] : "";
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), native_(std::make_unique<Native>())
+{
+    // Without a screen to show on, windows render offscreen instead of failing.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    native_->app = std::make_unique<QApplication>(argc, argv);
+    exeName_ = ExecutablePath(argv);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    // Forms and their windows go while the toolkit still runs.
+    DestroyComponents();
+    if (Application == this) Application = nullptr;
+}
+
+bool TApplication::HasDisplay() const
+{
+    QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
+
+void TApplication::PresentMessage(const std::string& message)
+{
+    if (presenter_) {
+        presenter_(message);
+        return;
+    }
+    if (!HasDisplay()) {
+        ShowMessageOnStderr(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), DecodeText(message), QMessageBox::Ok);
+    box.exec();
+}
+
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
+void TApplication::Run() { QApplication::exec(); }
+
+void ShowMessageOnStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }

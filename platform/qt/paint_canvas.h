@@ -1,0 +1,20 @@
+#pragma once
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+// The paint canvas over a painter of the window being painted.
+class QtPaintCanvas : public TPaintCanvas {
+public:
+    QtPaintCanvas(QPainter& painter, const QPalette& palette) : painter_(painter), palette_(palette) {}
+
+    void BeginControl(const TRect& clientRect) override;
+    void EndControl() override;
+    void FillRect(const TRect& rect) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+
+private:
+    QPainter& painter_;
+    const QPalette& palette_;
+};

@@ -1,0 +1,119 @@
+// The scroll box's window: a frame, two scroll bars and a viewport on which the
+// windowless children are painted at their coordinates less the scroll position.
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "platform/qt/window_peer.h"
+#include "platform/scrollbox.h"
+
+namespace {
+class ScrollBoxPeer;
+
+class ScrollArea : public QAbstractScrollArea {
+public:
+    ScrollBoxPeer* peer = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class ScrollBoxPeer : public QtPeer<TScrollBoxPeer> {
+public:
+    ScrollBoxPeer(TScrollBox& box, ScrollArea* area) : QtPeer(box, area), box_(box), area_(area)
+    {
+        area->peer = this;
+        area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QWidget* Container() const override { return area_->viewport(); }
+
+    // The client size follows from the frame and from which bars the content
+    // needs, decided here rather than by a deferred native layout, so it is
+    // right the moment it is asked for.
+    int ClientWidth() const override { return InnerWidth() - (needV_ ? BarExtent() : 0); }
+    int ClientHeight() const override { return InnerHeight() - (needH_ ? BarExtent() : 0); }
+
+    void SetScrollRanges(int horizontal, int vertical) override
+    {
+        rangeH_ = horizontal;
+        rangeV_ = vertical;
+        Apply();
+    }
+
+    void SetScrollPosition(int x, int y) override
+    {
+        area_->horizontalScrollBar()->setValue(x);
+        area_->verticalScrollBar()->setValue(y);
+    }
+
+    void Apply()
+    {
+        needV_ = rangeV_ > InnerHeight();
+        needH_ = rangeH_ > InnerWidth() - (needV_ ? BarExtent() : 0);
+        if (needH_ && !needV_) needV_ = rangeV_ > InnerHeight() - BarExtent();
+        area_->setVerticalScrollBarPolicy(needV_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        area_->setHorizontalScrollBarPolicy(needH_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        SetBar(area_->horizontalScrollBar(), rangeH_, ClientWidth(), box_.HorzScrollBar().Increment());
+        SetBar(area_->verticalScrollBar(), rangeV_, ClientHeight(), box_.VertScrollBar().Increment());
+    }
+
+    void Scrolled()
+    {
+        if (Control())
+            box_.ScrolledTo(area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value());
+    }
+
+private:
+    static void SetBar(QScrollBar* bar, int range, int client, int increment)
+    {
+        bar->setRange(0, std::max(0, range - client));
+        bar->setPageStep(std::max(1, client));
+        bar->setSingleStep(std::max(1, increment));
+    }
+    int Frame() const { return area_->frameWidth(); }
+    int InnerWidth() const { return std::max(0, area_->width() - 2 * Frame()); }
+    int InnerHeight() const { return std::max(0, area_->height() - 2 * Frame()); }
+    int BarExtent() const { return area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_); }
+
+    TScrollBox& box_;
+    ScrollArea* area_;
+    int rangeH_ = 0;
+    int rangeV_ = 0;
+    bool needH_ = false;
+    bool needV_ = false;
+};
+
+void ScrollArea::paintEvent(QPaintEvent* event) { peer->PaintSurface(viewport(), event->rect()); }
+void ScrollArea::mousePressEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Press); }
+void ScrollArea::mouseDoubleClickEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::DoublePress); }
+void ScrollArea::mouseReleaseEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Release); }
+void ScrollArea::mouseMoveEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Move); }
+
+void ScrollArea::scrollContentsBy(int, int)
+{
+    peer->Scrolled();
+    viewport()->update();
+}
+
+void ScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    peer->Apply();
+}
+}  // namespace
+
+std::unique_ptr<TScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& box)
+{
+    return std::make_unique<ScrollBoxPeer>(box, new ScrollArea);
+}

@@ -1,0 +1,220 @@
+#include "platform/qt/text_engine.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/textmetrics.h"
+
+namespace {
+constexpr char32_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t FromWindows1252(unsigned char c) { return c >= 0x80 && c < 0xA0 ? Windows1252High[c - 0x80] : c; }
+
+// Reads one character at pos and moves pos past it.
+char32_t NextChar(std::string_view s, std::size_t& pos)
+{
+    unsigned char c = static_cast<unsigned char>(s[pos]);
+    if (c < 0x80) {
+        ++pos;
+        return c;
+    }
+    std::size_t n = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (c >= 0xC2 && c < 0xE0) {
+        n = 2;
+        cp = c & 0x1F;
+        min = 0x80;
+    } else if (c >= 0xE0 && c < 0xF0) {
+        n = 3;
+        cp = c & 0x0F;
+        min = 0x800;
+    } else if (c >= 0xF0 && c < 0xF5) {
+        n = 4;
+        cp = c & 0x07;
+        min = 0x10000;
+    }
+    if (n && pos + n <= s.size()) {
+        std::size_t i = 1;
+        for (; i < n; ++i) {
+            unsigned char cc = static_cast<unsigned char>(s[pos + i]);
+            if ((cc & 0xC0) != 0x80) break;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (i == n && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+            pos += n;
+            return cp;
+        }
+    }
+    ++pos;
+    return FromWindows1252(c);
+}
+
+bool NeedsShaping(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x0591 && c < 0x0800);
+}
+
+int PixelSizeFor(int height)
+{
+    if (height < 0) return -height;
+    if (height == 0) return -TFont().Height();
+    // A positive height is the cell height: ascent plus descent.
+    QFont probe(QString::fromStdString(DefaultFontName()));
+    probe.setPixelSize(height);
+    int cell = QFontMetrics(probe).height();
+    return std::max(1, cell > 0 ? height * height / cell : height);
+}
+
+using FaceKey = std::tuple<std::string, int, uint32_t>;
+std::map<FaceKey, std::unique_ptr<TFontFace>>& Faces()
+{
+    static std::map<FaceKey, std::unique_ptr<TFontFace>> faces;
+    return faces;
+}
+}  // namespace
+
+QString DecodeText(std::string_view text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = NextChar(text, pos);
+        if (c < 0x10000)
+            out.append(QChar(static_cast<char16_t>(c)));
+        else {
+            char32_t ucs4[1] = {c};
+            out.append(QString::fromUcs4(ucs4, 1));
+        }
+    }
+    return out;
+}
+
+TFontFace::TFontFace(const QFont& f) : font(f), metrics(f), raw(QRawFont::fromFont(f))
+{
+    ascent = metrics.ascent();
+    height = metrics.height();
+    advance.fill(Unknown);
+    glyph.fill(NoGlyph);
+}
+
+int16_t TFontFace::Advance(char32_t c) const
+{
+    int16_t a = advance[c];
+    if (a != Unknown) return a;
+    if (c < 32 || c == 127) {
+        // Control characters are measured but never drawn.
+        a = static_cast<int16_t>(metrics.horizontalAdvance(QChar(static_cast<char16_t>(c))));
+    } else if (NeedsShaping(c) || !raw.isValid() || !raw.supportsCharacter(c)) {
+        a = Shaped;
+    } else {
+        QChar qc(static_cast<char16_t>(c));
+        quint32 index = 0;
+        int count = 1;
+        if (raw.glyphIndexesForChars(&qc, 1, &index, &count) && count == 1) {
+            glyph[c] = index;
+            a = static_cast<int16_t>(metrics.horizontalAdvance(qc));
+        } else
+            a = Shaped;
+    }
+    advance[c] = a;
+    return a;
+}
+
+std::string DefaultFontName() { return "DejaVu Sans"; }
+
+const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style)
+{
+    FaceKey key{name, height, style.Bits()};
+    auto& faces = Faces();
+    auto it = faces.find(key);
+    if (it != faces.end()) return *it->second;
+    QFont f(QString::fromStdString(name));
+    f.setPixelSize(PixelSizeFor(height));
+    f.setBold(style.Contains(fsBold));
+    f.setItalic(style.Contains(fsItalic));
+    f.setUnderline(style.Contains(fsUnderline));
+    f.setStrikeOut(style.Contains(fsStrikeOut));
+    // A name with no installed face falls back to the default face, not to
+    // whatever the font matcher would guess.
+    if (QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) != 0)
+        f.setFamilies({f.family(), QString::fromStdString(DefaultFontName())});
+    auto face = std::make_unique<TFontFace>(f);
+    const TFontFace& result = *face;
+    faces.emplace(std::move(key), std::move(face));
+    return result;
+}
+
+namespace {
+// Sums the fast-path advances; false when the text needs the shaped path.
+bool FastWidth(const TFontFace& face, std::string_view text, int& width)
+{
+    int w = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        unsigned char b = static_cast<unsigned char>(text[pos]);
+        char32_t c;
+        if (b < 0x80) {
+            c = b;
+            ++pos;
+        } else
+            c = NextChar(text, pos);
+        if (c >= TFontFace::FastRange) return false;
+        int16_t a = face.Advance(c);
+        if (a == TFontFace::Shaped) return false;
+        w += a;
+    }
+    width = w;
+    return true;
+}
+}  // namespace
+
+int TextWidth(const TFont& font, std::string_view text)
+{
+    const TFontFace& face = font.Face();
+    int width = 0;
+    if (FastWidth(face, text, width)) return width;
+    return face.metrics.horizontalAdvance(DecodeText(text));
+}
+
+int TextHeight(const TFont& font) { return font.Face().height; }
+
+int TextAscent(const TFont& font) { return font.Face().ascent; }
+
+void DrawText(QPainter& painter, const TFont& font, const QColor& color, int x, int y, std::string_view text)
+{
+    const TFontFace& face = font.Face();
+    int width = 0;
+    painter.setPen(color);
+    if (!FastWidth(face, text, width)) {
+        painter.setFont(face.font);
+        painter.drawText(QPointF(x, y + face.ascent), DecodeText(text));
+        return;
+    }
+    QVector<quint32> glyphs;
+    QVector<QPointF> positions;
+    glyphs.reserve(static_cast<qsizetype>(text.size()));
+    positions.reserve(static_cast<qsizetype>(text.size()));
+    int pen = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = NextChar(text, pos);
+        if (face.glyph[c] != TFontFace::NoGlyph) {
+            glyphs.push_back(face.glyph[c]);
+            positions.push_back(QPointF(pen, face.ascent));
+        }
+        pen += face.advance[c];
+    }
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(face.font.underline());
+    run.setStrikeOut(face.font.strikeOut());
+    painter.drawGlyphRun(QPointF(x, y), run);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The backend's side of the measuring facility: faces, decoding, drawing.
+#include <QFont>
+#include <QFontMetrics>
+#include <QRawFont>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/font.h"
+
+struct TFontFace {
+    QFont font;
+    QFontMetrics metrics;
+    QRawFont raw;
+    int ascent = 0;
+    int height = 0;
+
+    // Advances of the characters below FastRange, filled on first use; a
+    // character that needs shaping or a fallback face sends the whole text down
+    // the shaped path.
+    static constexpr char32_t FastRange = 0x800;
+    static constexpr int16_t Unknown = -1;
+    static constexpr int16_t Shaped = -2;
+    static constexpr uint32_t NoGlyph = UINT32_MAX;
+    mutable std::array<int16_t, FastRange> advance;
+    mutable std::array<uint32_t, FastRange> glyph;
+
+    explicit TFontFace(const QFont& f);
+    int16_t Advance(char32_t c) const;
+};
+
+// UTF-8, with bytes outside valid sequences taken as Windows-1252.
+QString DecodeText(std::string_view text);
+
+class QPainter;
+// Draws text with its top-left corner at (x, y), placed glyph by glyph at the
+// same advances TextWidth sums.
+void DrawText(QPainter& painter, const TFont& font, const QColor& color, int x, int y, std::string_view text);

@@ -1,0 +1,132 @@
+#include "platform/qt/window_peer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/qt/colors.h"
+#include "platform/qt/paint_canvas.h"
+#include "platform/qt/text_engine.h"
+
+namespace {
+// Keeps the depth of nested events of one window, so the window is not freed
+// under its own feet.
+struct EventScope {
+    int& depth;
+    explicit EventScope(int& d) : depth(d) { ++depth; }
+    ~EventScope() { --depth; }
+};
+
+TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier) shift.Include(ssShift);
+    if (modifiers & Qt::AltModifier) shift.Include(ssAlt);
+    if (modifiers & Qt::ControlModifier) shift.Include(ssCtrl);
+    if (buttons & Qt::LeftButton) shift.Include(ssLeft);
+    if (buttons & Qt::RightButton) shift.Include(ssRight);
+    if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
+    return shift;
+}
+}  // namespace
+
+QFont ToQFont(const TFont& font) { return font.Face().font; }
+
+QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget) {}
+
+QtWindowPeer::~QtWindowPeer()
+{
+    control_ = nullptr;
+    if (!widget_) return;
+    widget_->hide();
+    if (eventDepth_ > 0)
+        widget_->deleteLater();  // still inside one of its events
+    else
+        delete widget_.data();
+}
+
+QtWindowPeer* QtWindowPeer::FromPeer(TWindowPeer* peer) { return dynamic_cast<QtWindowPeer*>(peer); }
+
+void QtWindowPeer::SetBounds(int left, int top, int width, int height)
+{
+    if (widget_) widget_->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void QtWindowPeer::SetVisible(bool visible)
+{
+    if (widget_) widget_->setVisible(visible);
+}
+
+void QtWindowPeer::SetParentPeer(TWindowPeer* parent)
+{
+    if (!widget_) return;
+    QtWindowPeer* p = FromPeer(parent);
+    QRect geometry = widget_->geometry();
+    bool visible = control_ && control_->Visible();
+    widget_->setParent(p ? p->Container() : nullptr);
+    widget_->setGeometry(geometry);
+    if (p && visible) widget_->show();
+}
+
+void QtWindowPeer::SetEnabled(bool enabled)
+{
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+void QtWindowPeer::SetCaption(const std::string& caption)
+{
+    if (widget_ && widget_->isWindow()) widget_->setWindowTitle(DecodeText(caption));
+}
+
+void QtWindowPeer::Invalidate(const TRect& r)
+{
+    if (QWidget* c = Container()) c->update(r.left, r.top, r.Width(), r.Height());
+}
+
+void QtWindowPeer::InvalidateAll()
+{
+    if (QWidget* c = Container()) c->update();
+}
+
+void QtWindowPeer::ScheduleLayout()
+{
+    if (layoutScheduled_ || !widget_) return;
+    layoutScheduled_ = true;
+    QTimer::singleShot(0, widget_.data(), [this] {
+        layoutScheduled_ = false;
+        if (control_) control_->UpdateLayout();
+    });
+}
+
+bool QtWindowPeer::SaveScreenshot(const std::string& path)
+{
+    return widget_ && widget_->grab().save(QString::fromStdString(path), "PNG");
+}
+
+void QtWindowPeer::ForwardMouse(QMouseEvent* event, TMouseMessage message)
+{
+    if (!control_) return;
+    TMouseButton button = mbLeft;
+    switch (event->button()) {
+    case Qt::LeftButton: button = mbLeft; break;
+    case Qt::RightButton: button = mbRight; break;
+    case Qt::MiddleButton: button = mbMiddle; break;
+    default:
+        if (message != TMouseMessage::Move) return;
+    }
+    QPoint pos = event->position().toPoint();
+    EventScope scope(eventDepth_);
+    control_->MouseMessage(message, button, ShiftFrom(event->modifiers(), event->buttons()), pos.x(), pos.y());
+}
+
+void QtWindowPeer::PaintSurface(QWidget* surface, const QRect& area)
+{
+    if (!control_) return;
+    layoutScheduled_ = false;
+    control_->UpdateLayout();
+    QPainter painter(surface);
+    const QPalette& palette = surface->palette();
+    painter.fillRect(area, ToQColor(control_->Color(), palette));
+    QtPaintCanvas canvas(painter, palette);
+    control_->PaintControls(canvas, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+}

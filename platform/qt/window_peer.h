@@ -1,0 +1,73 @@
+#pragma once
+// The common half of every native window: geometry, visibility, parenting,
+// deferred layout, screenshots, and the safe end of a window whose control is
+// destroyed from inside one of the window's own events.
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/peer.h"
+#include "platform/wincontrol.h"
+
+class QMouseEvent;
+
+class QtWindowPeer {
+public:
+    QtWindowPeer(TWinControl& control, QWidget* widget);
+    virtual ~QtWindowPeer();
+
+    TWinControl* Control() const { return control_; }
+    QWidget* Widget() const { return widget_; }
+    // Where child windows and painting go: the widget, or a scroll area's viewport.
+    virtual QWidget* Container() const { return widget_; }
+
+    void SetBounds(int left, int top, int width, int height);
+    void SetVisible(bool visible);
+    void SetParentPeer(TWindowPeer* parent);
+    void SetEnabled(bool enabled);
+    void SetCaption(const std::string& caption);
+    void Invalidate(const TRect& clientRect);
+    void InvalidateAll();
+    void ScheduleLayout();
+    bool SaveScreenshot(const std::string& path);
+
+    // Mouse events of the widget, handed to the control's mouse entry.
+    void ForwardMouse(QMouseEvent* event, TMouseMessage message);
+    // Paints the control's background and windowless children.
+    void PaintSurface(QWidget* surface, const QRect& area);
+
+    static QtWindowPeer* FromPeer(TWindowPeer* peer);
+
+private:
+    TWinControl* control_;
+    QPointer<QWidget> widget_;
+    int eventDepth_ = 0;
+    bool layoutScheduled_ = false;
+};
+
+// Holds the generic half for a peer interface.
+template <typename Interface>
+class QtPeer : public Interface, public QtWindowPeer {
+public:
+    using QtWindowPeer::QtWindowPeer;
+    void SetBounds(int l, int t, int w, int h) override { QtWindowPeer::SetBounds(l, t, w, h); }
+    void SetVisible(bool v) override { QtWindowPeer::SetVisible(v); }
+    void SetParentPeer(TWindowPeer* p) override { QtWindowPeer::SetParentPeer(p); }
+    void SetEnabled(bool e) override { QtWindowPeer::SetEnabled(e); }
+    void SetColor(TColor) override { InvalidateAll(); }
+    void SetFont(const TFont& font) override;
+    void SetCaption(const std::string& c) override { QtWindowPeer::SetCaption(c); }
+    void Invalidate(const TRect& r) override { QtWindowPeer::Invalidate(r); }
+    void InvalidateAll() override { QtWindowPeer::InvalidateAll(); }
+    void ScheduleLayout() override { QtWindowPeer::ScheduleLayout(); }
+    int ClientWidth() const override { return Container() ? Container()->width() : 0; }
+    int ClientHeight() const override { return Container() ? Container()->height() : 0; }
+    bool SaveScreenshot(const std::string& path) override { return QtWindowPeer::SaveScreenshot(path); }
+};
+
+QFont ToQFont(const TFont& font);
+
+template <typename Interface>
+void QtPeer<Interface>::SetFont(const TFont& font)
+{
+    if (Widget()) Widget()->setFont(ToQFont(font));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The one measuring facility: label sizing, TextWidth and drawing all go through
+// it, so measured and drawn text agree to the pixel.
+//
+// Text is UTF-8; a byte that does not begin a valid UTF-8 sequence stands for
+// the Windows-1252 character of that code.
+#include <string>
+#include <string_view>
+
+#include "platform/font.h"
+
+constexpr int DefaultFontSize = 10;
+// The desktop's default interface face.
+std::string DefaultFontName();
+
+const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style);
+
+int TextWidth(const TFont& font, std::string_view text);
+// Height of a line of text in the font: ascent plus descent.
+int TextHeight(const TFont& font);
+// Distance from the top of a line to its baseline.
+int TextAscent(const TFont& font);

@@ -1,0 +1,318 @@
+#include "platform/wincontrol.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/canvas.h"
+#include "platform/exceptions.h"
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl()
+{
+    *alive_ = false;
+    // Children first: their windows live inside ours.
+    while (!controls_.empty()) delete controls_.back();
+    peer_.reset();
+}
+
+TControl* TWinControl::Controls(int index) const
+{
+    if (index < 0 || index >= ControlCount())
+        throw EListError("Control index " + std::to_string(index) + " out of bounds");
+    return controls_[index];
+}
+
+TWindowPeer& TWinControl::Peer()
+{
+    if (!peer_) {
+        peer_ = CreatePeer();
+        peer_->SetFont(Font());
+        peer_->SetColor(Color());
+        peer_->SetCaption(Caption());
+        peer_->SetEnabled(Enabled());
+        if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
+        PushBoundsToPeer();
+        if (Parent()) peer_->SetVisible(Visible());
+        for (TControl* c : controls_)
+            if (c->IsWindowControl()) static_cast<TWinControl*>(c)->Peer().SetParentPeer(peer_.get());
+    }
+    return *peer_;
+}
+
+std::unique_ptr<TWindowPeer> TWinControl::CreatePeer() { return CreateWindowPeer(*this); }
+
+void TWinControl::PushBoundsToPeer()
+{
+    if (!peer_) return;
+    TPoint offset = Parent() ? Parent()->ScrollOffset() : TPoint{};
+    peer_->SetBounds(Left() - offset.x, Top() - offset.y, Width(), Height());
+}
+
+void TWinControl::SetParent(TWinControl* parent)
+{
+    TControl::SetParent(parent);
+    if (peer_) {
+        peer_->SetParentPeer(parent ? &parent->Peer() : nullptr);
+        PushBoundsToPeer();
+        peer_->SetVisible(Visible() && parent);
+    }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    PushBoundsToPeer();
+}
+
+void TWinControl::SetVisible(bool visible)
+{
+    TControl::SetVisible(visible);
+    if (peer_ && (Parent() || !visible)) peer_->SetVisible(visible);
+}
+
+void TWinControl::SetEnabled(bool enabled)
+{
+    TControl::SetEnabled(enabled);
+    if (peer_) peer_->SetEnabled(enabled);
+}
+
+void TWinControl::SetColor(TColor color)
+{
+    TControl::SetColor(color);
+    if (peer_) peer_->SetColor(color);
+}
+
+void TWinControl::FontChanged()
+{
+    if (peer_) peer_->SetFont(Font());
+    for (TControl* c : controls_)
+        if (c->ParentFont()) c->ParentFontChanged(Font());
+}
+
+void TWinControl::CaptionChanged()
+{
+    if (peer_) peer_->SetCaption(Caption());
+}
+
+int TWinControl::ClientWidth() { return Peer().ClientWidth(); }
+int TWinControl::ClientHeight() { return Peer().ClientHeight(); }
+
+void TWinControl::Show()
+{
+    TControl::SetVisible(true);
+    Peer().SetVisible(true);
+}
+
+bool TWinControl::SaveScreenshot(const std::string& path)
+{
+    UpdateLayout();
+    return Peer().SaveScreenshot(path);
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    controls_.push_back(control);
+    control->parent_ = this;
+    if (control->IsWindowControl() && peer_) {
+        auto* win = static_cast<TWinControl*>(control);
+        win->Peer().SetParentPeer(peer_.get());
+    }
+    ChildLayoutChanged();
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (it == controls_.rend()) return;
+    if (control->Visible()) InvalidateChild(*control);
+    controls_.erase(std::next(it).base());
+    control->parent_ = nullptr;
+    if (capture_ == control) {
+        capture_ = nullptr;
+        clickPending_ = false;
+    }
+    ChildLayoutChanged();
+}
+
+void TWinControl::ChildLayoutChanged()
+{
+    indexDirty_ = true;
+    extentDirty_ = true;
+    RepaintAllLater();
+}
+
+void TWinControl::RepaintAllLater()
+{
+    if (repaintAllPending_ || !peer_) return;
+    repaintAllPending_ = true;
+    peer_->ScheduleLayout();
+    peer_->InvalidateAll();
+}
+
+void TWinControl::UpdateLayout() { repaintAllPending_ = false; }
+
+void TWinControl::InvalidateChild(const TControl& child)
+{
+    if (repaintAllPending_ || !peer_) return;
+    TPoint offset = ScrollOffset();
+    TRect r = child.BoundsRect();
+    peer_->Invalidate({r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y});
+}
+
+void TWinControl::ChildBoundsChanged(const TControl& child)
+{
+    if (child.IsWindowControl()) {
+        extentDirty_ = true;
+        RepaintAllLater();
+        return;
+    }
+    ChildLayoutChanged();
+}
+
+void TWinControl::ChildVisibilityChanged(const TControl& child)
+{
+    extentDirty_ = true;
+    if (peer_ && !repaintAllPending_) peer_->ScheduleLayout();
+    InvalidateChild(child);
+}
+
+void TWinControl::RebuildIndex() const
+{
+    for (auto& band : bands_) band.clear();
+    tall_.clear();
+    int minTop = INT_MAX;
+    int maxBottom = INT_MIN;
+    for (TControl* c : controls_) {
+        if (c->IsWindowControl()) continue;
+        minTop = std::min(minTop, c->Top());
+        maxBottom = std::max(maxBottom, c->Top() + c->Height());
+    }
+    indexDirty_ = false;
+    if (minTop > maxBottom) return;
+    bandOrigin_ = minTop;
+    long long bandCount = (static_cast<long long>(maxBottom) - minTop) / BandHeight + 1;
+    if (bandCount > static_cast<long long>(bands_.size())) bands_.resize(static_cast<size_t>(bandCount));
+    for (int i = 0; i < static_cast<int>(controls_.size()); ++i) {
+        const TControl* c = controls_[i];
+        if (c->IsWindowControl()) continue;
+        long long first = (static_cast<long long>(c->Top()) - minTop) / BandHeight;
+        long long last = (static_cast<long long>(c->Top()) + std::max(c->Height(), 1) - 1 - minTop) / BandHeight;
+        if (last - first >= MaxBandsPerControl) {
+            tall_.push_back(i);
+            continue;
+        }
+        for (long long b = first; b <= last; ++b) bands_[static_cast<size_t>(b)].push_back(i);
+    }
+}
+
+std::vector<int> TWinControl::CandidatesIn(const TRect& area) const
+{
+    if (indexDirty_) RebuildIndex();
+    std::vector<int> found(tall_);
+    if (!bands_.empty() && area.bottom > area.top) {
+        long long first = std::max<long long>(0, (static_cast<long long>(area.top) - bandOrigin_) / BandHeight);
+        long long last = std::min<long long>(static_cast<long long>(bands_.size()) - 1,
+                                             (static_cast<long long>(area.bottom) - 1 - bandOrigin_) / BandHeight);
+        if (area.bottom - 1 < bandOrigin_) last = -1;
+        for (long long b = first; b <= last; ++b) {
+            const auto& band = bands_[static_cast<size_t>(b)];
+            found.insert(found.end(), band.begin(), band.end());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint point) const
+{
+    std::vector<int> candidates = CandidatesIn({point.x, point.y, point.x + 1, point.y + 1});
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        TControl* c = controls_[static_cast<size_t>(*it)];
+        if (c->Visible() && c->Enabled() && c->BoundsRect().Contains(point)) return c;
+    }
+    return nullptr;
+}
+
+TRect TWinControl::ChildExtent() const
+{
+    if (extentDirty_) {
+        TRect e;
+        for (const TControl* c : controls_) {
+            if (!c->Visible()) continue;
+            e.right = std::max(e.right, c->Left() + c->Width());
+            e.bottom = std::max(e.bottom, c->Top() + c->Height());
+        }
+        extent_ = e;
+        extentDirty_ = false;
+    }
+    return extent_;
+}
+
+void TWinControl::PaintControls(TPaintCanvas& canvas, const TRect& clientRect)
+{
+    TPoint offset = ScrollOffset();
+    TRect area{clientRect.left + offset.x, clientRect.top + offset.y, clientRect.right + offset.x,
+               clientRect.bottom + offset.y};
+    for (int i : CandidatesIn(area)) {
+        TControl* c = controls_[static_cast<size_t>(i)];
+        if (!c->Visible()) continue;
+        TRect r = c->BoundsRect();
+        if (!r.Intersects(area)) continue;
+        canvas.BeginControl({r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y});
+        c->Paint(canvas);
+        canvas.EndControl();
+    }
+}
+
+void TWinControl::MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y)
+{
+    TPoint offset = ScrollOffset();
+    TPoint p{x + offset.x, y + offset.y};
+    std::shared_ptr<bool> alive = alive_;
+    switch (message) {
+    case TMouseMessage::Press:
+    case TMouseMessage::DoublePress: {
+        TControl* target = capture_ ? capture_ : ControlAtPos(p);
+        if (message == TMouseMessage::DoublePress) shift.Include(ssDouble);
+        if (!target) {
+            MouseDown(button, shift, x, y);
+            return;
+        }
+        capture_ = target;
+        // Only a single left press becomes a click when it is released over the
+        // control; the second press of a double click does not.
+        clickPending_ = message == TMouseMessage::Press && button == mbLeft;
+        target->MouseDown(button, shift, p.x - target->Left(), p.y - target->Top());
+        return;
+    }
+    case TMouseMessage::Release: {
+        TControl* target = capture_;
+        if (!target) {
+            MouseUp(button, shift, x, y);
+            return;
+        }
+        TPoint local{p.x - target->Left(), p.y - target->Top()};
+        bool click = clickPending_ && button == mbLeft &&
+                     TRect{0, 0, target->Width(), target->Height()}.Contains(local);
+        clickPending_ = false;
+        if (click) {
+            target->Click();
+            // The handler may have freed the control, or this window with it.
+            if (!*alive || capture_ != target) return;
+        }
+        capture_ = nullptr;
+        target->MouseUp(button, shift, local.x, local.y);
+        return;
+    }
+    case TMouseMessage::Move: {
+        TControl* target = capture_ ? capture_ : ControlAtPos(p);
+        if (target)
+            target->MouseMove(shift, p.x - target->Left(), p.y - target->Top());
+        else
+            MouseMove(shift, x, y);
+        return;
+    }
+    }
+}

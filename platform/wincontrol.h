@@ -1,0 +1,97 @@
+#pragma once
+// Window controls: controls with a native window and a list of child controls.
+// Windowless children are painted by their parent and get their mouse input
+// from the parent's one mouse entry.
+#include <memory>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/peer.h"
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+    const char* ClassName() const override { return "TWinControl"; }
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const;
+
+    bool IsWindowControl() const override { return true; }
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetColor(TColor color) override;
+
+    bool HandleAllocated() const { return peer_ != nullptr; }
+    TWindowPeer& Peer();
+
+    virtual int ClientWidth();
+    virtual int ClientHeight();
+    // Where the client area's origin lies in the children's coordinates.
+    virtual TPoint ScrollOffset() const { return {0, 0}; }
+
+    // Shows a window without a parent (or any window) and its children.
+    void Show();
+    bool SaveScreenshot(const std::string& path);
+
+    // The one way in for mouse input; the position is in client coordinates.
+    void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
+
+    // The topmost visible, enabled windowless child at a point in the children's
+    // coordinates, or none.
+    TControl* ControlAtPos(TPoint point) const;
+    // The smallest rectangle round the visible children.
+    TRect ChildExtent() const;
+
+    // Performed by the backend: paints the windowless children that meet a part
+    // of the client area.
+    void PaintControls(TPaintCanvas& canvas, const TRect& clientRect);
+    // Performed by the backend before a paint when a layout was scheduled.
+    virtual void UpdateLayout();
+
+protected:
+    virtual std::unique_ptr<TWindowPeer> CreatePeer();
+    void FontChanged() override;
+    void CaptionChanged() override;
+    // Called whenever children come, go, move or change visibility.
+    virtual void ChildLayoutChanged();
+
+public:
+    // Moves the native window to the control's bounds, less the parent's scroll.
+    void PushBoundsToPeer();
+
+protected:
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void InvalidateChild(const TControl& child);
+    void ChildBoundsChanged(const TControl& child);
+    void ChildVisibilityChanged(const TControl& child);
+    void RepaintAllLater();
+    void RebuildIndex() const;
+    std::vector<int> CandidatesIn(const TRect& area) const;
+
+    std::vector<TControl*> controls_;
+    std::unique_ptr<TWindowPeer> peer_;
+    // Set to false when the control is destroyed, so a dispatch that called out
+    // into a handler can tell whether it may go on.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    TControl* capture_ = nullptr;
+    bool clickPending_ = false;
+    bool repaintAllPending_ = false;
+
+    // Windowless children bucketed by bands of rows, so painting and hit-testing
+    // look only at what lies near the area asked for.
+    static constexpr int BandHeight = 128;
+    static constexpr int MaxBandsPerControl = 256;
+    mutable std::vector<std::vector<int>> bands_;
+    mutable std::vector<int> tall_;
+    mutable int bandOrigin_ = 0;
+    mutable bool indexDirty_ = true;
+    mutable TRect extent_;
+    mutable bool extentDirty_ = true;
+};
