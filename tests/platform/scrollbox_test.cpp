@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/label.h"
+#include "platform/native_input.h"
+#include "platform/scrollbox.h"
+
+namespace {
+class ScrollBoxTest : public testing::Test {
+protected:
+    TScrollBox box{nullptr};
+
+    void SetUp() override
+    {
+        box.SetBounds(0, 0, 200, 100);
+        box.Show();
+    }
+
+    TLabel* Place(int left, int top, int width, int height)
+    {
+        auto* label = new TLabel(&box);
+        label->SetAutoSize(false);
+        label->SetParent(&box);
+        label->SetBounds(left, top, width, height);
+        return label;
+    }
+};
+
+TEST_F(ScrollBoxTest, TheRangeFollowsTheVisibleChildren)
+{
+    EXPECT_EQ(box.VertScrollBar().Range(), 0);
+    EXPECT_FALSE(box.VertScrollBar().IsScrollBarVisible());
+    TLabel* far = Place(10, 500, 20, 30);
+    EXPECT_EQ(box.VertScrollBar().Range(), 530);
+    EXPECT_EQ(box.HorzScrollBar().Range(), 30);
+    EXPECT_TRUE(box.VertScrollBar().IsScrollBarVisible());
+    EXPECT_FALSE(box.HorzScrollBar().IsScrollBarVisible());
+    far->SetVisible(false);
+    EXPECT_EQ(box.VertScrollBar().Range(), 0);
+}
+
+TEST_F(ScrollBoxTest, ThePositionStaysWithinTheRange)
+{
+    Place(0, 0, 10, 1000);
+    int client = box.ClientHeight();
+    box.VertScrollBar().SetPosition(-5);
+    EXPECT_EQ(box.VertScrollBar().Position(), 0);
+    box.VertScrollBar().SetPosition(5000);
+    EXPECT_EQ(box.VertScrollBar().Position(), 1000 - client);
+}
+
+TEST_F(ScrollBoxTest, ChildrenKeepTheirCoordinatesWhenTheBoxScrolls)
+{
+    TLabel* label = Place(10, 300, 20, 10);
+    Place(0, 0, 10, 1000);
+    box.VertScrollBar().SetPosition(250);
+    EXPECT_EQ(label->Top(), 300);
+    // Hit-testing follows the scroll: the label shows 50 pixels below the top.
+    EXPECT_EQ(box.ControlAtPos({15, 305}), label);
+}
+
+TEST_F(ScrollBoxTest, ScrollInViewMovesByTheLeastAmount)
+{
+    Place(0, 0, 10, 2000);
+    const int client = box.ClientHeight();
+    struct Case {
+        int startPosition;
+        int top;
+        int height;
+        int margin;
+        int expectedPosition;
+    };
+    const Case cases[] = {
+        {0, 500, 20, 0, 520 - client},        // below: its bottom reaches the bottom edge
+        {0, 500, 20, 4, 524 - client},        // the margin widens the rectangle
+        {600, 500, 20, 0, 500},               // above: its top reaches the top edge
+        {600, 500, 20, 6, 494},               // above, with the margin
+        {480, 500, 20, 0, 480},               // already inside: no scrolling
+        {0, 500, client + 50, 0, 500},        // taller than the client area: top edge
+    };
+    for (const auto& c : cases) {
+        TLabel* target = Place(0, c.top, 10, c.height);
+        box.VertScrollBar().SetMargin(c.margin);
+        box.VertScrollBar().SetPosition(c.startPosition);
+        box.ScrollInView(target);
+        EXPECT_EQ(box.VertScrollBar().Position(), c.expectedPosition)
+            << "start " << c.startPosition << " top " << c.top << " margin " << c.margin;
+        delete target;
+    }
+}
+
+TEST_F(ScrollBoxTest, ScrollInViewWorksOnHiddenControlsAndSideways)
+{
+    Place(0, 0, 1000, 10);
+    TLabel* target = Place(700, 0, 40, 10);
+    target->SetVisible(false);
+    box.ScrollInView(target);
+    EXPECT_EQ(box.HorzScrollBar().Position(), 740 - box.ClientWidth());
+}
+
+TEST_F(ScrollBoxTest, TheWheelScrolls)
+{
+    Place(0, 0, 10, 2000);
+    Application->ProcessMessages();
+    SendNativeWheel(box, 1, 50, 50);
+    int after = box.VertScrollBar().Position();
+    EXPECT_GT(after, 0);
+    SendNativeWheel(box, -1, 50, 50);
+    EXPECT_LT(box.VertScrollBar().Position(), after);
+}
+}  // namespace
