@@ -92,7 +92,7 @@ void QtWindowPeer::ScheduleLayout()
 {
     if (layoutScheduled_ || !widget_) return;
     layoutScheduled_ = true;
-    QTimer::singleShot(0, widget_.data(), [this] {
+    QTimer::singleShot(0, &callContext_, [this] {
         layoutScheduled_ = false;
         if (control_) control_->UpdateLayout();
     });

@@ -2,6 +2,7 @@
 // The common half of every native window: geometry, visibility, parenting,
 // deferred layout, screenshots, and the safe end of a window whose control is
 // destroyed from inside one of the window's own events.
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -40,6 +41,8 @@ public:
 private:
     TWinControl* control_;
     QPointer<QWidget> widget_;
+    // The context of deferred calls: it dies with the peer, and so do they.
+    QObject callContext_;
     int eventDepth_ = 0;
     bool layoutScheduled_ = false;
 };
