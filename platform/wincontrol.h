@@ -50,6 +50,8 @@ public:
     void PaintControls(TPaintCanvas& canvas, const TRect& clientRect);
     // Performed by the backend before a paint when a layout was scheduled.
     virtual void UpdateLayout();
+    // Moves the native window to the control's bounds, less the parent's scroll.
+    void PushBoundsToPeer();
 
 protected:
     virtual std::unique_ptr<TWindowPeer> CreatePeer();
@@ -57,12 +59,6 @@ protected:
     void CaptionChanged() override;
     // Called whenever children come, go, move or change visibility.
     virtual void ChildLayoutChanged();
-
-public:
-    // Moves the native window to the control's bounds, less the parent's scroll.
-    void PushBoundsToPeer();
-
-protected:
 
 private:
     friend class TControl;
