@@ -214,7 +214,12 @@ void DrawText(QPainter& painter, const TFont& font, const QColor& color, int x, 
     run.setRawFont(face.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(face.font.underline());
-    run.setStrikeOut(face.font.strikeOut());
     painter.drawGlyphRun(QPointF(x, y), run);
+    // Drawn here rather than by the glyph run, whose own lines land off by the
+    // painter's translation.
+    const int thickness = std::max(1, face.metrics.lineWidth());
+    if (face.font.underline())
+        painter.fillRect(x, y + face.ascent + face.metrics.underlinePos(), pen, thickness, color);
+    if (face.font.strikeOut())
+        painter.fillRect(x, y + face.ascent - face.metrics.strikeOutPos(), pen, thickness, color);
 }
