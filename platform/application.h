@@ -1,11 +1,13 @@
 #pragma once
-// The application object: the native toolkit's life, the executable's path and
-// how messages reach the user.
+// The application object: the native toolkit's life, the executable's path, how
+// messages reach the user, and the program's forms.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/component.h"
+
+class TForm;
 
 using TMessagePresenter = std::function<void(const std::string& message)>;
 
@@ -27,16 +29,39 @@ public:
     void SetMessagePresenter(TMessagePresenter presenter) { presenter_ = std::move(presenter); }
     void PresentMessage(const std::string& message);
 
+    // Creates a form of class F owned by the application and reads the
+    // description registered for F into it; the first form created becomes the
+    // main form. When the description does not read, the form is freed, ref is
+    // left as it was and the EReadError propagates.
+    template <class F>
+    void CreateForm(F*& ref)
+    {
+        auto form = std::make_unique<F>(this);
+        F* created = form.get();
+        AdoptForm(std::move(form));
+        ref = created;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
     // Handles the events that are waiting, then returns.
     void ProcessMessages();
-    // Runs the message loop until the last window closes.
+    // Shows the main form and runs the message loop until it closes; returns at
+    // once when there is no main form.
     void Run();
 
+    // Performed by a form: closing the main form ends Run, and a form that is
+    // destroyed is forgotten.
+    void FormClosed(TForm& form);
+    void FormDestroyed(TForm& form);
+
 private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+
     struct Native;
     std::unique_ptr<Native> native_;
     std::string exeName_;
     TMessagePresenter presenter_;
+    TForm* mainForm_ = nullptr;
 };
 
 extern TApplication* Application;

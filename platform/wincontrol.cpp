@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
+#include "platform/focus_chain.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -36,6 +37,7 @@ TWindowPeer& TWinControl::Peer()
         if (Parent()) peer_->SetVisible(Visible());
         for (TControl* c : controls_)
             if (c->IsWindowControl()) static_cast<TWinControl*>(c)->Peer().SetParentPeer(peer_.get());
+        ApplyTabOrder();
     }
     return *peer_;
 }
@@ -57,6 +59,31 @@ void TWinControl::SetParent(TWinControl* parent)
         PushBoundsToPeer();
         peer_->SetVisible(Visible() && parent);
     }
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent()) return -1;
+    const auto& list = Parent()->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    if (!Parent()) return;
+    auto& list = Parent()->tabList_;
+    std::erase(list, this);
+    order = std::clamp(order, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + order, this);
+    Parent()->ApplyTabOrder();
+}
+
+void TWinControl::ApplyTabOrder()
+{
+    if (!peer_) return;
+    std::vector<TWindowPeer*> chain;
+    for (TWinControl* c : tabList_) chain.push_back(&c->Peer());
+    ChainNativeFocus(chain);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
@@ -114,9 +141,13 @@ void TWinControl::InsertControl(TControl* control)
 {
     controls_.push_back(control);
     control->parent_ = this;
-    if (control->IsWindowControl() && peer_) {
+    if (control->IsWindowControl()) {
         auto* win = static_cast<TWinControl*>(control);
-        win->Peer().SetParentPeer(peer_.get());
+        tabList_.push_back(win);
+        if (peer_) {
+            win->Peer().SetParentPeer(peer_.get());
+            ApplyTabOrder();
+        }
     }
     ChildLayoutChanged();
 }
@@ -128,6 +159,8 @@ void TWinControl::RemoveControl(TControl* control)
     if (control->Visible()) InvalidateChild(*control);
     controls_.erase(std::next(it).base());
     control->parent_ = nullptr;
+    // A window child leaving from its destructor no longer answers as one.
+    std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
     if (capture_ == control) {
         capture_ = nullptr;
         clickPending_ = false;

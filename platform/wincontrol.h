@@ -18,6 +18,13 @@ public:
     TControl* Controls(int index) const;
 
     bool IsWindowControl() const override { return true; }
+
+    // The place among the parent's window controls when focus moves by Tab:
+    // 0 for the first, -1 without a parent. Setting it moves the control there
+    // (kept within the list) and shifts the others.
+    int TabOrder() const;
+    void SetTabOrder(int order);
+
     void SetParent(TWinControl* parent) override;
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
@@ -71,7 +78,11 @@ private:
     void RebuildIndex() const;
     std::vector<int> CandidatesIn(const TRect& area) const;
 
+    void ApplyTabOrder();
+
     std::vector<TControl*> controls_;
+    // The window children in the order focus visits them.
+    std::vector<TWinControl*> tabList_;
     std::unique_ptr<TWindowPeer> peer_;
     // Set to false when the control is destroyed, so a dispatch that called out
     // into a handler can tell whether it may go on.

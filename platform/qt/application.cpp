@@ -1,18 +1,23 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/form.h"
+#include "platform/form_reader.h"
 #include "platform/qt/text_engine.h"
 
 TApplication* Application = nullptr;
 
 struct TApplication::Native {
     std::unique_ptr<QApplication> app;
+    // The loop of Run while it runs.
+    QEventLoop* loop = nullptr;
 };
 
 namespace {
@@ -31,6 +36,8 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), native
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     native_->app = std::make_unique<QApplication>(argc, argv);
+    // The main form decides when Run ends, not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
     exeName_ = ExecutablePath(argv);
     Application = this;
 }
@@ -64,6 +71,33 @@ void TApplication::PresentMessage(const std::string& message)
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }
 
-void TApplication::Run() { QApplication::exec(); }
+void TApplication::AdoptForm(std::unique_ptr<TForm> form)
+{
+    ReadFormDescription(*form);
+    if (!mainForm_) mainForm_ = form.get();
+    form.release();  // owned by the application from its construction
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_) return;
+    QEventLoop loop;
+    native_->loop = &loop;
+    mainForm_->Show();
+    loop.exec();
+    native_->loop = nullptr;
+}
+
+void TApplication::FormClosed(TForm& form)
+{
+    if (&form == mainForm_ && native_->loop) native_->loop->quit();
+}
+
+void TApplication::FormDestroyed(TForm& form)
+{
+    if (&form != mainForm_) return;
+    mainForm_ = nullptr;
+    if (native_->loop) native_->loop->quit();
+}
 
 void ShowMessageOnStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }

@@ -9,14 +9,6 @@
 #include "platform/qt/text_engine.h"
 
 namespace {
-// Keeps the depth of nested events of one window, so the window is not freed
-// under its own feet.
-struct EventScope {
-    int& depth;
-    explicit EventScope(int& d) : depth(d) { ++depth; }
-    ~EventScope() { --depth; }
-};
-
 TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     TShiftState shift;
@@ -39,7 +31,7 @@ QtWindowPeer::~QtWindowPeer()
     control_ = nullptr;
     if (!widget_) return;
     widget_->hide();
-    if (eventDepth_ > 0)
+    if (*eventDepth_ > 0)
         widget_->deleteLater();  // still inside one of its events
     else
         delete widget_.data();
@@ -115,8 +107,8 @@ void QtWindowPeer::ForwardMouse(QMouseEvent* event, TMouseMessage message)
         if (message != TMouseMessage::Move) return;
     }
     QPoint pos = event->position().toPoint();
-    EventScope scope(eventDepth_);
-    control_->MouseMessage(message, button, ShiftFrom(event->modifiers(), event->buttons()), pos.x(), pos.y());
+    TShiftState shift = ShiftFrom(event->modifiers(), event->buttons());
+    RunEvent([&](TWinControl& control) { control.MouseMessage(message, button, shift, pos.x(), pos.y()); });
 }
 
 void QtWindowPeer::PaintSurface(QWidget* surface, const QRect& area)

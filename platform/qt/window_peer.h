@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/peer.h"
 #include "platform/wincontrol.h"
@@ -33,6 +34,10 @@ public:
 
     // Mouse events of the widget, handed to the control's mouse entry.
     void ForwardMouse(QMouseEvent* event, TMouseMessage message);
+    // Performs one of the widget's own events on the control. A handler may free
+    // the control and so this peer: the widget then goes once the event is over.
+    template <typename F>
+    void RunEvent(F&& event);
     // Paints the control's background and windowless children.
     void PaintSurface(QWidget* surface, const QRect& area);
 
@@ -43,7 +48,8 @@ private:
     QPointer<QWidget> widget_;
     // The context of deferred calls: it dies with the peer, and so do they.
     QObject callContext_;
-    int eventDepth_ = 0;
+    // Shared, so an event that frees the peer can still leave its depth.
+    std::shared_ptr<int> eventDepth_ = std::make_shared<int>(0);
     bool layoutScheduled_ = false;
 };
 
@@ -66,6 +72,17 @@ public:
     int ClientHeight() const override { return Container() ? Container()->height() : 0; }
     bool SaveScreenshot(const std::string& path) override { return QtWindowPeer::SaveScreenshot(path); }
 };
+
+template <typename F>
+void QtWindowPeer::RunEvent(F&& event)
+{
+    struct Scope {
+        std::shared_ptr<int> depth;
+        ~Scope() { --*depth; }
+    } scope{eventDepth_};
+    ++*scope.depth;
+    if (control_) event(*control_);
+}
 
 QFont ToQFont(const TFont& font);
 

@@ -1,0 +1,31 @@
+#include "component/scrivet_properties.h"
+
+#include "component/scrivet.h"
+#include "platform/properties.h"
+
+namespace {
+TClassInfo ScrivetClass()
+{
+    // LineHeight and ClickEnable are stored against 15 and False although a new
+    // box has 16 and True: a box saved with 15 or False comes back with 16 or True.
+    return TClassBuilder<TScrivet>("TScrivet", ClassOf<TScrollBox>())
+        .Integer("LeftMargin", &TScrivet::LeftMargin, &TScrivet::SetLeftMargin, 10)
+        .Integer("TopMargin", &TScrivet::TopMargin, &TScrivet::SetTopMargin, 5)
+        .Integer("LineHeight", &TScrivet::LineHeight, &TScrivet::SetLineHeight, 15)
+        .Event("OnWordClick", &TScrivet::OnWordClick, &TScrivet::SetOnWordClick)
+        .Event("OnIconClick", &TScrivet::OnIconClick, &TScrivet::SetOnIconClick)
+        .Event("FullBMPPathPrompt", &TScrivet::FullBMPPathPrompt, &TScrivet::SetFullBMPPathPrompt)
+        .Color("SelColor", &TScrivet::SelColor, &TScrivet::SetSelColor, TColor{0x00FFFFFF})
+        .Color("NonSelColor", &TScrivet::NonSelColor, &TScrivet::SetNonSelColor, clBtnFace)
+        .Boolean("SelectEnable", &TScrivet::SelectEnable, &TScrivet::SetSelectEnable, true)
+        .Boolean("ClickEnable", &TScrivet::ClickEnable, &TScrivet::SetClickEnable, false)
+        .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
+        .Build();
+}
+}  // namespace
+
+void RegisterScrivetClass()
+{
+    static const bool registered = (RegisterClass(ScrivetClass()), true);
+    (void)registered;
+}

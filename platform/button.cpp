@@ -1,0 +1,13 @@
+#include "platform/button.h"
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 75, 25); }
+
+std::unique_ptr<TWindowPeer> TButton::CreatePeer() { return CreateButtonPeer(*this); }
+
+void TButton::Click()
+{
+    if (!onClick_) return;
+    // A copy, so a handler that frees this button still runs to its end.
+    TNotifyEvent handler = onClick_;
+    handler(this);
+}

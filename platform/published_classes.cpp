@@ -1,0 +1,152 @@
+// The published properties of the platform's classes that forms hold.
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+#include "platform/properties.h"
+#include "platform/scrollbox.h"
+
+namespace {
+TPropertyInfo Row(std::string name, TPropertyKind kind)
+{
+    TPropertyInfo row;
+    row.name = std::move(name);
+    row.kind = kind;
+    return row;
+}
+
+const TControl& AsControl(const TComponent& c) { return static_cast<const TControl&>(c); }
+
+template <class F>
+std::function<void(TComponent&, const TPropertyValue&)> ChangeFont(F change)
+{
+    return [change](TComponent& c, const TPropertyValue& v) {
+        auto& control = static_cast<TControl&>(c);
+        TFont font = control.Font();
+        change(font, v);
+        control.SetFont(font);
+    };
+}
+
+// The font is written whole, and only when it is the control's own.
+template <class T>
+void AddFontRows(TClassBuilder<T>& b)
+{
+    auto ownFont = [](const TComponent& c) { return !AsControl(c).ParentFont(); };
+    TPropertyInfo color = Row("Font.Color", TPropertyKind::Color);
+    color.min = INT32_MIN;
+    color.max = INT32_MAX;
+    color.get = [](const TComponent& c) -> TPropertyValue { return int64_t{AsControl(c).Font().Color()}; };
+    color.set =
+        ChangeFont([](TFont& f, const TPropertyValue& v) { f.SetColor(static_cast<TColor>(std::get<int64_t>(v))); });
+    TPropertyInfo height = Row("Font.Height", TPropertyKind::Integer);
+    height.min = INT32_MIN;
+    height.max = INT32_MAX;
+    height.get = [](const TComponent& c) -> TPropertyValue { return int64_t{AsControl(c).Font().Height()}; };
+    height.set =
+        ChangeFont([](TFont& f, const TPropertyValue& v) { f.SetHeight(static_cast<int>(std::get<int64_t>(v))); });
+    TPropertyInfo name = Row("Font.Name", TPropertyKind::String);
+    name.get = [](const TComponent& c) -> TPropertyValue { return AsControl(c).Font().Name(); };
+    name.set = ChangeFont([](TFont& f, const TPropertyValue& v) { f.SetName(std::get<std::string>(v)); });
+    TPropertyInfo style = Row("Font.Style", TPropertyKind::Set);
+    style.idents = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+    style.get = [](const TComponent& c) -> TPropertyValue { return int64_t{AsControl(c).Font().Style().Bits()}; };
+    style.set = ChangeFont([](TFont& f, const TPropertyValue& v) {
+        f.SetStyle(TFontStyles::FromBits(static_cast<uint32_t>(std::get<int64_t>(v))));
+    });
+    for (TPropertyInfo* row : {&color, &height, &name, &style}) b.Property(std::move(*row)).StoredWhen(ownFont);
+}
+
+template <class T>
+void AddBoundsRows(TClassBuilder<T>& b)
+{
+    b.Integer("Left", &TControl::Left, &TControl::SetLeft)
+        .Integer("Top", &TControl::Top, &TControl::SetTop)
+        .Integer("Width", &TControl::Width, &TControl::SetWidth)
+        .Integer("Height", &TControl::Height, &TControl::SetHeight);
+}
+
+template <class T>
+void AddTabOrderRow(TClassBuilder<T>& b)
+{
+    b.Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).StoredWhen([](const TComponent& c) {
+        return AsControl(c).Parent() != nullptr;
+    });
+}
+
+TClassInfo ScrollBoxClass()
+{
+    TClassBuilder<TScrollBox> b("TScrollBox");
+    AddBoundsRows(b);
+    b.Enumeration("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle, {"bsNone", "bsSingle"},
+                  bsSingle)
+        .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabOrderRow(b);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TStringList LinesFrom(const TPropertyValue& v) { return std::get<TStringList>(v); }
+
+TClassInfo MemoClass()
+{
+    TClassBuilder<TMemo> b("TMemo");
+    AddBoundsRows(b);
+    b.Color("Color", &TControl::Color, &TControl::SetColor, clWindow)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    TPropertyInfo lines = Row("Lines.Strings", TPropertyKind::StringList);
+    lines.get = [](const TComponent& c) -> TPropertyValue { return static_cast<const TMemo&>(c).Lines(); };
+    lines.set = [](TComponent& c, const TPropertyValue& v) { static_cast<TMemo&>(c).SetLines(LinesFrom(v)); };
+    lines.storedDefault = TStringList();
+    b.Property(std::move(lines))
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
+        .Boolean("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false)
+        .Enumeration("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars,
+                     {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, ssNone);
+    AddTabOrderRow(b);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
+        .Boolean("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap, true);
+    return b.Build();
+}
+
+TClassInfo ButtonClass()
+{
+    TClassBuilder<TButton> b("TButton");
+    AddBoundsRows(b);
+    b.String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Event("OnClick", &TButton::OnClick, &TButton::SetOnClick)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabOrderRow(b);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo FormClass()
+{
+    TClassBuilder<TForm> b("TForm");
+    AddBoundsRows(b);
+    b.String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
+        .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace);
+    AddFontRows(b);
+    b.Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
+    return b.Build();
+}
+}  // namespace
+
+void RegisterPlatformClasses()
+{
+    RegisterClass(ScrollBoxClass());
+    RegisterClass(MemoClass());
+    RegisterClass(ButtonClass());
+    RegisterClass(FormClass());
+}
