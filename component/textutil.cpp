@@ -108,13 +108,15 @@ std::string ReplaceCharByText(std::string_view S, char C, std::string_view T) {
     S = Short(S);
     T = Short(T);
     std::string result;
-    result.reserve(S.size());
-    for (const char c : S) {
-        if (c == C) {
-            result += T;
-        } else {
-            result += c;
+    result.reserve(S.size() + T.size());
+    for (std::size_t start = 0; start <= S.size();) {
+        const std::size_t hit = S.find(C, start);
+        if (hit == std::string_view::npos) {
+            result.append(S.substr(start));
+            break;
         }
+        result.append(S.substr(start, hit - start)).append(T);
+        start = hit + 1;
     }
     CutShortStringInPlace(result);
     return result;

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/font.h"
+#include "platform/small_object_pool.h"
 #include "platform/types.h"
 
 class TWinControl;
@@ -15,6 +16,10 @@ public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
     const char* ClassName() const override { return "TControl"; }
+
+    // Controls come and go a page at a time; they live in the small-object pool.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Release(p, size); }
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
