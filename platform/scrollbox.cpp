@@ -67,10 +67,7 @@ void TScrollBox::ScrolledTo(int x, int y)
 void TScrollBox::FollowScroll()
 {
     // Native child windows sit at their coordinates less the scroll position.
-    for (int i = 0; i < ControlCount(); ++i) {
-        TControl* c = Controls(i);
-        if (c->IsWindowControl()) static_cast<TWinControl*>(c)->PushBoundsToPeer();
-    }
+    for (TWinControl* c : WindowChildren()) c->PushBoundsToPeer();
     BoxPeer().InvalidateAll();
 }
 

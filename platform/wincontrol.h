@@ -24,6 +24,8 @@ public:
     // (kept within the list) and shifts the others.
     int TabOrder() const;
     void SetTabOrder(int order);
+    // The child window controls, in tab order.
+    const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
 
     void SetParent(TWinControl* parent) override;
     void SetBounds(int left, int top, int width, int height) override;
