@@ -102,10 +102,12 @@ void TContentPass::Run()
 
 void TContentPass::PrepareLine(const std::string& line)
 {
-    LineText = CutShortString(line + ' ');
+    LineText.assign(line);
+    LineText += ' ';
+    CutShortStringInPlace(LineText);
     CharPos = 1;
     WordBuf.clear();
-    LineText = CutShortString(ReplaceCharByText(LineText, '{', " {"));
+    if (LineText.find('{') != std::string::npos) LineText = ReplaceCharByText(LineText, '{', " {");
     if (BoxTop != 0) LineText = CutShortString("  " + LineText);
 }
 
@@ -118,6 +120,16 @@ bool TContentPass::IsTableRow() const
 void TContentPass::PlacePendingWord()
 {
     CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+}
+
+int TContentPass::SpaceWidth()
+{
+    const TFontFace* face = &TextCanvas->Font().Face();
+    if (face != spaceFace_) {
+        spaceFace_ = face;
+        spaceWidth_ = TextCanvas->TextWidth(" ");
+    }
+    return spaceWidth_;
 }
 
 void TContentPass::ScanLine()
@@ -138,10 +150,16 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else if (c == ' ') {
             if (!WordBuf.empty()) PlacePendingWord();
-            CurX += TextCanvas->TextWidth(" ");
+            CurX += SpaceWidth();
             WordBuf.clear();
-        } else
-            WordBuf += c;
+        } else {
+            // The rest of the word goes in at once, up to the next space, bar or brace.
+            std::size_t end = static_cast<size_t>(CharPos);
+            while (end < LineText.size() && LineText[end] != ' ' && LineText[end] != '|' && LineText[end] != '{')
+                ++end;
+            WordBuf.append(LineText, static_cast<size_t>(CharPos - 1), end - static_cast<size_t>(CharPos - 1));
+            CharPos = static_cast<int>(end);
+        }
         ++CharPos;
     }
 }

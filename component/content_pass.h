@@ -64,4 +64,10 @@ private:
     void ScanLine();
     void EndLine();
     void PlacePendingWord();
+    int SpaceWidth();
+
+    // The width of a space in the text font, measured again only when the
+    // font's face changes.
+    const TFontFace* spaceFace_ = nullptr;
+    int spaceWidth_ = 0;
 };

@@ -42,7 +42,9 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
-    for (int i = ControlCount() - 1; i >= 0; --i) delete Controls(i);
+    // From the last child: each leaves the list at its end. The count is read
+    // afresh, so a child that takes siblings with it is not freed twice.
+    while (ControlCount() > 0) delete Controls(ControlCount() - 1);
 }
 
 void TScrivet::SetContents()

@@ -100,7 +100,7 @@ void CutShortStringInPlace(std::string& s) {
 
 std::string ReplaceChar(std::string_view S, char OldChar, char NewChar) {
     std::string result(Short(S));
-    std::replace(result.begin(), result.end(), OldChar, NewChar);
+    if (result.find(OldChar) != std::string::npos) std::replace(result.begin(), result.end(), OldChar, NewChar);
     return result;
 }
 

@@ -21,7 +21,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     sizePending_ = false;  // an explicit size wins over a pending auto-size
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    if (parent_ && visible_) parent_->InvalidateChild(*this);
+    if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
     left_ = left;
     top_ = top;
     width_ = width;
@@ -53,10 +53,15 @@ void TControl::SetColor(TColor color)
 void TControl::SetFont(const TFont& font)
 {
     parentFont_ = false;
-    if (font == font_) {
-        font_ = font;  // share the data; no visible change
-        return;
-    }
+    AssignFont(font);
+}
+
+void TControl::AssignFont(const TFont& font)
+{
+    // Only a font that is the same value already is skipped; an equal copy is
+    // taken too (so the data is shared) and announced, which costs a control
+    // no more than a needless re-measure.
+    if (font_.SharesData(font)) return;
     font_ = font;
     FontChanged();
 }
@@ -67,15 +72,7 @@ void TControl::SetParentFont(bool parentFont)
     if (parentFont && parent_) ParentFontChanged(parent_->Font());
 }
 
-void TControl::ParentFontChanged(const TFont& font)
-{
-    if (font == font_) {
-        font_ = font;
-        return;
-    }
-    font_ = font;
-    FontChanged();
-}
+void TControl::ParentFontChanged(const TFont& font) { AssignFont(font); }
 
 void TControl::SetCaption(const std::string& caption)
 {
@@ -86,7 +83,7 @@ void TControl::SetCaption(const std::string& caption)
 
 void TControl::Invalidate()
 {
-    if (parent_ && visible_) parent_->InvalidateChild(*this);
+    if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
 }
 
 void TControl::FontChanged() { Invalidate(); }
@@ -100,7 +97,7 @@ void TControl::ResolvePendingSize() const
     int w = width_, h = height_;
     ComputePendingSize(w, h);
     if (w == width_ && h == height_) return;
-    if (parent_ && visible_) parent_->InvalidateChild(*this);
+    if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
     width_ = w;
     height_ = h;
     if (parent_) parent_->ChildBoundsChanged(*this);

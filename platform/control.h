@@ -84,6 +84,7 @@ protected:
 
     // Changing the font the parent hands down.
     void ParentFontChanged(const TFont& font);
+    void AssignFont(const TFont& font);
     friend class TWinControl;
 
 private:

@@ -47,6 +47,8 @@ public:
     void SetColor(TColor color);
 
     bool operator==(const TFont& other) const;
+    // The same value by identity: one is a copy of the other, unchanged since.
+    bool SharesData(const TFont& other) const { return d_ == other.d_; }
 
     // The text facility's face for this font, resolved once and cached.
     const TFontFace& Face() const;

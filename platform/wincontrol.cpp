@@ -156,7 +156,7 @@ void TWinControl::RemoveControl(TControl* control)
 {
     auto it = std::find(controls_.rbegin(), controls_.rend(), control);
     if (it == controls_.rend()) return;
-    if (control->Visible()) InvalidateChild(*control);
+    if (control->Visible() && RepaintsChildrenOneByOne()) InvalidateChild(*control);
     controls_.erase(std::next(it).base());
     control->parent_ = nullptr;
     // A window child leaving from its destructor no longer answers as one.

@@ -54,6 +54,10 @@ public:
     // The smallest rectangle round the visible children.
     TRect ChildExtent() const;
 
+    // False while the whole window repaints anyway (or has no window yet), so
+    // the children need not report their own areas.
+    bool RepaintsChildrenOneByOne() const { return peer_ && !repaintAllPending_; }
+
     // Performed by the backend: paints the windowless children that meet a part
     // of the client area.
     void PaintControls(TPaintCanvas& canvas, const TRect& clientRect);

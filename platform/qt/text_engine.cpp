@@ -178,6 +178,16 @@ bool FastWidth(const TFontFace& face, std::string_view text, int& width)
 int TextWidth(const TFont& font, std::string_view text)
 {
     const TFontFace& face = font.Face();
+    // Plain ASCII whose advances are known already: nearly every word of a page.
+    const int16_t* advance = face.advance.data();
+    int sum = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x80 || advance[b] < 0) break;
+        sum += advance[b];
+    }
+    if (i == text.size()) return sum;
     int width = 0;
     if (FastWidth(face, text, width)) return width;
     return face.metrics.horizontalAdvance(DecodeText(text));
