@@ -100,7 +100,8 @@ void CutShortStringInPlace(std::string& s) {
 
 std::string ReplaceChar(std::string_view S, char OldChar, char NewChar) {
     std::string result(Short(S));
-    if (result.find(OldChar) != std::string::npos) std::replace(result.begin(), result.end(), OldChar, NewChar);
+    for (char& c : result)
+        if (c == OldChar) c = NewChar;
     return result;
 }
 

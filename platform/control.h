@@ -63,7 +63,7 @@ public:
     // Repaints the control's area at the next paint.
     void Invalidate();
 
-    virtual bool IsWindowControl() const { return false; }
+    bool IsWindowControl() const { return isWindowControl_; }
 
     // Performed by the parent's mouse dispatch; positions are in the control's
     // own coordinates.
@@ -100,6 +100,7 @@ private:
     bool enabled_ = true;
     bool parentFont_ = true;
     mutable bool sizePending_ = false;
+    bool isWindowControl_ = false;
     TFont font_;
     std::string caption_;
 };

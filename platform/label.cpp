@@ -1,6 +1,6 @@
 #include "platform/label.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/canvas.h"
 #include "platform/textmetrics.h"
@@ -76,7 +76,7 @@ void TLabel::ComputePendingSize(int& width, int& height) const
     if (!autoSize_) return;
     const std::string& caption = Caption();
     // An empty text is measured as one space, so an empty label keeps a size.
-    if (!showAccelChar_ || std::memchr(caption.data(), '&', caption.size()) == nullptr)
+    if (!showAccelChar_ || std::find(caption.begin(), caption.end(), '&') == caption.end())
         width = TextWidth(Font(), caption.empty() ? std::string_view(" ") : std::string_view(caption));
     else {
         std::string shown = StripAccelChar(caption).text;

@@ -7,7 +7,7 @@
 #include "platform/exceptions.h"
 #include "platform/focus_chain.h"
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) { isWindowControl_ = true; }
 
 TWinControl::~TWinControl()
 {
@@ -166,13 +166,6 @@ void TWinControl::RemoveControl(TControl* control)
         clickPending_ = false;
     }
     ChildLayoutChanged();
-}
-
-void TWinControl::ChildLayoutChanged()
-{
-    indexDirty_ = true;
-    extentDirty_ = true;
-    RepaintAllLater();
 }
 
 void TWinControl::RepaintAllLater()

@@ -17,7 +17,6 @@ public:
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const;
 
-    bool IsWindowControl() const override { return true; }
 
     // The place among the parent's window controls when focus moves by Tab:
     // 0 for the first, -1 without a parent. Setting it moves the control there
@@ -71,7 +70,12 @@ protected:
     void FontChanged() override;
     void CaptionChanged() override;
     // Called whenever children come, go, move or change visibility.
-    virtual void ChildLayoutChanged();
+    void ChildLayoutChanged()
+    {
+        indexDirty_ = true;
+        extentDirty_ = true;
+        if (!repaintAllPending_ && peer_) RepaintAllLater();
+    }
 
 private:
     friend class TControl;
