@@ -10,6 +10,9 @@
 
 namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
+
+// The characters the scanner stops at inside a word.
+constexpr bool EndsWord(char c) { return c == ' ' || c == '|' || c == '{'; }
 }
 
 std::string SettingsFileName()
@@ -155,8 +158,7 @@ void TContentPass::ScanLine()
         } else {
             // The rest of the word goes in at once, up to the next space, bar or brace.
             std::size_t end = static_cast<size_t>(CharPos);
-            while (end < LineText.size() && LineText[end] != ' ' && LineText[end] != '|' && LineText[end] != '{')
-                ++end;
+            while (end < LineText.size() && !EndsWord(LineText[end])) ++end;
             WordBuf.append(LineText, static_cast<size_t>(CharPos - 1), end - static_cast<size_t>(CharPos - 1));
             CharPos = static_cast<int>(end);
         }

@@ -42,9 +42,7 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
-    // From the last child: each leaves the list at its end. The count is read
-    // afresh, so a child that takes siblings with it is not freed twice.
-    while (ControlCount() > 0) delete Controls(ControlCount() - 1);
+    DestroyControls();
 }
 
 void TScrivet::SetContents()

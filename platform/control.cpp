@@ -81,6 +81,13 @@ void TControl::SetCaption(const std::string& caption)
     CaptionChanged();
 }
 
+void TControl::SetCaption(std::string&& caption)
+{
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    CaptionChanged();
+}
+
 void TControl::Invalidate()
 {
     if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);

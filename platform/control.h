@@ -59,6 +59,7 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    void SetCaption(std::string&& caption);
 
     // Repaints the control's area at the next paint.
     void Invalidate();

@@ -5,14 +5,6 @@
 #include "platform/exceptions.h"
 #include "platform/textmetrics.h"
 
-struct TFont::Data {
-    int refs = 1;
-    std::string name;
-    int height = 0;
-    TFontStyles style;
-    TColor color = clWindowText;
-    mutable const TFontFace* face = nullptr;
-};
 
 namespace {
 // Rounded a * b / c, as the platform converts points and pixels.
@@ -44,22 +36,6 @@ TFont::TFont()
     ++d_->refs;
 }
 
-TFont::TFont(const TFont& other) : d_(other.d_) { ++d_->refs; }
-
-TFont& TFont::operator=(const TFont& other)
-{
-    if (d_ != other.d_) {
-        ++other.d_->refs;
-        if (--d_->refs == 0) delete d_;
-        d_ = other.d_;
-    }
-    return *this;
-}
-
-TFont::~TFont()
-{
-    if (--d_->refs == 0) delete d_;
-}
 
 void TFont::Detach()
 {
@@ -71,6 +47,12 @@ void TFont::Detach()
 }
 
 void TFont::ResetFace() { d_->face = nullptr; }
+
+const TFontFace& TFont::ResolveFace() const
+{
+    d_->face = &ResolveFontFace(d_->name, d_->height, d_->style);
+    return *d_->face;
+}
 
 const std::string& TFont::Name() const { return d_->name; }
 
@@ -133,8 +115,3 @@ bool TFont::operator==(const TFont& other) const
                               d_->style == other.d_->style && d_->color == other.d_->color);
 }
 
-const TFontFace& TFont::Face() const
-{
-    if (!d_->face) d_->face = &ResolveFontFace(d_->name, d_->height, d_->style);
-    return *d_->face;
-}

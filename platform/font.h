@@ -23,9 +23,18 @@ public:
     static constexpr int PixelsPerInch = 96;
 
     TFont();
-    TFont(const TFont& other);
-    TFont& operator=(const TFont& other);
-    ~TFont();
+    // Every label holds a font, so copies are kept to a pointer and a count.
+    TFont(const TFont& other) : d_(other.d_) { ++d_->refs; }
+    TFont& operator=(const TFont& other)
+    {
+        if (d_ != other.d_) {
+            ++other.d_->refs;
+            Release();
+            d_ = other.d_;
+        }
+        return *this;
+    }
+    ~TFont() { Release(); }
 
     const std::string& Name() const;
     // Throws EFontError for a name the facility cannot hold (too long, or with
@@ -51,11 +60,23 @@ public:
     bool SharesData(const TFont& other) const { return d_ == other.d_; }
 
     // The text facility's face for this font, resolved once and cached.
-    const TFontFace& Face() const;
+    const TFontFace& Face() const { return d_->face ? *d_->face : ResolveFace(); }
 
 private:
-    struct Data;
+    struct Data {
+        int refs = 1;
+        std::string name;
+        int height = 0;
+        TFontStyles style;
+        TColor color = clWindowText;
+        mutable const TFontFace* face = nullptr;
+    };
     Data* d_;
     void Detach();
     void ResetFace();
+    void Release() noexcept
+    {
+        if (--d_->refs == 0) delete d_;
+    }
+    const TFontFace& ResolveFace() const;
 };

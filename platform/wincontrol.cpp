@@ -13,7 +13,7 @@ TWinControl::~TWinControl()
 {
     *alive_ = false;
     // Children first: their windows live inside ours.
-    while (!controls_.empty()) delete controls_.back();
+    DestroyControls();
     peer_.reset();
 }
 
@@ -152,8 +152,43 @@ void TWinControl::InsertControl(TControl* control)
     ChildLayoutChanged();
 }
 
+void TWinControl::DestroyControls()
+{
+    std::vector<TControl*> doomed;
+    doomed.swap(controls_);
+    tabList_.clear();
+    capture_ = nullptr;
+    clickPending_ = false;
+    ChildLayoutChanged();
+    doomed_ = &doomed;
+    for (std::size_t i = doomed.size(); i-- > 0;) {
+        // A child may free siblings as it goes; those leave their slot empty.
+        TControl* child = doomed[i];
+        if (!child) continue;
+        doomed[i] = nullptr;
+        dying_ = child;
+        delete child;
+    }
+    doomed_ = nullptr;
+    dying_ = nullptr;
+    // Keep the list's room for the next page.
+    if (controls_.empty()) {
+        doomed.clear();
+        controls_.swap(doomed);
+    }
+}
+
 void TWinControl::RemoveControl(TControl* control)
 {
+    if (doomed_) {
+        control->parent_ = nullptr;
+        if (control == dying_) return;
+        auto slot = std::find(doomed_->rbegin(), doomed_->rend(), control);
+        if (slot != doomed_->rend()) {
+            *slot = nullptr;
+            return;
+        }
+    }
     auto it = std::find(controls_.rbegin(), controls_.rend(), control);
     if (it == controls_.rend()) return;
     if (control->Visible() && RepaintsChildrenOneByOne()) InvalidateChild(*control);

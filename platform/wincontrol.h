@@ -16,6 +16,8 @@ public:
 
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const;
+    // Frees every child control, the last first, telling the window once.
+    void DestroyControls();
 
 
     // The place among the parent's window controls when focus moves by Tab:
@@ -98,6 +100,10 @@ private:
     // into a handler can tell whether it may go on.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     TControl* capture_ = nullptr;
+    // While DestroyControls runs: the children still to free, and the one
+    // being freed now.
+    std::vector<TControl*>* doomed_ = nullptr;
+    TControl* dying_ = nullptr;
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
 

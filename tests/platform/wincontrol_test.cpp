@@ -114,3 +114,40 @@ TEST_F(DispatchTest, HitTestingFindsControlsAnywhereOnALongPage)
     EXPECT_EQ(box.ControlAtPos({210, 999 * 37 + 5}), nullptr);
 }
 }  // namespace
+
+namespace {
+struct Counted : TGraphicControl {
+    Counted(TWinControl* parent, int& alive) : TGraphicControl(nullptr), alive_(alive)
+    {
+        ++alive_;
+        SetParent(parent);
+    }
+    ~Counted() override { --alive_; }
+    int& alive_;
+};
+
+// Takes another child of the same window with it.
+struct TakesSibling : Counted {
+    TakesSibling(TWinControl* parent, int& alive, TControl* sibling) : Counted(parent, alive), sibling_(sibling) {}
+    ~TakesSibling() override { delete sibling_; }
+    TControl* sibling_;
+};
+
+TEST(DestroyControls, FreesEveryChildOnceEvenWhenOneTakesASiblingAlong)
+{
+    int alive = 0;
+    TScrollBox box(nullptr);
+    auto* first = new Counted(&box, alive);
+    new Counted(&box, alive);
+    new TakesSibling(&box, alive, first);
+    new Counted(&box, alive);
+    ASSERT_EQ(alive, 4);
+    box.DestroyControls();
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(box.ControlCount(), 0);
+    // The box works as before afterwards.
+    auto* again = new Counted(&box, alive);
+    again->SetBounds(0, 0, 10, 10);
+    EXPECT_EQ(box.ControlAtPos({5, 5}), again);
+}
+}  // namespace
