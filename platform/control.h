@@ -91,7 +91,8 @@ protected:
 private:
     void ResolvePendingSize() const;
 
-    TWinControl* parent_ = nullptr;
+    // The small fields come first, where they fill what the component leaves
+    // free: a page holds one control per word.
     int left_ = 0;
     int top_ = 0;
     mutable int width_ = 0;
@@ -102,6 +103,7 @@ private:
     bool parentFont_ = true;
     mutable bool sizePending_ = false;
     bool isWindowControl_ = false;
+    TWinControl* parent_ = nullptr;
     TFont font_;
     std::string caption_;
 };

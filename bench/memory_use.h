@@ -1,0 +1,20 @@
+#pragma once
+// Bytes that a page costs per word, for the box and for one QLabel per word.
+#include <cstdint>
+
+struct TBytesPerWord {
+    // Through operator new, as the allocation counter sees it.
+    double counted = 0;
+    // Growth of the whole heap, malloc included.
+    double heap = 0;
+};
+
+struct TMemoryUse {
+    int wordCount = 0;
+    TBytesPerWord scrivet;
+    // After the first paint and hit test too, which build the spatial index.
+    TBytesPerWord scrivetShown;
+    TBytesPerWord qlabel;
+};
+
+TMemoryUse MeasureMemoryUse(int wordCount);

@@ -1,0 +1,25 @@
+#pragma once
+// A deterministic page for the benchmarks: the same words, lines and runs of
+// colour and bold on every machine and every run.
+#include <string>
+#include <vector>
+
+struct TPageLine {
+    std::vector<std::string> words;
+    bool red = false;
+    bool bold = false;
+};
+
+constexpr int WordsPerLine = 12;
+constexpr int RedEveryLine = 7;
+constexpr int BoldEveryLine = 11;
+
+// wordCount words of 2 to 10 letters, WordsPerLine to a line; every
+// RedEveryLine-th line is red and every BoldEveryLine-th line bold.
+std::vector<TPageLine> GeneratePage(int wordCount);
+
+// The page as the box's markup, one entry per line.
+std::vector<std::string> PageMarkup(const std::vector<TPageLine>& page);
+
+// The page as HTML, one paragraph per line, with the same colour and bold runs.
+std::string PageHtml(const std::vector<TPageLine>& page);

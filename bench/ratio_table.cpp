@@ -1,0 +1,84 @@
+#include "bench/ratio_table.h"
+
+#include <string>
+
+#include "bench/bench_page.h"
+#include "component/wordlabel.h"
+
+namespace {
+std::string Format(std::optional<double> value)
+{
+    if (!value) return "n/a";
+    const double v = *value;
+    const char* format = v < 0.1 ? "%.3f" : v < 10 ? "%.2f" : v < 100 ? "%.1f" : "%.0f";
+    char text[32];
+    std::snprintf(text, sizeof text, format, v);
+    return text;
+}
+
+std::optional<double> Ratio(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b || *b <= 0) return std::nullopt;
+    return *a / *b;
+}
+
+void Target(std::FILE* out, const char* what, bool atLeast, double threshold, std::optional<double> value)
+{
+    const char* verdict = !value ? "not run" : (atLeast ? *value >= threshold : *value <= threshold) ? "met" : "NOT MET";
+    std::fprintf(out, "  %-48s %s %-6s %8s   %s\n", what, atLeast ? ">=" : "<=", Format(threshold).c_str(),
+                 Format(value).c_str(), verdict);
+}
+}  // namespace
+
+void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TLayoutCheck& check)
+{
+    auto time = [&](const char* name, int words) { return times.Seconds(name, words); };
+    auto scrivet = [&](int words) { return time("Scrivet_SetContents", words); };
+
+    std::fprintf(out, "\nBuilding the page, as a ratio to Scrivet's SetContents (medians of one run)\n");
+    std::fprintf(out, "  %-34s", "words");
+    for (int words : PageSizes) std::fprintf(out, "%10d", words);
+    std::fprintf(out, "\n");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Scrivet SetContents", "Scrivet_SetContents"},
+        {"lower bound: measuring only", "LowerBound_Measure"},
+        {"QTextDocument laying out HTML", "QTextDocument_Layout"},
+        {"one QLabel per word", "QLabel_PerWord"},
+    };
+    for (const auto& [label, name] : rows) {
+        std::fprintf(out, "  %-34s", label);
+        for (int words : PageSizes) std::fprintf(out, "%10s", Format(Ratio(time(name, words), scrivet(words))).c_str());
+        std::fprintf(out, "\n");
+    }
+
+    const int small = PageSizes[0];
+    const int large = LargestPage;
+    std::fprintf(out, "\nTargets (%d words unless said)                   threshold    value\n", large);
+    Target(out, "QTextDocument / Scrivet", true, 15, Ratio(time("QTextDocument_Layout", large), scrivet(large)));
+    Target(out, "Scrivet / lower bound", false, 10, Ratio(scrivet(large), time("LowerBound_Measure", large)));
+    Target(out, "Scrivet 100k words / 1k words", false, 110, Ratio(scrivet(large), scrivet(small)));
+    Target(out, "second SetContents / first", false, 1,
+           Ratio(time("Scrivet_SetContentsAgain", large), scrivet(large)));
+    Target(out, "paint the visible area, 100k / 1k words", false, 1.5,
+           Ratio(time("Scrivet_Paint", large), time("Scrivet_Paint", small)));
+    Target(out, "hit-test a point, 100k / 1k words", false, 1.5,
+           Ratio(time("Scrivet_HitTest", large), time("Scrivet_HitTest", small)));
+    Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
+           Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
+    Target(out, "bytes per word after SetContents (whole heap)", false, 200, memory.scrivet.heap);
+
+    std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
+    const std::pair<const char*, TBytesPerWord> uses[] = {
+        {"Scrivet after SetContents", memory.scrivet},
+        {"Scrivet after the first paint", memory.scrivetShown},
+        {"one QLabel per word", memory.qlabel},
+    };
+    for (const auto& [label, use] : uses)
+        std::fprintf(out, "  %-34s %12.0f %12.0f\n", label, use.counted, use.heap);
+    std::fprintf(out, "  (a TSILabel object itself is %zu bytes)\n", sizeof(TSILabel));
+
+    std::fprintf(out, "\nTop of the last word, %d words: Scrivet %d, lower bound %d, QLabel %d (%s)\n",
+                 check.wordCount, check.scrivet, check.lowerBound, check.qlabel,
+                 check.scrivet == check.lowerBound && check.scrivet == check.qlabel ? "same flow"
+                                                                                     : "flows differ");
+}

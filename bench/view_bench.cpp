@@ -1,0 +1,66 @@
+// Looking at a built page: repainting the visible area, finding the word under
+// a point, and scrolling by a line. The short page is the start of the long
+// one, so at the same scroll position both show the same words and only the
+// length of the page differs.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_page.h"
+#include "platform/application.h"
+#include "platform/render.h"
+
+namespace {
+// Half way down the short page.
+std::unique_ptr<TScrivet> PageScrolledToView(int wordCount)
+{
+    static const int position = [] {
+        std::unique_ptr<TScrivet> shortPage = MakeBenchBox(BenchPage(PageSizes[0]));
+        shortPage->SetContents();
+        return shortPage->VertScrollBar().Range() / 2;
+    }();
+    std::unique_ptr<TScrivet> box = MakeBenchBox(BenchPage(wordCount));
+    box->SetContents();
+    Application->ProcessMessages();
+    box->VertScrollBar().SetPosition(position);
+    Application->ProcessMessages();
+    // The first paint after a pass builds what later paints reuse.
+    RenderClientArea(*box);
+    return box;
+}
+
+void Scrivet_Paint(benchmark::State& state)
+{
+    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)));
+    for (auto _ : state) RenderClientArea(*box);
+}
+
+void Scrivet_HitTest(benchmark::State& state)
+{
+    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)));
+    const TPoint offset = box->ScrollOffset();
+    const TPoint centre{offset.x + box->ClientWidth() / 2, offset.y + box->ClientHeight() / 2};
+    for (auto _ : state) benchmark::DoNotOptimize(box->ControlAtPos(centre));
+}
+
+// Down one line and back, each followed by the repaint it calls for.
+void Scrivet_ScrollAndPaint(benchmark::State& state)
+{
+    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)));
+    TControlScrollBar& bar = box->VertScrollBar();
+    const int start = bar.Position();
+    int step = box->LineHeight();
+    for (auto _ : state) {
+        bar.SetPosition(start + step);
+        RenderClientArea(*box);
+        step = step ? 0 : box->LineHeight();
+    }
+}
+
+void ShortAndLongPage(benchmark::internal::Benchmark* b)
+{
+    b->Arg(PageSizes[0])->Arg(LargestPage)->Unit(benchmark::kMicrosecond);
+}
+}  // namespace
+
+BENCHMARK(Scrivet_Paint)->Apply(ShortAndLongPage);
+BENCHMARK(Scrivet_HitTest)->Arg(PageSizes[0])->Arg(LargestPage)->Unit(benchmark::kNanosecond);
+BENCHMARK(Scrivet_ScrollAndPaint)->Apply(ShortAndLongPage);
