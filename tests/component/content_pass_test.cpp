@@ -6,7 +6,7 @@
 #include "component/scrivet.h"
 #include "component/wordlabel.h"
 #include "platform/textmetrics.h"
-#include "tests/support/app_fixture.h"
+#include "tests/component/page_fixture.h"
 
 namespace {
 struct Placed {
@@ -15,40 +15,21 @@ struct Placed {
     int top;
 };
 
-class ContentPassTest : public AppFixture {
+class ContentPassTest : public PageFixture {
 protected:
-    TScrivet box{nullptr};
-
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        box.SetBounds(0, 0, 400, 200);
-    }
-
-    void Build(const std::vector<std::string>& lines)
-    {
-        box.Lines().Clear();
-        for (const auto& l : lines) box.Lines().Add(l);
-        box.SetContents();
-    }
-
-    std::vector<Placed> Words() const
+    // Each word label's caption and place, in the order placed.
+    std::vector<Placed> Layout() const
     {
         std::vector<Placed> words;
-        for (int i = 0; i < box.ControlCount(); ++i)
-            if (auto* label = dynamic_cast<TSILabel*>(box.Controls(i)))
-                words.push_back({label->Caption(), label->Left(), label->Top()});
+        for (const TSILabel* label : Words()) words.push_back({label->Caption(), label->Left(), label->Top()});
         return words;
     }
-
-    int W(const std::string& text) const { return TextWidth(box.Font(), text); }
-    int Space() const { return W(" "); }
 };
 
 TEST_F(ContentPassTest, WordsFlowOneSpaceApartFromTheIndent)
 {
     Build({"one two"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].caption, "one");
     EXPECT_EQ(words[0].left, 10);
@@ -60,7 +41,7 @@ TEST_F(ContentPassTest, WordsFlowOneSpaceApartFromTheIndent)
 TEST_F(ContentPassTest, LinesAdvanceByTheLineHeightAndEmptyLinesCount)
 {
     Build({"a", "", "   ", "b"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].top, 5);
     EXPECT_EQ(words[1].top, 5 + 3 * 16);
@@ -70,7 +51,7 @@ TEST_F(ContentPassTest, LinesAdvanceByTheLineHeightAndEmptyLinesCount)
 TEST_F(ContentPassTest, EverySpaceAdvancesIncludingLeadingOnes)
 {
     Build({"  a   b"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].left, 10 + 2 * Space());
     EXPECT_EQ(words[1].left, 10 + 2 * Space() + W("a") + 3 * Space());
@@ -79,7 +60,7 @@ TEST_F(ContentPassTest, EverySpaceAdvancesIncludingLeadingOnes)
 TEST_F(ContentPassTest, BarsEndWordsWithoutAGap)
 {
     Build({"a|b", "|||"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].caption, "a");
     EXPECT_EQ(words[1].caption, "b");
@@ -100,7 +81,7 @@ TEST_F(ContentPassTest, CommandsAreTakenOutOfTheText)
     };
     for (const auto& c : cases) {
         Build({c.line});
-        auto words = Words();
+        auto words = Layout();
         ASSERT_EQ(words.size(), c.captions.size()) << c.line;
         for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i].caption, c.captions[i]) << c.line;
         EXPECT_EQ(words[1].left - words[0].left - W(words[0].caption), c.gapInSpaces * Space()) << c.line;
@@ -110,7 +91,7 @@ TEST_F(ContentPassTest, CommandsAreTakenOutOfTheText)
 TEST_F(ContentPassTest, ALineStartingWithACommandStartsOneSpaceIn)
 {
     Build({"{zz}word"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].left, 10 + Space());
 }
@@ -118,7 +99,7 @@ TEST_F(ContentPassTest, ALineStartingWithACommandStartsOneSpaceIn)
 TEST_F(ContentPassTest, AnUnclosedBraceTakesTheRestOfTheLine)
 {
     Build({"before {zz after", "next"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].caption, "before");
     EXPECT_EQ(words[1].caption, "next");
@@ -128,7 +109,7 @@ TEST_F(ContentPassTest, AnUnclosedBraceTakesTheRestOfTheLine)
 TEST_F(ContentPassTest, AClosingBraceAloneIsPartOfAWord)
 {
     Build({"a}b"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].caption, "a}b");
 }
@@ -136,7 +117,7 @@ TEST_F(ContentPassTest, AClosingBraceAloneIsPartOfAWord)
 TEST_F(ContentPassTest, UnderscoresJoinWordsIntoOneLabel)
 {
     Build({"New_York"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].caption, "New York");
 }
@@ -147,14 +128,14 @@ TEST_F(ContentPassTest, TheWrapLimitIsExactAtItsEdge)
     const int end = 10 + W("pre") + Space() + W("word");
     box.SetWidth(end + 30);
     Build({"pre word"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[1].top, 5) << "a word ending on the limit stays";
     EXPECT_EQ(words[1].left + W("word"), end);
 
     box.SetWidth(end + 29);
     Build({"pre word"});
-    words = Words();
+    words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[1].top, 5 + 16) << "a word ending one past the limit wraps";
     EXPECT_EQ(words[1].left, 10);
@@ -164,7 +145,7 @@ TEST_F(ContentPassTest, ATooWideWordLeavesItsLineEmptyAndStartsTheNext)
 {
     box.SetWidth(60);
     Build({"extraordinarily"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].left, 10);
     EXPECT_EQ(words[0].top, 5 + 16);
@@ -174,7 +155,7 @@ TEST_F(ContentPassTest, WrappedWordsContinueOnTheNextLine)
 {
     box.SetWidth(120);
     Build({"aaa bbb ccc ddd eee fff ggg hhh"});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 8u);
     int limit = 120 - 10 - 10 - 10;
     int lines = 1;
@@ -197,7 +178,7 @@ TEST_F(ContentPassTest, ALineIsCutAt255CharactersAndItsLastWordDropped)
     std::string line = std::string(250, 'x') + " " + "tail";
     ASSERT_EQ(line.size(), 255u);
     Build({line});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].caption.size(), 250u);
 
@@ -205,7 +186,7 @@ TEST_F(ContentPassTest, ALineIsCutAt255CharactersAndItsLastWordDropped)
     std::string braces = std::string(236, 'y') + " {a}{b}{c}{d} last";
     ASSERT_EQ(braces.size(), 254u);
     Build({braces});
-    words = Words();
+    words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].caption, std::string(236, 'y'));
 }
@@ -215,7 +196,7 @@ TEST_F(ContentPassTest, TheCutNeverSplitsAUtf8Character)
     // "é" is two bytes; put it across byte 255.
     std::string line = std::string(253, 'a') + " \xC3\xA9";
     Build({line});
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].caption, std::string(253, 'a'));
 }
@@ -226,7 +207,7 @@ TEST_F(ContentPassTest, ASecondPassFreesTheFirstPage)
     ASSERT_EQ(box.ControlCount(), 3);
     Build({"four"});
     ASSERT_EQ(box.ControlCount(), 1);
-    EXPECT_EQ(Words()[0].caption, "four");
+    EXPECT_EQ(Layout()[0].caption, "four");
     EXPECT_EQ(box.ComponentCount(), 1);
     Build({});
     EXPECT_EQ(box.ControlCount(), 0);
@@ -254,7 +235,7 @@ TEST_F(ContentPassTest, PositionsPastSixteenBitsDoNotFoldBack)
 {
     std::vector<std::string> lines(2100, "w");
     Build(lines);
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2100u);
     EXPECT_EQ(words.back().top, 5 + 2099 * 16);
     EXPECT_GT(words.back().top, 32767);
@@ -271,7 +252,7 @@ TEST_F(StandardSectionTest, AllFourKeysApply)
     EXPECT_EQ(box.Font().Name(), "DejaVu Serif");
     EXPECT_EQ(box.Font().Color(), clRed);
     EXPECT_EQ(box.LineHeight(), 22);
-    auto words = Words();
+    auto words = Layout();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[1].top, 5 + 22);
     auto* label = dynamic_cast<TSILabel*>(box.Controls(0));
