@@ -32,8 +32,10 @@ void TComponent::InsertComponent(TComponent* c)
 void TComponent::RemoveComponent(TComponent* c)
 {
     auto& list = *components_;
-    auto it = std::find(list.rbegin(), list.rend(), c);
-    if (it != list.rend()) list.erase(std::next(it).base());
+    if (!list.empty() && list.back() == c)
+        list.pop_back();  // the usual case: components go last first
+    else if (auto it = std::find(list.rbegin(), list.rend(), c); it != list.rend())
+        list.erase(std::next(it).base());
     c->owner_ = nullptr;
 }
 

@@ -166,11 +166,10 @@ void TWinControl::DestroyControls()
         TControl* child = doomed[i];
         if (!child) continue;
         doomed[i] = nullptr;
-        dying_ = child;
+        child->parent_ = nullptr;  // already out of the list
         delete child;
     }
     doomed_ = nullptr;
-    dying_ = nullptr;
     // Keep the list's room for the next page.
     if (controls_.empty()) {
         doomed.clear();
@@ -182,7 +181,6 @@ void TWinControl::RemoveControl(TControl* control)
 {
     if (doomed_) {
         control->parent_ = nullptr;
-        if (control == dying_) return;
         auto slot = std::find(doomed_->rbegin(), doomed_->rend(), control);
         if (slot != doomed_->rend()) {
             *slot = nullptr;
@@ -192,7 +190,10 @@ void TWinControl::RemoveControl(TControl* control)
     auto it = std::find(controls_.rbegin(), controls_.rend(), control);
     if (it == controls_.rend()) return;
     if (control->Visible() && RepaintsChildrenOneByOne()) InvalidateChild(*control);
-    controls_.erase(std::next(it).base());
+    if (it == controls_.rbegin())
+        controls_.pop_back();
+    else
+        controls_.erase(std::next(it).base());
     control->parent_ = nullptr;
     // A window child leaving from its destructor no longer answers as one.
     std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });

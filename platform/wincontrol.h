@@ -100,10 +100,8 @@ private:
     // into a handler can tell whether it may go on.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     TControl* capture_ = nullptr;
-    // While DestroyControls runs: the children still to free, and the one
-    // being freed now.
+    // While DestroyControls runs: the children still to free.
     std::vector<TControl*>* doomed_ = nullptr;
-    TControl* dying_ = nullptr;
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
 
