@@ -3,11 +3,44 @@
 // size classes with free lists, carved from large blocks that are kept for the
 // next page instead of going back to the system and faulting in again.
 #include <cstddef>
+#include <new>
 
 namespace SmallObjectPool {
 constexpr std::size_t Granularity = 16;
 constexpr std::size_t LargestPooled = 256;
 
-void* Allocate(std::size_t size);
-void Release(void* p, std::size_t size) noexcept;
+namespace Detail {
+struct FreeNode {
+    FreeNode* next;
+};
+constexpr std::size_t ClassCount = LargestPooled / Granularity;
+// Plain static storage, set up before any code runs and never torn down, so an
+// object freed during the program's exit still finds its list.
+extern FreeNode* freeLists[ClassCount];
+void Refill(std::size_t cls);
+constexpr std::size_t ClassOf(std::size_t size) { return (size + Granularity - 1) / Granularity - 1; }
+}  // namespace Detail
+
+inline void* Allocate(std::size_t size)
+{
+    if (size == 0 || size > LargestPooled) return ::operator new(size);
+    const std::size_t cls = Detail::ClassOf(size);
+    if (!Detail::freeLists[cls]) Detail::Refill(cls);
+    Detail::FreeNode* node = Detail::freeLists[cls];
+    Detail::freeLists[cls] = node->next;
+    return node;
+}
+
+inline void Release(void* p, std::size_t size) noexcept
+{
+    if (!p) return;
+    if (size == 0 || size > LargestPooled) {
+        ::operator delete(p);
+        return;
+    }
+    auto* node = static_cast<Detail::FreeNode*>(p);
+    const std::size_t cls = Detail::ClassOf(size);
+    node->next = Detail::freeLists[cls];
+    Detail::freeLists[cls] = node;
+}
 }  // namespace SmallObjectPool
