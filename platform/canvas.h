@@ -32,8 +32,6 @@ private:
     TControl* control_ = nullptr;
 };
 
-enum TPenStyle : uint8_t { psSolid, psDash, psDot, psClear };
-
 // The canvas a windowless control paints on. Coordinates are the control's own
 // between BeginControl and EndControl, and drawing is clipped to it.
 class TPaintCanvas : public TCanvas {
