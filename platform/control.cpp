@@ -14,14 +14,14 @@ void TControl::SetParent(TWinControl* parent)
     if (parent == parent_) return;
     if (parent_) parent_->RemoveControl(this);
     if (parent) parent->InsertControl(this);
-    if (parent_ && parentFont_) ParentFontChanged(parent_->Font());
+    if (parent_ && parentFont_) AssignFont(parent_->Font());
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     sizePending_ = false;  // an explicit size wins over a pending auto-size
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
+    Invalidate();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -58,9 +58,8 @@ void TControl::SetFont(const TFont& font)
 
 void TControl::AssignFont(const TFont& font)
 {
-    // Only a font that is the same value already is skipped; an equal copy is
-    // taken too (so the data is shared) and announced, which costs a control
-    // no more than a needless re-measure.
+    // Compared by identity only: an equal font with data of its own is taken
+    // and announced, which costs at most a needless re-measure.
     if (font_.SharesData(font)) return;
     font_ = font;
     FontChanged();
@@ -69,10 +68,9 @@ void TControl::AssignFont(const TFont& font)
 void TControl::SetParentFont(bool parentFont)
 {
     parentFont_ = parentFont;
-    if (parentFont && parent_) ParentFontChanged(parent_->Font());
+    if (parentFont && parent_) AssignFont(parent_->Font());
 }
 
-void TControl::ParentFontChanged(const TFont& font) { AssignFont(font); }
 
 void TControl::SetCaption(const std::string& caption)
 {

@@ -83,8 +83,7 @@ protected:
     void MarkSizePending() { sizePending_ = true; }
     virtual void ComputePendingSize(int& width, int& height) const;
 
-    // Changing the font the parent hands down.
-    void ParentFontChanged(const TFont& font);
+    // Takes a font (its own or the one the parent hands down).
     void AssignFont(const TFont& font);
     friend class TWinControl;
 

@@ -35,8 +35,7 @@ TWindowPeer& TWinControl::Peer()
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
         PushBoundsToPeer();
         if (Parent()) peer_->SetVisible(Visible());
-        for (TControl* c : controls_)
-            if (c->IsWindowControl()) static_cast<TWinControl*>(c)->Peer().SetParentPeer(peer_.get());
+        for (TWinControl* c : tabList_) c->Peer().SetParentPeer(peer_.get());
         ApplyTabOrder();
     }
     return *peer_;
@@ -114,7 +113,7 @@ void TWinControl::FontChanged()
 {
     if (peer_) peer_->SetFont(Font());
     for (TControl* c : controls_)
-        if (c->ParentFont()) c->ParentFontChanged(Font());
+        if (c->ParentFont()) c->AssignFont(Font());
 }
 
 void TWinControl::CaptionChanged()
@@ -195,8 +194,10 @@ void TWinControl::RemoveControl(TControl* control)
     else
         controls_.erase(std::next(it).base());
     control->parent_ = nullptr;
-    // A window child leaving from its destructor no longer answers as one.
-    std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+    // Compared as controls: a window child leaving from its destructor is no
+    // longer a whole window control.
+    if (control->IsWindowControl())
+        std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
     if (capture_ == control) {
         capture_ = nullptr;
         clickPending_ = false;

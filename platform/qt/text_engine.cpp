@@ -188,8 +188,10 @@ int TextWidth(const TFont& font, std::string_view text)
         sum += advance[b];
     }
     if (i == text.size()) return sum;
-    int width = 0;
-    if (FastWidth(face, text, width)) return width;
+    // The rest from where the plain run stopped; a break is always at a
+    // character's first byte.
+    int rest = 0;
+    if (FastWidth(face, text.substr(i), rest)) return sum + rest;
     return face.metrics.horizontalAdvance(DecodeText(text));
 }
 
