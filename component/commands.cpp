@@ -7,7 +7,6 @@
 #include "component/scrivet.h"
 #include "component/template.h"
 #include "component/textutil.h"
-#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -54,7 +53,7 @@ void FontName(TContentPass& pass, const std::string& argument)
     try {
         ChangeTextFont(pass, [&](TFont& f) { f.SetName(name); });
     } catch (const Exception&) {
-        ShowMessage("Scrivet : fontname failing");
+        pass.ShowPassMessage("Scrivet : fontname failing");
     }
 }
 
@@ -70,7 +69,7 @@ void FontSize(TContentPass& pass, const std::string& argument)
         const auto size = static_cast<int16_t>(ReadNumber(number));
         ChangeTextFont(pass, [&](TFont& f) { f.SetSize(size); });
     } catch (const Exception&) {
-        ShowMessage("Scrivet : fontsize failing");
+        pass.ShowPassMessage("Scrivet : fontsize failing");
     }
 }
 
@@ -105,7 +104,7 @@ void LineHeight(TContentPass& pass, const std::string& argument)
 void Tab(TContentPass& pass, const std::string&)
 {
     // Character code 11, measured like any word.
-    pass.CurX += 5 * pass.TextCanvas->TextWidth("\v");
+    pass.CurX = AdvanceCoordinate(pass.CurX, 5LL * pass.TextCanvas->TextWidth("\v"));
 }
 
 void NoNewLine(TContentPass& pass, const std::string&) { pass.BreakAtEnd = false; }

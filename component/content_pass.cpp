@@ -31,9 +31,9 @@ int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const
     int width = label->Width();
     int limit = Box.Width() - Box.FIndent - Box.LeftMargin() - 10;
     int left = X;
-    if (X + width > limit) {
+    if (static_cast<long long>(X) + width > limit) {
         left = Box.FIndent;
-        Y += LineHeight;
+        Y = AdvanceCoordinate(Y, LineHeight);
         X = Box.FIndent;
     }
     label->SetBounds(left, Y, width, label->Height());
@@ -93,12 +93,14 @@ void TContentPass::Run()
             try {
                 ScanLine();
             } catch (...) {
-                ShowMessage("ERROR Scrivet: SetContents line " + std::to_string(LineIndex) + " character " +
-                            std::to_string(CharPos));
+                ShowPassMessage("ERROR Scrivet: SetContents line " + std::to_string(LineIndex) + " character " +
+                                std::to_string(CharPos));
             }
         }
         EndLine();
     }
+    if (messagesHeld_ > 0)
+        ShowMessage("Scrivet : " + std::to_string(messagesHeld_) + " more messages of this page not shown");
     DefaultCanvas.reset();
     TextCanvas.reset();
 }
@@ -120,17 +122,28 @@ bool TContentPass::IsTableRow() const
     return trimmed.empty() || trimmed[0] != '{';
 }
 
+void TContentPass::ShowPassMessage(const std::string& message)
+{
+    if (messagesShown_ < MessagesShownPerPass) {
+        ++messagesShown_;
+        ShowMessage(message);
+    } else
+        ++messagesHeld_;
+}
+
 void TContentPass::PlacePendingWord()
 {
-    CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+    const int width = PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+    CurX = AdvanceCoordinate(CurX, width);
 }
 
 int TContentPass::SpaceWidth()
 {
-    const TFontFace* face = &TextCanvas->Font().Face();
-    if (face != spaceFace_) {
-        spaceFace_ = face;
-        spaceWidth_ = TextCanvas->TextWidth(" ");
+    const TFont& font = TextCanvas->Font();
+    if (spaceWidth_ < 0 || !font.SharesData(spaceFont_)) {
+        // The font held here keeps its face alive, so an equal address is the same face.
+        if (spaceWidth_ < 0 || &font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
+        spaceFont_ = font;
     }
     return spaceWidth_;
 }
@@ -153,7 +166,7 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else if (c == ' ') {
             if (!WordBuf.empty()) PlacePendingWord();
-            CurX += SpaceWidth();
+            CurX = AdvanceCoordinate(CurX, SpaceWidth());
             WordBuf.clear();
         } else {
             // The rest of the word goes in at once, up to the next space, bar or brace.
@@ -168,7 +181,7 @@ void TContentPass::ScanLine()
 
 void TContentPass::EndLine()
 {
-    if (BreakAtEnd) CurY += CurLineHeight;
+    if (BreakAtEnd) CurY = AdvanceCoordinate(CurY, CurLineHeight);
     BreakAtEnd = true;
     CurX = Box.FIndent;
 }

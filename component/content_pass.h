@@ -30,10 +30,17 @@ public:
     // Interprets CommandText, with CharPos on the command's closing brace.
     void RunCommand();
 
+    // Shows a message of the pass. A page that fails on every line would bury
+    // the user in message boxes: past the first MessagesShownPerPass, messages
+    // are only counted, and the count is shown once when the pass ends.
+    void ShowPassMessage(const std::string& message);
+    static constexpr int MessagesShownPerPass = 10;
+
     TScrivet& Box;
 
     // Positions on the page are plain ints, so a long page does not fold back
-    // over its own top; what the markup stores in 16 bits stays 16 bits.
+    // over its own top; they move with AdvanceCoordinate, which stops at the
+    // bound controls keep. What the markup stores in 16 bits stays 16 bits.
     int CurX = 0;
     int CurY = 0;
     int16_t CurLineHeight = 0;
@@ -68,6 +75,8 @@ private:
 
     // The width of a space in the text font, measured again only when the
     // font's face changes.
-    const TFontFace* spaceFace_ = nullptr;
-    int spaceWidth_ = 0;
+    TFont spaceFont_;
+    int spaceWidth_ = -1;
+    int messagesShown_ = 0;
+    int messagesHeld_ = 0;
 };

@@ -26,6 +26,8 @@ void TForm1::Button2Click(TComponent*) { Close(); }
 
 void TForm1::Button1Click(TComponent*)
 {
+    // A description read from elsewhere may lack either control.
+    if (!Memo1 || !Scrivet1) return;
     Scrivet1->Lines().Clear();
     for (int i = 0; i < Memo1->Lines().Count(); ++i) Scrivet1->Lines().Add(Memo1->Lines()[i]);
     Scrivet1->SetContents();

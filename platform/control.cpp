@@ -19,6 +19,10 @@ void TControl::SetParent(TWinControl* parent)
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    left = ClampCoordinate(left);
+    top = ClampCoordinate(top);
+    width = ClampSize(width);
+    height = ClampSize(height);
     sizePending_ = false;  // an explicit size wins over a pending auto-size
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     Invalidate();
@@ -101,6 +105,8 @@ void TControl::ResolvePendingSize() const
     sizePending_ = false;
     int w = width_, h = height_;
     ComputePendingSize(w, h);
+    w = ClampSize(w);
+    h = ClampSize(h);
     if (w == width_ && h == height_) return;
     if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
     width_ = w;

@@ -40,6 +40,7 @@ public:
     void SetTop(int top) { SetBounds(left_, top, Width(), Height()); }
     void SetWidth(int width) { SetBounds(left_, top_, width, Height()); }
     void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
+    // Bounds are kept within MaxCoordinate (platform/types.h).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {left_, top_, left_ + Width(), top_ + Height()}; }
 

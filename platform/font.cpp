@@ -46,7 +46,22 @@ void TFont::Detach()
     d_ = copy;
 }
 
-void TFont::ResetFace() { d_->face = nullptr; }
+TFont::Data::Data(const Data& other)
+    : name(other.name), height(other.height), style(other.style), color(other.color), face(other.face)
+{
+    if (face) RetainFontFace(*face);
+}
+
+TFont::Data::~Data()
+{
+    if (face) ReleaseFontFace(*face);
+}
+
+void TFont::ResetFace()
+{
+    if (d_->face) ReleaseFontFace(*d_->face);
+    d_->face = nullptr;
+}
 
 const TFontFace& TFont::ResolveFace() const
 {
@@ -103,10 +118,8 @@ TColor TFont::Color() const { return d_->color; }
 void TFont::SetColor(TColor color)
 {
     if (color == d_->color) return;
-    const TFontFace* face = d_->face;
-    Detach();
+    Detach();  // the copy keeps the face: the colour does not change the metrics
     d_->color = color;
-    d_->face = face;  // the colour does not change the metrics
 }
 
 bool TFont::operator==(const TFont& other) const

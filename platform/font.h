@@ -64,6 +64,11 @@ public:
 
 private:
     struct Data {
+        Data() = default;
+        // A copy holds the face too; the face counts its holders.
+        Data(const Data& other);
+        Data& operator=(const Data&) = delete;
+        ~Data();
         int refs = 1;
         std::string name;
         int height = 0;

@@ -207,6 +207,14 @@ public:
     }
 
     // Limits when the last row is written at all.
+    // The values the reader accepts for the property added last.
+    TClassBuilder& Within(int64_t min, int64_t max)
+    {
+        info_.properties.back().min = min;
+        info_.properties.back().max = max;
+        return *this;
+    }
+
     TClassBuilder& StoredWhen(std::function<bool(const TComponent&)> stored)
     {
         info_.properties.back().stored = std::move(stored);

@@ -59,10 +59,15 @@ void AddFontRows(TClassBuilder<T>& b)
 template <class T>
 void AddBoundsRows(TClassBuilder<T>& b)
 {
+    // A description past the bounds a control keeps is refused, not clamped.
     b.Integer("Left", &TControl::Left, &TControl::SetLeft)
+        .Within(-MaxCoordinate, MaxCoordinate)
         .Integer("Top", &TControl::Top, &TControl::SetTop)
+        .Within(-MaxCoordinate, MaxCoordinate)
         .Integer("Width", &TControl::Width, &TControl::SetWidth)
-        .Integer("Height", &TControl::Height, &TControl::SetHeight);
+        .Within(0, MaxCoordinate)
+        .Integer("Height", &TControl::Height, &TControl::SetHeight)
+        .Within(0, MaxCoordinate);
 }
 
 template <class T>

@@ -13,7 +13,15 @@ constexpr int DefaultFontSize = 10;
 // The desktop's default interface face.
 std::string DefaultFontName();
 
+// The face for a name, height and style, counted as held by the caller until
+// it calls ReleaseFontFace. Faces nobody holds are kept for reuse, the most
+// recently released IdleFacesKept of them; older ones are freed.
 const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style);
+void RetainFontFace(const TFontFace& face);
+void ReleaseFontFace(const TFontFace& face);
+constexpr int IdleFacesKept = 64;
+// How many faces exist, held or idle.
+int FontFaceCount();
 
 int TextWidth(const TFont& font, std::string_view text);
 // Height of a line of text in the font: ascent plus descent.

@@ -48,6 +48,23 @@ constexpr TColor clBtnText = -19;
 constexpr TColor clInactiveCaptionText = -20;
 constexpr TColor clBtnHighlight = -21;
 
+// Positions and sizes of controls stay within this bound (a position from
+// -MaxCoordinate to MaxCoordinate, a size from 0 to MaxCoordinate), so a
+// position plus a size never overflows an int. A page grows no further down
+// than this: what would lie below it stops at the bound.
+constexpr int MaxCoordinate = (1 << 30) - 1;
+
+constexpr int ClampCoordinate(long long value)
+{
+    return value < -MaxCoordinate ? -MaxCoordinate : value > MaxCoordinate ? MaxCoordinate : static_cast<int>(value);
+}
+constexpr int ClampSize(long long value)
+{
+    return value < 0 ? 0 : value > MaxCoordinate ? MaxCoordinate : static_cast<int>(value);
+}
+// A position moved by an amount, stopping at the bound instead of wrapping.
+constexpr int AdvanceCoordinate(int position, long long amount) { return ClampCoordinate(position + amount); }
+
 struct TPoint {
     int x = 0;
     int y = 0;

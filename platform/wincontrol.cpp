@@ -246,21 +246,26 @@ void TWinControl::RebuildIndex() const
     tall_.clear();
     int minTop = INT_MAX;
     int maxBottom = INT_MIN;
+    long long windowless = 0;
     for (TControl* c : controls_) {
         if (c->IsWindowControl()) continue;
+        ++windowless;
         minTop = std::min(minTop, c->Top());
         maxBottom = std::max(maxBottom, c->Top() + c->Height());
     }
     indexDirty_ = false;
     if (minTop > maxBottom) return;
     bandOrigin_ = minTop;
-    long long bandCount = (static_cast<long long>(maxBottom) - minTop) / BandHeight + 1;
+    const long long span = static_cast<long long>(maxBottom) - minTop;
+    bandHeight_ = BandHeight;
+    while (span / bandHeight_ + 1 > 2 * windowless + 1024) bandHeight_ *= 2;
+    long long bandCount = span / bandHeight_ + 1;
     if (bandCount > static_cast<long long>(bands_.size())) bands_.resize(static_cast<size_t>(bandCount));
     for (int i = 0; i < static_cast<int>(controls_.size()); ++i) {
         const TControl* c = controls_[i];
         if (c->IsWindowControl()) continue;
-        long long first = (static_cast<long long>(c->Top()) - minTop) / BandHeight;
-        long long last = (static_cast<long long>(c->Top()) + std::max(c->Height(), 1) - 1 - minTop) / BandHeight;
+        long long first = (static_cast<long long>(c->Top()) - minTop) / bandHeight_;
+        long long last = (static_cast<long long>(c->Top()) + std::max(c->Height(), 1) - 1 - minTop) / bandHeight_;
         if (last - first >= MaxBandsPerControl) {
             tall_.push_back(i);
             continue;
@@ -274,9 +279,9 @@ std::vector<int> TWinControl::CandidatesIn(const TRect& area) const
     if (indexDirty_) RebuildIndex();
     std::vector<int> found(tall_);
     if (!bands_.empty() && area.bottom > area.top) {
-        long long first = std::max<long long>(0, (static_cast<long long>(area.top) - bandOrigin_) / BandHeight);
+        long long first = std::max<long long>(0, (static_cast<long long>(area.top) - bandOrigin_) / bandHeight_);
         long long last = std::min<long long>(static_cast<long long>(bands_.size()) - 1,
-                                             (static_cast<long long>(area.bottom) - 1 - bandOrigin_) / BandHeight);
+                                             (static_cast<long long>(area.bottom) - 1 - bandOrigin_) / bandHeight_);
         if (area.bottom - 1 < bandOrigin_) last = -1;
         for (long long b = first; b <= last; ++b) {
             const auto& band = bands_[static_cast<size_t>(b)];

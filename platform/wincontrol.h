@@ -106,9 +106,12 @@ private:
     bool repaintAllPending_ = false;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing
-    // look only at what lies near the area asked for.
+    // look only at what lies near the area asked for. A page far taller than
+    // its children need gets taller bands, so the index stays in proportion
+    // to the children, not to the page's height.
     static constexpr int BandHeight = 128;
     static constexpr int MaxBandsPerControl = 256;
+    mutable int bandHeight_ = BandHeight;
     mutable std::vector<std::vector<int>> bands_;
     mutable std::vector<int> tall_;
     mutable int bandOrigin_ = 0;

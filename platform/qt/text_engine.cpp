@@ -74,10 +74,16 @@ int PixelSizeFor(int height)
 }
 
 using FaceKey = std::tuple<std::string, int, uint32_t>;
-std::map<FaceKey, std::unique_ptr<TFontFace>>& Faces()
+// Every face by its key, and the faces no font holds, the most recently
+// released first. Never torn down: fonts freed at exit still release here.
+struct FaceCache {
+    std::map<FaceKey, std::unique_ptr<TFontFace>> faces;
+    std::list<const TFontFace*> idle;
+};
+FaceCache& Cache()
 {
-    static std::map<FaceKey, std::unique_ptr<TFontFace>> faces;
-    return faces;
+    static FaceCache* cache = new FaceCache;
+    return *cache;
 }
 }  // namespace
 
@@ -97,7 +103,8 @@ QString DecodeText(std::string_view text)
     return out;
 }
 
-TFontFace::TFontFace(const QFont& f) : font(f), metrics(f), raw(QRawFont::fromFont(f))
+TFontFace::TFontFace(const QFont& f, FaceKey cacheKey)
+    : font(f), metrics(f), raw(QRawFont::fromFont(f)), key(std::move(cacheKey))
 {
     ascent = metrics.ascent();
     height = metrics.height();
@@ -133,9 +140,12 @@ std::string DefaultFontName() { return "DejaVu Sans"; }
 const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style)
 {
     FaceKey key{name, height, style.Bits()};
-    auto& faces = Faces();
+    auto& faces = Cache().faces;
     auto it = faces.find(key);
-    if (it != faces.end()) return *it->second;
+    if (it != faces.end()) {
+        RetainFontFace(*it->second);
+        return *it->second;
+    }
     QFont f(QString::fromStdString(name));
     f.setPixelSize(PixelSizeFor(height));
     f.setBold(style.Contains(fsBold));
@@ -146,11 +156,31 @@ const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyle
     // whatever the font matcher would guess.
     if (QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) != 0)
         f.setFamilies({f.family(), QString::fromStdString(DefaultFontName())});
-    auto face = std::make_unique<TFontFace>(f);
+    auto face = std::make_unique<TFontFace>(f, key);
     const TFontFace& result = *face;
     faces.emplace(std::move(key), std::move(face));
+    result.holders = 1;
     return result;
 }
+
+void RetainFontFace(const TFontFace& face)
+{
+    if (face.holders++ == 0) Cache().idle.erase(face.idleSlot);
+}
+
+void ReleaseFontFace(const TFontFace& face)
+{
+    if (--face.holders > 0) return;
+    FaceCache& cache = Cache();
+    cache.idle.push_front(&face);
+    face.idleSlot = cache.idle.begin();
+    if (static_cast<int>(cache.idle.size()) <= IdleFacesKept) return;
+    const TFontFace* oldest = cache.idle.back();
+    cache.idle.pop_back();
+    cache.faces.erase(oldest->key);
+}
+
+int FontFaceCount() { return static_cast<int>(Cache().faces.size()); }
 
 namespace {
 // Sums the fast-path advances; false when the text needs the shaped path.

@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <list>
+#include <string>
+#include <tuple>
 #include <string_view>
 
 #include "platform/font.h"
@@ -27,7 +30,12 @@ struct TFontFace {
     mutable std::array<int16_t, FastRange> advance;
     mutable std::array<uint32_t, FastRange> glyph;
 
-    explicit TFontFace(const QFont& f);
+    // The fonts that hold this face; at 0 it waits in the idle list.
+    mutable int holders = 0;
+    mutable std::list<const TFontFace*>::iterator idleSlot;
+    std::tuple<std::string, int, uint32_t> key;
+
+    TFontFace(const QFont& f, std::tuple<std::string, int, uint32_t> cacheKey);
     int16_t Advance(char32_t c) const;
 };
 

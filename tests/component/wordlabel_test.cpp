@@ -184,6 +184,18 @@ TEST_F(WordLabelTest, HiddenTextLabelsHideWhenPressedAndReportNothing)
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(WordLabelTest, ANegativeTagMakesAnOrdinaryWord)
+{
+    TSILabel* word = Word(0);
+    word->SetTag(-1);
+    Send(TMouseMessage::Press, mbRight, Inside(0));
+    Send(TMouseMessage::Release, mbRight, Inside(0));
+    EXPECT_TRUE(word->Visible());
+    EXPECT_TRUE(word->Selected());
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].word, "alpha");
+}
+
 TEST_F(WordLabelTest, TheReportedWordIsTrimmedAndShowsUnderscoresAsSpaces)
 {
     box->Lines().Clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/application.h"
 #include "platform/label.h"
 #include "platform/native_input.h"
@@ -47,6 +49,21 @@ TEST_F(ScrollBoxTest, ThePositionStaysWithinTheRange)
     EXPECT_EQ(box.VertScrollBar().Position(), 0);
     box.VertScrollBar().SetPosition(5000);
     EXPECT_EQ(box.VertScrollBar().Position(), 1000 - client);
+}
+
+TEST_F(ScrollBoxTest, ThePositionIsKeptInRangeStraightAfterItIsSet)
+{
+    // No size is asked for first, so the native bar still has the range of an
+    // empty box: only the box itself can get the new range right.
+    Place(0, 0, 10, 1000);
+    box.VertScrollBar().SetPosition(100000);
+    const int atEnd = box.VertScrollBar().Position();
+    EXPECT_EQ(atEnd, 1000 - box.ClientHeight());
+    Place(0, 0, 10, 3000);
+    box.VertScrollBar().SetPosition(INT_MAX);
+    EXPECT_EQ(box.VertScrollBar().Position(), 3000 - box.ClientHeight());
+    box.VertScrollBar().SetPosition(INT_MIN);
+    EXPECT_EQ(box.VertScrollBar().Position(), 0);
 }
 
 TEST_F(ScrollBoxTest, ChildrenKeepTheirCoordinatesWhenTheBoxScrolls)

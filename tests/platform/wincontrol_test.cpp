@@ -70,6 +70,17 @@ TEST_F(DispatchTest, ThePressedControlKeepsTheMouseUntilRelease)
         << "no click when released outside";
 }
 
+TEST_F(DispatchTest, PressesMadeWhileTheMouseIsHeldGoToThePressedControl)
+{
+    Send(TMouseMessage::Press, mbLeft, 20, 15);
+    Send(TMouseMessage::Press, mbRight, 60, 15);
+    Send(TMouseMessage::Release, mbRight, 60, 15);
+    Send(TMouseMessage::Press, mbRight, 60, 15);
+    EXPECT_EQ(log, (std::vector<std::string>{"below down 0 10,5", "below down 1 50,5", "below up 1 50,5",
+                                             "above down 1 10,5"}))
+        << "the release ends the hold; the next press goes where it points";
+}
+
 TEST_F(DispatchTest, TheSecondPressOfADoubleClickIsNoClick)
 {
     Send(TMouseMessage::Press, mbLeft, 20, 15);

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/profile.h"
+
+namespace {
+class ProfileCacheTest : public testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                                ("scrivet_profile_cache_" + std::to_string(std::random_device{}()));
+    std::string file = (dir / "settings.ini").string();
+
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    void Write(const std::string& text) const { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
+
+    // Makes the file look long unchanged, as a settings file usually is.
+    void Age() const
+    {
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    std::string Read(const std::string& key = "k") const
+    {
+        std::array<char, 256> buffer{};
+        const int count = GetPrivateProfileString("s", key, "none", buffer.data(), 256, file);
+        return std::string(buffer.data(), static_cast<std::size_t>(count));
+    }
+};
+
+TEST_F(ProfileCacheTest, AChangeOfTheSameSizeRightAfterAReadIsSeen)
+{
+    Write("[s]\nk=aaa\n");
+    EXPECT_EQ(Read(), "aaa");
+    Write("[s]\nk=bbb\n");
+    EXPECT_EQ(Read(), "bbb");
+}
+
+TEST_F(ProfileCacheTest, AChangeToALongUnchangedFileIsSeenEvenWithItsOldTime)
+{
+    Write("[s]\nk=aaa\n");
+    Age();
+    const auto old = std::filesystem::last_write_time(file);
+    EXPECT_EQ(Read(), "aaa");
+    EXPECT_EQ(Read(), "aaa");
+    Write("[s]\nk=bbb\n");
+    std::filesystem::last_write_time(file, old);
+    EXPECT_EQ(Read(), "bbb");
+    std::filesystem::remove(file);
+    EXPECT_EQ(Read(), "none");
+}
+
+TEST_F(ProfileCacheTest, AFilePastTheSizeLimitReadsAsMissing)
+{
+    std::string text = "[s]\nk=v\n;";
+    text.resize(MaxProfileFileSize, 'x');
+    Write(text);
+    EXPECT_EQ(Read(), "v");
+    Write(text + "x");
+    EXPECT_EQ(Read(), "none");
+}
+
+TEST_F(ProfileCacheTest, OnlyARegularFileIsRead)
+{
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(Read(), "none") << "a pipe would wait for a writer";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(Read(), "none");
+}
+
+struct ParseCase {
+    const char* text;
+    const char* section;
+    const char* key;
+    const char* expected;  // nullptr: missing
+};
+
+class ProfileText : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ProfileText, FindsWhatTheFileReaderFinds)
+{
+    const ParseCase& c = GetParam();
+    const std::string* found = TProfile(c.text).Find(c.section, c.key);
+    if (c.expected)
+        EXPECT_EQ(found ? *found : "(missing)", c.expected);
+    else
+        EXPECT_EQ(found, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileText,
+    testing::Values(ParseCase{"\xEF\xBB\xBF[S]\r\nK = \" v \"\r\n", "s", "k", " v "},
+                    ParseCase{"k=outside\n[s]\n", "s", "k", nullptr},
+                    ParseCase{"[s]\nk=1\n[t]\n[s]\nk=2\nj=3\n", "s", "j", nullptr},
+                    ParseCase{"[s]\nk=1\nk=2\n", "s", "k", "1"},
+                    ParseCase{"[ s \n;k=1\n#k=2\nk\nk=3", "s", "k", "3"}));
+}  // namespace
