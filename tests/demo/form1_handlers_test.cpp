@@ -22,8 +22,12 @@ TEST_P(DemoFormFromElsewhere, PressingTheButtonWithAControlMissingDoesNothing)
     ReadComponent(text, form);
     ASSERT_NE(form.Button1, nullptr);
     form.Button1->Click();
-    if (form.Scrivet1) EXPECT_EQ(form.Scrivet1->ControlCount(), 0);
-    if (form.Memo1) EXPECT_EQ(form.Memo1->Lines().Count(), 0);
+    if (form.Scrivet1) {
+        EXPECT_EQ(form.Scrivet1->ControlCount(), 0);
+    }
+    if (form.Memo1) {
+        EXPECT_EQ(form.Memo1->Lines().Count(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, DemoFormFromElsewhere,

@@ -85,12 +85,15 @@ struct ParseCase {
     const char* expected;  // nullptr: missing
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.section << "/" << c.key; }
+
 class ProfileText : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ProfileText, FindsWhatTheFileReaderFinds)
 {
     const ParseCase& c = GetParam();
-    const std::string* found = TProfile(c.text).Find(c.section, c.key);
+    const TProfile profile(c.text);
+    const std::string* found = profile.Find(c.section, c.key);
     if (c.expected)
         EXPECT_EQ(found ? *found : "(missing)", c.expected);
     else

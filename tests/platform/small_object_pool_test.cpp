@@ -28,3 +28,20 @@ TEST(SmallObjectPool, BlocksAreDistinctWritableAndReused)
     }
 }
 }  // namespace
+
+#ifdef SCRIVET_POOL_POISONS
+namespace {
+TEST(SmallObjectPoolDeathTest, AReleasedBlockIsPoisoned)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* p = static_cast<volatile char*>(SmallObjectPool::Allocate(64));
+    p[10] = 1;
+    SmallObjectPool::Release(const_cast<char*>(p), 64);
+    EXPECT_DEATH(p[10] = 2, "use-after-poison");
+    EXPECT_DEATH(SmallObjectPool::Release(const_cast<char*>(p), 64), "use-after-poison");
+    void* again = SmallObjectPool::Allocate(64);
+    EXPECT_EQ(again, const_cast<char*>(p));
+    SmallObjectPool::Release(again, 64);
+}
+}  // namespace
+#endif

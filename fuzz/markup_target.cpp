@@ -1,0 +1,83 @@
+// The markup through the whole content pass, with a settings file beside the
+// program, then a press and release of both buttons on every placed child.
+//
+// Input: the settings file's text, a line "@@", then the lines of markup. An
+// input without that line is markup only. Templates that expand themselves
+// and each other are always in the file, after what the input gives.
+#include <string>
+#include <string_view>
+
+#include "component/scrivet.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/render.h"
+
+namespace {
+constexpr std::string_view Separator = "\n@@\n";
+constexpr std::string_view RecursiveTemplates =
+    "\n[self]\nmarkup=x {template=self}\n[ping]\nmarkup=a {template=pong}\n[pong]\nmarkup=b {template=ping}\n";
+
+TScrivet& Box()
+{
+    static TScrivet* box = [] {
+        auto* b = new TScrivet(nullptr);
+        b->SetBounds(0, 0, 369, 129);
+        b->SetShowEntryPoints(true);
+        b->SetOnWordClick([](TComponent*, TMouseButton, TShiftState, int, int, const std::string&) {});
+        b->SetOnIconClick([](TComponent*, TSIIconType, const std::string&) {});
+        b->Show();
+        return b;
+    }();
+    return *box;
+}
+
+// Presses and releases a button in the middle of a child, through the mouse
+// entry of the window the child gets its input from.
+void Press(TScrivet& box, TControl& child, TMouseButton button)
+{
+    if (child.IsWindowControl()) {
+        auto& window = static_cast<TWinControl&>(child);
+        window.MouseMessage(TMouseMessage::Press, button, {}, child.Width() / 2, child.Height() / 2);
+        window.MouseMessage(TMouseMessage::Release, button, {}, child.Width() / 2, child.Height() / 2);
+        return;
+    }
+    const TPoint offset = box.ScrollOffset();
+    const int x = child.Left() + child.Width() / 2 - offset.x;
+    const int y = child.Top() + child.Height() / 2 - offset.y;
+    box.MouseMessage(TMouseMessage::Press, button, {}, x, y);
+    box.MouseMessage(TMouseMessage::Release, button, {}, x, y);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    StartFuzzApplication();
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find(Separator);
+    std::string settings;
+    std::string_view markup = input;
+    if (split != std::string_view::npos) {
+        settings = input.substr(0, split);
+        markup = input.substr(split + Separator.size());
+    }
+    settings += RecursiveTemplates;
+    WriteHomeFile("DRAVENTO.INI", settings);
+
+    TScrivet& box = Box();
+    box.Lines().Clear();
+    while (!markup.empty()) {
+        const std::size_t end = markup.find('\n');
+        box.Lines().Add(std::string(markup.substr(0, end)));
+        markup.remove_prefix(end == std::string_view::npos ? markup.size() : end + 1);
+    }
+    box.SetContents();
+    for (int i = 0; i < box.ControlCount(); ++i) {
+        // Pressing may scroll the box or change which children show; it
+        // frees none of them, but the list is read afresh every time.
+        for (TMouseButton button : {mbLeft, mbRight}) {
+            if (i >= box.ControlCount()) break;
+            Press(box, *box.Controls(i), button);
+        }
+    }
+    RenderClientArea(box);
+    return 0;
+}
