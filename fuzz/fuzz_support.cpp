@@ -27,7 +27,10 @@ void StartFuzzApplication()
     static char name[] = "scrivet_fuzz";
     static char* argv[] = {name, nullptr};
     app = new TApplication(argc, argv);
-    std::string pattern = (std::filesystem::temp_directory_path() / "scrivet_fuzz_XXXXXX").string();
+    // Memory-backed when there is such a place: the targets write a file per input.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "scrivet_fuzz_XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     home = pattern;
     std::atexit(RemoveHome);
@@ -39,6 +42,11 @@ const std::string& FuzzHome() { return home; }
 
 void WriteHomeFile(const std::string& name, std::string_view bytes)
 {
+    // Unchanged since the last write of that name: nothing to do.
+    static std::string lastName, lastBytes;
+    if (name == lastName && bytes == lastBytes) return;
+    lastName = name;
+    lastBytes = bytes;
     std::ofstream(home + "/" + name, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

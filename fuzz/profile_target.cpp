@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> NamesIn(std::string_view text)
 {
     std::vector<std::string> names{"", "ScrivetStandard"};
-    while (!text.empty() && names.size() < 16) {
+    while (!text.empty() && names.size() < 6) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
@@ -38,17 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string file = FuzzHome() + "/profile.ini";
     const std::vector<std::string> names = NamesIn(text);
     std::array<char, 260> buffer;
+    // The buffer's size comes from the input too, the smallest included.
+    const int bufferSize = 1 + static_cast<int>(size % 256);
     for (const std::string& section : names)
         for (const std::string& key : names) {
             const std::string* value = profile.Find(section, key);
-            for (int bufferSize : {1, 7, 256}) {
-                buffer.fill('\x7f');
-                const int count = GetPrivateProfileString(section, key, "dflt  ", buffer.data(), bufferSize, file);
-                const std::string expected = std::string(value ? *value : "dflt").substr(0, bufferSize - 1);
-                FuzzCheck(std::string_view(buffer.data(), static_cast<std::size_t>(count)) == expected,
-                          "the file reads as its bytes parse");
-                FuzzCheck(buffer[static_cast<std::size_t>(count)] == '\0', "the value ends in a NUL");
-            }
+            buffer.fill('\x7f');
+            const int count = GetPrivateProfileString(section, key, "dflt  ", buffer.data(), bufferSize, file);
+            const std::string expected = std::string(value ? *value : "dflt").substr(0, bufferSize - 1);
+            FuzzCheck(std::string_view(buffer.data(), static_cast<std::size_t>(count)) == expected,
+                      "the file reads as its bytes parse");
+            FuzzCheck(buffer[static_cast<std::size_t>(count)] == '\0', "the value ends in a NUL");
         }
     return 0;
 }

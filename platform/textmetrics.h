@@ -19,7 +19,7 @@ std::string DefaultFontName();
 const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style);
 void RetainFontFace(const TFontFace& face);
 void ReleaseFontFace(const TFontFace& face);
-constexpr int IdleFacesKept = 64;
+constexpr int IdleFacesKept = 128;
 // How many faces exist, held or idle.
 int FontFaceCount();
 
