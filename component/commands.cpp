@@ -104,7 +104,7 @@ void LineHeight(TContentPass& pass, const std::string& argument)
 void Tab(TContentPass& pass, const std::string&)
 {
     // Character code 11, measured like any word.
-    pass.CurX = AdvanceCoordinate(pass.CurX, 5LL * pass.TextCanvas->TextWidth("\v"));
+    pass.CurX += 5 * pass.TextCanvas->TextWidth("\v");
 }
 
 void NoNewLine(TContentPass& pass, const std::string&) { pass.BreakAtEnd = false; }

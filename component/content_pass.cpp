@@ -31,7 +31,7 @@ int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const
     int width = label->Width();
     int limit = Box.Width() - Box.FIndent - Box.LeftMargin() - 10;
     int left = X;
-    if (static_cast<long long>(X) + width > limit) {
+    if (X + width > limit) {
         left = Box.FIndent;
         Y = AdvanceCoordinate(Y, LineHeight);
         X = Box.FIndent;
@@ -78,6 +78,8 @@ void TContentPass::SetUp()
     CurX = Box.FIndent;
     CurY = Box.TopMargin();
     CurLineHeight = Box.LineHeight();
+    spaceFont_ = TextCanvas->Font();
+    spaceWidth_ = TextCanvas->TextWidth(" ");
 }
 
 void TContentPass::Run()
@@ -133,16 +135,15 @@ void TContentPass::ShowPassMessage(const std::string& message)
 
 void TContentPass::PlacePendingWord()
 {
-    const int width = PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
-    CurX = AdvanceCoordinate(CurX, width);
+    CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
 }
 
 int TContentPass::SpaceWidth()
 {
     const TFont& font = TextCanvas->Font();
-    if (spaceWidth_ < 0 || !font.SharesData(spaceFont_)) {
+    if (!font.SharesData(spaceFont_)) {
         // The font held here keeps its face alive, so an equal address is the same face.
-        if (spaceWidth_ < 0 || &font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
+        if (&font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
         spaceFont_ = font;
     }
     return spaceWidth_;
@@ -166,7 +167,7 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else if (c == ' ') {
             if (!WordBuf.empty()) PlacePendingWord();
-            CurX = AdvanceCoordinate(CurX, SpaceWidth());
+            CurX += SpaceWidth();
             WordBuf.clear();
         } else {
             // The rest of the word goes in at once, up to the next space, bar or brace.

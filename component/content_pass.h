@@ -39,8 +39,10 @@ public:
     TScrivet& Box;
 
     // Positions on the page are plain ints, so a long page does not fold back
-    // over its own top; they move with AdvanceCoordinate, which stops at the
-    // bound controls keep. What the markup stores in 16 bits stays 16 bits.
+    // over its own top. CurY moves with AdvanceCoordinate, which stops at the
+    // bound controls keep; CurX starts afresh on every line, and one line of at
+    // most 255 characters cannot carry it anywhere near that bound. What the
+    // markup stores in 16 bits stays 16 bits.
     int CurX = 0;
     int CurY = 0;
     int16_t CurLineHeight = 0;
@@ -76,7 +78,7 @@ private:
     // The width of a space in the text font, measured again only when the
     // font's face changes.
     TFont spaceFont_;
-    int spaceWidth_ = -1;
+    int spaceWidth_ = 0;
     int messagesShown_ = 0;
     int messagesHeld_ = 0;
 };

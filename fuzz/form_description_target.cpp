@@ -7,6 +7,7 @@
 
 #include "demo/form1.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/form_reader.h"
 #include "platform/form_writer.h"
@@ -41,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         PressEveryButton(form);
     } catch (const EReadError&) {
     }
+    Application->ProcessMessages();
     return 0;
 }

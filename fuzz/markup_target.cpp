@@ -9,6 +9,7 @@
 
 #include "component/scrivet.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/application.h"
 #include "platform/render.h"
 
 namespace {
@@ -79,5 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         }
     }
     RenderClientArea(box);
+    // What the page posted (layouts, repaints) runs as the message loop would
+    // run it; left waiting, it would pile up from one input to the next.
+    Application->ProcessMessages();
     return 0;
 }

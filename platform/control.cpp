@@ -17,12 +17,15 @@ void TControl::SetParent(TWinControl* parent)
     if (parent_ && parentFont_) AssignFont(parent_->Font());
 }
 
+void TControl::SetClampedBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(ClampCoordinate(left), ClampCoordinate(top), ClampSize(width), ClampSize(height));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    left = ClampCoordinate(left);
-    top = ClampCoordinate(top);
-    width = ClampSize(width);
-    height = ClampSize(height);
+    if (!(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]]
+        return SetClampedBounds(left, top, width, height);
     sizePending_ = false;  // an explicit size wins over a pending auto-size
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     Invalidate();
@@ -105,8 +108,6 @@ void TControl::ResolvePendingSize() const
     sizePending_ = false;
     int w = width_, h = height_;
     ComputePendingSize(w, h);
-    w = ClampSize(w);
-    h = ClampSize(h);
     if (w == width_ && h == height_) return;
     if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
     width_ = w;

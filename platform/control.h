@@ -90,6 +90,8 @@ protected:
 
 private:
     void ResolvePendingSize() const;
+    // Out of the way of the common case, where every value is in range already.
+    [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
 
     // The small fields come first, where they fill what the component leaves
     // free: a page holds one control per word.

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The largest profile file read; a larger one reads as missing.
-constexpr std::size_t MaxProfileFileSize = 1024 * 1024;
+constexpr std::size_t MaxProfileFileSize = 256 * 1024;
 
 // The sections and keys of a profile file's text. Section and key names match
 // without regard to ASCII case; names and values are trimmed, and a value

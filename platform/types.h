@@ -62,6 +62,10 @@ constexpr int ClampSize(long long value)
 {
     return value < 0 ? 0 : value > MaxCoordinate ? MaxCoordinate : static_cast<int>(value);
 }
+// Whether a position and a size already lie within the bounds (one unsigned
+// comparison each, for the hot paths).
+constexpr bool CoordinateInRange(int position) { return static_cast<unsigned>(position) + MaxCoordinate <= 2u * MaxCoordinate; }
+constexpr bool SizeInRange(int size) { return static_cast<unsigned>(size) <= static_cast<unsigned>(MaxCoordinate); }
 // A position moved by an amount, stopping at the bound instead of wrapping.
 constexpr int AdvanceCoordinate(int position, long long amount) { return ClampCoordinate(position + amount); }
 

@@ -22,7 +22,11 @@ mkdir -p "$found" "$build/crashes/$target"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-cd "$build"
+# Each target runs in a folder of its own: workers write their logs there.
+root="$PWD"
+build="$(cd "$build" && pwd)"
+mkdir -p "$build/run/$target"
+cd "$build/run/$target"
 # Long-lived workers sharing one corpus: starting the toolkit is costly, so
 # short-lived fork jobs would spend their time starting up.
 fork=()
@@ -30,6 +34,6 @@ fork=()
 # The caches (font faces, the settings file) keep memory from one input to the
 # next by design, which would send every input through a leak check; leaks are
 # checked when the corpus is replayed in the sanitizer build instead.
-exec "./fuzz/fuzz_$target" "found/$target" "../fuzz/corpus/$target" -dict="../fuzz/dict/$target.dict" \
+exec "$build/fuzz/fuzz_$target" "$build/found/$target" "$root/fuzz/corpus/$target" -dict="$root/fuzz/dict/$target.dict" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -detect_leaks=0 \
-  -artifact_prefix="crashes/$target/" "${fork[@]}" "$@"
+  -artifact_prefix="$build/crashes/$target/" "${fork[@]}" "$@"
