@@ -1,5 +1,6 @@
 // The markup through the whole content pass, with a settings file beside the
-// program, then a press and release of both buttons on every placed child.
+// program, then a press and release of both buttons on every placed child, a
+// scroll to the last child and back, and a paint at each place.
 //
 // Input: the settings file's text, a line "@@", then the lines of markup. An
 // input without that line is markup only. Templates that expand themselves
@@ -79,6 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             Press(box, *box.Controls(i), button);
         }
     }
+    // Scrolled to the last child and half way back, painted at both places.
+    if (box.ControlCount() > 0) box.ScrollInView(box.Controls(box.ControlCount() - 1));
+    RenderClientArea(box);
+    box.VertScrollBar().SetPosition(box.VertScrollBar().Position() / 2);
     RenderClientArea(box);
     // What the page posted (layouts, repaints) runs as the message loop would
     // run it; left waiting, it would pile up from one input to the next.
