@@ -4,7 +4,9 @@
 
 #include "component/colornames.h"
 #include "component/content_pass.h"
+#include "component/picture.h"
 #include "component/scrivet.h"
+#include "component/table.h"
 #include "component/template.h"
 #include "component/textutil.h"
 #include "platform/dialogs.h"
@@ -130,7 +132,7 @@ void LeftMargin(TContentPass& pass, const std::string& argument)
 }
 
 // Compared in this order; the first equal name runs.
-constexpr std::array<TCommand, 9> Commands{{
+constexpr std::array<TCommand, 12> Commands{{
     {"FONTCOLOR", FontColor},
     {"FONTNAME", FontName},
     {"FONTSIZE", FontSize},
@@ -138,6 +140,9 @@ constexpr std::array<TCommand, 9> Commands{{
     {"LINEHEIGHT", LineHeight},
     {"TAB", Tab},
     {"NONEWLINE", NoNewLine},
+    {"PICTURE", PictureCommand},
+    {"STARTTABLE", StartTableCommand},
+    {"STOPTABLE", StopTableCommand},
     {"TEMPLATE", Template},
     {"LEFTMARGIN", LeftMargin},
 }};
