@@ -321,7 +321,7 @@ bool TStringGrid::MouseWheel(int steps, bool horizontal)
 void TStringGrid::PaintCell(TPaintCanvas& canvas, int col, int row, const TRect& rect)
 {
     const bool fixed = col < cols_.fixed || row < rows_.fixed;
-    const bool selected = !fixed && IsSelected(col, row);
+    const bool selected = !fixed && Focused() && IsSelected(col, row);
     const TColor background = fixed ? fixedColor_ : selected ? clHighlight : Color();
     const int line = cols_.line;
     // The cell, then the lines along its right and bottom edges.

@@ -2,8 +2,8 @@
 // The string grid: a window control showing a table of texts in cells it draws
 // itself. Fixed rows and columns at the top and left stay in place while the
 // rest scrolls by whole rows and columns; a current cell (or, with range
-// selection, a block of cells) is chosen by mouse or keyboard; scroll bars show
-// where the cells do not fit.
+// selection, a block of cells) is chosen by mouse or keyboard and shown while
+// the grid has the focus; scroll bars show where the cells do not fit.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +50,7 @@ class TStringGridPeer : public TWindowPeer {
 public:
     // Counts, sizes, options or the scroll position changed.
     virtual void GridChanged() = 0;
+    virtual bool HasFocus() const = 0;
 };
 
 class TStringGrid : public TWinControl {
@@ -101,6 +102,8 @@ public:
     int Row() const { return current_.Y; }
     void SetRow(int row) { MoveCurrent({current_.X, row}, false); }
     TGridRect Selection() const;
+    // The selection is drawn highlighted while the grid has the focus.
+    bool Focused() const { return gridPeer_ && gridPeer_->HasFocus(); }
 
     // The first scrolled column and row that show.
     int LeftCol() const { return cols_.first; }

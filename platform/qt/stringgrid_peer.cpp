@@ -34,6 +34,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
     void wheelEvent(QWheelEvent* e) override;
 };
 
@@ -66,6 +68,8 @@ public:
         Apply();
         widget_->update();
     }
+
+    bool HasFocus() const override { return widget_->hasFocus(); }
 
     int ClientWidth() const override { return std::max(0, InnerWidth() - (needV_ ? BarExtent : 0)); }
     int ClientHeight() const override { return std::max(0, InnerHeight() - (needH_ ? BarExtent : 0)); }
