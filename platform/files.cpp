@@ -47,6 +47,8 @@ bool FileExists(const std::string& fileName) { return !ResolveFileName(fileName)
 std::ifstream OpenFile(const std::string& fileName)
 {
     const std::string name = ResolveFileName(fileName);
-    if (name.empty()) return {};
-    return std::ifstream(name, std::ios::binary);
+    std::ifstream file;
+    if (name.empty()) file.setstate(std::ios::failbit);
+    else file.open(name, std::ios::binary);
+    return file;
 }

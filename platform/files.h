@@ -15,6 +15,6 @@ std::string ResolveFileName(const std::string& fileName);
 // True when ResolveFileName finds a file.
 bool FileExists(const std::string& fileName);
 
-// The file ResolveFileName finds, opened for reading in binary; a stream that is
-// not open when there is none.
+// The file ResolveFileName finds, opened for reading in binary; a failed stream
+// when there is none.
 std::ifstream OpenFile(const std::string& fileName);

@@ -69,6 +69,7 @@ TEST_F(FilesTest, ANameNotSpelledExactlyFindsItsOneMatch)
         EXPECT_EQ(FileExists(Path(c.asked)), !c.found.empty());
         std::ifstream opened = OpenFile(Path(c.asked));
         EXPECT_EQ(opened.is_open(), !c.found.empty());
+        EXPECT_EQ(static_cast<bool>(opened), !c.found.empty());
         if (opened) {
             std::string content;
             std::getline(opened, content);
