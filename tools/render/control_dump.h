@@ -6,5 +6,5 @@ class TControl;
 
 // class, left, top, width, height, caption, font (name, size, style, colour),
 // colour and visibility, as in
-//   TSILabel left=10 top=5 width=24 height=16 caption="Put" font="System",10,[],clWindowText color=clBtnFace visible=True
+//   TSILabel left=10 top=5 width=21 height=15 caption="Put" font="System",10,[],clWindowText color=clBtnFace visible=True
 std::string DumpControl(const TControl& control);
