@@ -35,7 +35,9 @@ protected:
 
     RenderRun Render(const std::vector<std::string>& args) const
     {
-        std::string command = Quote(SCRIVET_RENDER_EXE);
+        // Without a runtime folder from the session, as on a console or in CI:
+        // the toolkit must not complain about it.
+        std::string command = "env -u XDG_RUNTIME_DIR " + Quote(SCRIVET_RENDER_EXE);
         for (const std::string& arg : args) command += " " + Quote(arg);
         const std::string out = (Home() / "stdout.txt").string();
         const std::string err = (Home() / "stderr.txt").string();
