@@ -160,11 +160,14 @@ TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
     Write("page.txt", "words\n");
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"page.txt", "--width", "wide"}, {"page.txt", "--height", "0"}, {"page.txt", "--bogus"},
-             {"page.txt", "--settings", "missing.ini"}, {"page.txt", "-o", "no/such/folder/x.png"}}) {
+             {"page.txt", "--settings", "missing.ini"}, {"page.txt", "-o", "no/such/folder/x.png"},
+             {"page.txt", "-o", "./page.txt"}}) {
         run = Render(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.back());
         EXPECT_FALSE(run.err.empty());
     }
+    std::ifstream page((Home() / "page.txt").string());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(page), {}), "words\n");  // never overwritten
 }
 
 }  // namespace

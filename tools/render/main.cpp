@@ -90,6 +90,11 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     options.page = fs::absolute(options.page);
     options.out = fs::absolute(options.out);
     if (!options.settings.empty()) options.settings = fs::absolute(options.settings);
+    std::error_code ignored;
+    if (fs::equivalent(options.out, options.page, ignored)) {
+        std::fprintf(stderr, "scrivet-render: the picture would overwrite the page\n");
+        return std::nullopt;
+    }
     return options;
 }
 
