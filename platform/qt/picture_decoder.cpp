@@ -10,15 +10,16 @@
 #include "platform/qt/picture_image.h"
 
 namespace {
-// Reads a file unbuffered and remembers whether the decoder ever asked for more
-// than the file still held: a valid file never makes it do so.
+// Hands the decoder exactly the reads it asks for (the file below buffers them)
+// and remembers whether it ever asked for more than the file still held: a
+// valid file never makes it do so.
 class EndWatchingFile : public QIODevice {
 public:
     explicit EndWatchingFile(const QString& name) : file_(name) {}
 
     bool Open()
     {
-        return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+        return file_.open(QIODevice::ReadOnly) &&
                QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool ReadPastEnd() const { return readPastEnd_; }
