@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "These tests drive a real X server: DISPLAY must name one\n");
+        return 1;
+    }
+    // The program under test and these tests both talk to the X server itself.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("SCRIVET_ARTEFACTS", SCRIVET_ARTEFACTS_DIR, 0);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
