@@ -20,8 +20,8 @@ int TitleBarWidthFor(const QString& title, const QWidget& window)
 
 std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& message)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationName(),
-                                             DecodeText(message), QMessageBox::Ok);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationName(), DecodeText(message),
+                                             QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
     // The box fits itself to its text alone, and a short text leaves a title

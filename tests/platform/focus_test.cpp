@@ -49,8 +49,8 @@ protected:
     // The control that holds keyboard focus, by its name.
     std::string FocusName()
     {
-        for (TWinControl* c : {static_cast<TWinControl*>(memo), static_cast<TWinControl*>(button),
-                               static_cast<TWinControl*>(box)})
+        for (TWinControl* c :
+             {static_cast<TWinControl*>(memo), static_cast<TWinControl*>(button), static_cast<TWinControl*>(box)})
             if (c->Focused()) return c->Name();
         return QApplication::focusWidget() ? "something else" : "nothing";
     }
@@ -144,8 +144,8 @@ TEST_F(FocusTest, WhatHoldsFocusShowsIt)
         TPoint click;
         TWinControl* other;
     };
-    const Case cases[] = {{"memo", memo, {20, 20}, button}, {"button", button, {50, 15}, memo},
-                          {"box", box, {150, 80}, memo}};
+    const Case cases[] = {
+        {"memo", memo, {20, 20}, button}, {"button", button, {50, 15}, memo}, {"box", box, {150, 80}, memo}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.other->SetFocus();

@@ -91,8 +91,8 @@ TEST_P(MessageBoxText, ShowsAllOfIt)
     EXPECT_EQ(label->text().toStdString(), text);
     EXPECT_TRUE(box->rect().contains(label->geometry()));
     EXPECT_GE(label->width(), label->minimumSizeHint().width());
-    EXPECT_GE(label->height(), label->hasHeightForWidth() ? label->heightForWidth(label->width())
-                                                          : label->sizeHint().height());
+    EXPECT_GE(label->height(),
+              label->hasHeightForWidth() ? label->heightForWidth(label->width()) : label->sizeHint().height());
 }
 
 std::string ManyWords()

@@ -61,10 +61,11 @@ QString Xdo(const QStringList& args, bool mayFindNothing = false)
 {
     QProcess xdo;
     xdo.start("xdotool", args);
-    EXPECT_TRUE(WaitFor([&] { return xdo.state() == QProcess::NotRunning; })) << "xdotool " << args.join(' ').toStdString();
+    EXPECT_TRUE(WaitFor([&] { return xdo.state() == QProcess::NotRunning; }))
+        << "xdotool " << args.join(' ').toStdString();
     if (!mayFindNothing) {
         EXPECT_EQ(xdo.exitCode(), 0) << "xdotool " << args.join(' ').toStdString() << ": "
-                                 << xdo.readAllStandardError().toStdString();
+                                     << xdo.readAllStandardError().toStdString();
     }
     return QString::fromUtf8(xdo.readAllStandardOutput()).trimmed();
 }
@@ -115,7 +116,10 @@ protected:
     bool Running() const { return demo_.state() == QProcess::Running; }
 
     // Input at a point of the form's client area.
-    void MoveTo(QPoint p) { Xdo({"mousemove", QString::number(origin_.x() + p.x()), QString::number(origin_.y() + p.y())}); }
+    void MoveTo(QPoint p)
+    {
+        Xdo({"mousemove", QString::number(origin_.x() + p.x()), QString::number(origin_.y() + p.y())});
+    }
     void Click(QPoint p, int button = 1)
     {
         MoveTo(p);
@@ -149,7 +153,10 @@ protected:
 
     QImage Grab() const
     {
-        return QGuiApplication::primaryScreen()->grabWindow(window_.toULongLong()).toImage().convertToFormat(QImage::Format_RGB32);
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window_.toULongLong())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     QImage GrabOf(const std::string& control) const { return Grab().copy(layout_.at(control)); }
     // A grab once the control looks different from before and has settled.
