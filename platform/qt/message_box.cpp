@@ -7,16 +7,19 @@
 
 #include "platform/qt/text_engine.h"
 
+namespace {
+// The least width at which the desktop's title bar shows the whole title. The
+// title bar is the desktop's: its font is taken as the bold form of the
+// application's, and its height as the room for each of the icon and the
+// three buttons.
 int TitleBarWidthFor(const QString& title, const QWidget& window)
 {
-    // The title bar is the desktop's; its font is taken as the bold form of
-    // the application's, and its height as room for each of the icon and the
-    // three buttons.
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     int barHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     return QFontMetrics(titleFont).horizontalAdvance(title) + 4 * barHeight;
 }
+}  // namespace
 
 std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& message)
 {
