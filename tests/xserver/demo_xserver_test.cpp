@@ -97,11 +97,6 @@ protected:
         ASSERT_TRUE(demo_.waitForStarted());
         window_ = WindowTitled("Form1");
         ASSERT_FALSE(window_.isEmpty()) << "the form did not show";
-        QStringList place = Xdo({"getwindowgeometry", "--shell", window_}).split('\n');
-        for (const QString& line : place) {
-            if (line.startsWith("X=")) origin_.setX(line.mid(2).toInt());
-            if (line.startsWith("Y=")) origin_.setY(line.mid(2).toInt());
-        }
         Park();
     }
 
@@ -116,9 +111,10 @@ protected:
     bool Running() const { return demo_.state() == QProcess::Running; }
 
     // Input at a point of the form's client area.
-    void MoveTo(QPoint p)
+    void MoveTo(QPoint p) { MoveTo(window_, p); }
+    static void MoveTo(const QString& window, QPoint p)
     {
-        Xdo({"mousemove", QString::number(origin_.x() + p.x()), QString::number(origin_.y() + p.y())});
+        Xdo({"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
     }
     void Click(QPoint p, int button = 1)
     {
@@ -176,7 +172,6 @@ protected:
     const std::map<std::string, QRect> layout_ = FormLayout();
     QProcess demo_;
     QString window_;
-    QPoint origin_;
 };
 
 TEST_F(DemoOnXServer, AUserBuildsThePageClicksAWordPastesNothingTabsRoundAndClosesWithReturn)
@@ -294,14 +289,8 @@ TEST_F(DemoOnXServer, AMessageShowsWholeAndClosesWithReturnEscapeOrItsButton)
         EXPECT_GT(shown.width(), QFontMetrics(bold).horizontalAdvance(title)) << "room for the whole title";
         if (std::string(way) == "button") {
             // The OK button sits at the bottom right.
-            QStringList place = Xdo({"getwindowgeometry", "--shell", box}).split('\n');
-            int x = 0, y = 0;
-            for (const QString& line : place) {
-                if (line.startsWith("X=")) x = line.mid(2).toInt();
-                if (line.startsWith("Y=")) y = line.mid(2).toInt();
-            }
-            Xdo({"mousemove", QString::number(x + shown.width() - 45), QString::number(y + shown.height() - 22),
-                 "click", "1"});
+            MoveTo(box, QPoint(shown.width() - 45, shown.height() - 22));
+            Xdo({"click", "1"});
         } else {
             Key(way);
         }
@@ -309,7 +298,8 @@ TEST_F(DemoOnXServer, AMessageShowsWholeAndClosesWithReturnEscapeOrItsButton)
         ASSERT_TRUE(Running());
     }
     Save(Grab(), "xserver_message_page.png");
-    ClickMiddleOf("Button2");
+    MoveTo(layout_.at("Button2").center());
+    Xdo({"click", "1"});
     ASSERT_TRUE(WaitFor([&] { return !Running(); })) << "\"Close\" did not end the program";
     EXPECT_EQ(demo_.exitCode(), 0);
 }
