@@ -10,9 +10,9 @@
 #include "platform/qt/window_peer.h"
 
 namespace {
-// The editor takes only text from the clipboard. The toolkit's own insert does
-// not survive a paste from a clipboard that holds no text (nothing copied yet,
-// or data of another kind), by key or by the middle button.
+// The editor takes only text from the clipboard. The toolkit's own insert
+// crashes on clipboard data that holds nothing, which is what a paste gets,
+// by key or by the middle button, when nothing has been copied.
 class MemoEditor : public WithFocusFrame<QPlainTextEdit> {
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override { return HoldsText(source); }
