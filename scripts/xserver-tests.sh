@@ -4,8 +4,9 @@
 # one (Xvfb) for the run and stops it afterwards. Screenshots land in the build
 # folder's artefacts.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build="${BUILD_DIR:-build}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+BUILD_DIR="$build" bash "$root/scripts/build.sh" scrivet_xserver_tests
 if [ -z "${DISPLAY:-}" ]; then
   number_file="$(mktemp)"
   # -displayfd picks a free display number and writes it once the server is ready.
