@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/application.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,6 @@ int main(int argc, char** argv)
     // The program under test and these tests both talk to the X server itself.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("SCRIVET_ARTEFACTS", SCRIVET_ARTEFACTS_DIR, 0);
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
