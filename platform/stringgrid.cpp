@@ -18,6 +18,7 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner)
     cols_.first = rows_.first = 1;
     ResizeCells(5, 5);
     SetColor(clWindow);
+    SetTabStop(true);
     SetBounds(0, 0, 320, 120);
 }
 

@@ -50,7 +50,6 @@ class TStringGridPeer : public TWindowPeer {
 public:
     // Counts, sizes, options or the scroll position changed.
     virtual void GridChanged() = 0;
-    virtual bool HasFocus() const = 0;
 };
 
 class TStringGrid : public TWinControl {
@@ -101,9 +100,8 @@ public:
     void SetCol(int col) { MoveCurrent({col, current_.Y}, false); }
     int Row() const { return current_.Y; }
     void SetRow(int row) { MoveCurrent({current_.X, row}, false); }
+    // Drawn highlighted while the grid has the focus.
     TGridRect Selection() const;
-    // The selection is drawn highlighted while the grid has the focus.
-    bool Focused() const { return gridPeer_ && gridPeer_->HasFocus(); }
 
     // The first scrolled column and row that show.
     int LeftCol() const { return cols_.first; }

@@ -5,3 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 BUILD_DIR="$build" bash "$root/scripts/build.sh"
 ctest --test-dir "$build" -j "${JOBS:-$(nproc)}" --output-on-failure --timeout 120 --no-tests=error
+BUILD_DIR="$build" bash "$root/scripts/xserver-tests.sh"

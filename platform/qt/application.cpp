@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +11,7 @@
 
 #include "platform/form.h"
 #include "platform/form_reader.h"
-#include "platform/qt/text_engine.h"
+#include "platform/qt/message_box.h"
 
 TApplication* Application = nullptr;
 
@@ -84,8 +83,7 @@ void TApplication::PresentMessage(const std::string& message)
         ShowMessageOnStderr(message);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), DecodeText(message), QMessageBox::Ok);
-    box.exec();
+    CreateMessageBox(message)->exec();
 }
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }

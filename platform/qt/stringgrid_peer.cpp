@@ -59,7 +59,6 @@ public:
     GridPeer(TStringGrid& grid, GridWidget* widget) : QtPeer(grid, widget), grid_(grid), widget_(widget)
     {
         widget->peer = this;
-        widget->setFocusPolicy(Qt::StrongFocus);
         widget->setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -68,8 +67,6 @@ public:
         Apply();
         widget_->update();
     }
-
-    bool HasFocus() const override { return widget_->hasFocus(); }
 
     int ClientWidth() const override { return std::max(0, InnerWidth() - (needV_ ? BarExtent : 0)); }
     int ClientHeight() const override { return std::max(0, InnerHeight() - (needH_ ? BarExtent : 0)); }
