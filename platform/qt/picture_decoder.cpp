@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/exceptions.h"
+#include "platform/files.h"
 #include "platform/qt/picture_image.h"
 
 namespace {
@@ -65,8 +66,9 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     // The reader's own limit backs ours up, for a handler that decodes more than
     // its header said.
     QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
-    EndWatchingFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
-    if (!file.Open()) throw EFOpenError("Cannot open file " + fileName);
+    const std::string path = ResolveFileName(fileName);
+    EndWatchingFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (path.empty() || !file.Open()) throw EFOpenError("Cannot open file " + fileName);
     QImageReader reader(&file, kind == TGraphicKind::Bitmap ? "bmp" : "ico");
     reader.setDecideFormatFromContent(false);
     if (!WithinBounds(reader.size())) Refuse(fileName, "Picture header not valid or too large");

@@ -140,3 +140,12 @@ TEST_F(PicturePageTest, AFailingHookIsCaughtAsAPictureError)
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Picture Error, changed.bmp"}));
 }
 }  // namespace
+
+TEST_F(PicturePageTest, AnotherSpellingOfTheOneFileLoadsIt)
+{
+    Picture("photo.bmp", 50, 40);
+    Build({"{picture=" + (Home() / "PHOTO.BMP").string() + "}"});
+    ASSERT_EQ(Images().size(), 1u);
+    EXPECT_EQ(Images()[0]->Height(), 40);
+    EXPECT_TRUE(Messages().empty());
+}
