@@ -4,9 +4,12 @@
 
 #include "component/colornames.h"
 #include "component/content_pass.h"
+#include "component/picture.h"
 #include "component/scrivet.h"
+#include "component/table.h"
 #include "component/template.h"
 #include "component/textutil.h"
+#include "platform/dialogs.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -53,7 +56,7 @@ void FontName(TContentPass& pass, const std::string& argument)
     try {
         ChangeTextFont(pass, [&](TFont& f) { f.SetName(name); });
     } catch (const Exception&) {
-        pass.ShowPassMessage("Scrivet : fontname failing");
+        ShowMessage("Scrivet : fontname failing");
     }
 }
 
@@ -69,7 +72,7 @@ void FontSize(TContentPass& pass, const std::string& argument)
         const auto size = static_cast<int16_t>(ReadNumber(number));
         ChangeTextFont(pass, [&](TFont& f) { f.SetSize(size); });
     } catch (const Exception&) {
-        pass.ShowPassMessage("Scrivet : fontsize failing");
+        ShowMessage("Scrivet : fontsize failing");
     }
 }
 
@@ -129,7 +132,7 @@ void LeftMargin(TContentPass& pass, const std::string& argument)
 }
 
 // Compared in this order; the first equal name runs.
-constexpr std::array<TCommand, 9> Commands{{
+constexpr std::array<TCommand, 12> Commands{{
     {"FONTCOLOR", FontColor},
     {"FONTNAME", FontName},
     {"FONTSIZE", FontSize},
@@ -137,6 +140,9 @@ constexpr std::array<TCommand, 9> Commands{{
     {"LINEHEIGHT", LineHeight},
     {"TAB", Tab},
     {"NONEWLINE", NoNewLine},
+    {"PICTURE", PictureCommand},
+    {"STARTTABLE", StartTableCommand},
+    {"STOPTABLE", StopTableCommand},
     {"TEMPLATE", Template},
     {"LEFTMARGIN", LeftMargin},
 }};

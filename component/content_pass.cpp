@@ -84,6 +84,10 @@ void TContentPass::SetUp()
 
 void TContentPass::Run()
 {
+    // A page that fails on every line must not bury the user in message boxes.
+    TMessageFlood flood(MessagesShownPerPass, [](int held) {
+        return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
+    });
     ApplyStandardSection();
     SetUp();
     const int lineCount = Box.Lines().Count();
@@ -95,14 +99,13 @@ void TContentPass::Run()
             try {
                 ScanLine();
             } catch (...) {
-                ShowPassMessage("ERROR Scrivet: SetContents line " + std::to_string(LineIndex) + " character " +
-                                std::to_string(CharPos));
+                ShowMessage("ERROR Scrivet: SetContents line " + std::to_string(LineIndex) + " character " +
+                            std::to_string(CharPos));
             }
         }
         EndLine();
     }
-    if (messagesHeld_ > 0)
-        ShowMessage("Scrivet : " + std::to_string(messagesHeld_) + " more messages of this page not shown");
+    flood.Finish();
     DefaultCanvas.reset();
     TextCanvas.reset();
 }
@@ -122,15 +125,6 @@ bool TContentPass::IsTableRow() const
 {
     std::string trimmed = TrimSpaces(LineText);
     return trimmed.empty() || trimmed[0] != '{';
-}
-
-void TContentPass::ShowPassMessage(const std::string& message)
-{
-    if (messagesShown_ < MessagesShownPerPass) {
-        ++messagesShown_;
-        ShowMessage(message);
-    } else
-        ++messagesHeld_;
 }
 
 void TContentPass::PlacePendingWord()

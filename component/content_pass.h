@@ -30,10 +30,8 @@ public:
     // Interprets CommandText, with CharPos on the command's closing brace.
     void RunCommand();
 
-    // Shows a message of the pass. A page that fails on every line would bury
-    // the user in message boxes: past the first MessagesShownPerPass, messages
-    // are only counted, and the count is shown once when the pass ends.
-    void ShowPassMessage(const std::string& message);
+    // The messages a pass shows as they are; further ones are counted, and the
+    // count is shown once when the pass ends.
     static constexpr int MessagesShownPerPass = 10;
 
     TScrivet& Box;
@@ -79,6 +77,4 @@ private:
     // font's face changes.
     TFont spaceFont_;
     int spaceWidth_ = 0;
-    int messagesShown_ = 0;
-    int messagesHeld_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 class TControl;
+class TPicture;
 
 class TCanvas {
 public:
@@ -50,6 +51,8 @@ public:
     // Text with its top-left corner at (x, y), in the canvas font.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // The picture scaled to fill rect, smoothly when its size differs.
+    virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
 
 private:
     TColor brushColor_ = clWhite;

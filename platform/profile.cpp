@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/files.h"
+
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\v\f";
@@ -72,8 +74,10 @@ struct CachedFile {
     TProfile profile;
 };
 
-const TProfile* ProfileOf(const std::string& fileName) {
+const TProfile* ProfileOf(const std::string& name) {
     static CachedFile cache;
+    if (name.empty()) return nullptr;
+    const std::string fileName = ResolveFileName(name);
     struct stat info {};
     if (fileName.empty() || stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
         static_cast<unsigned long long>(info.st_size) > MaxProfileFileSize)

@@ -31,9 +31,9 @@ private:
 // Copies the value of Key in Section of FileName, or Default when the file,
 // the section or the key is missing, into Buffer: at most BufferSize - 1
 // bytes, then a NUL. Returns the number of bytes copied, the NUL not counted.
-// Trailing blanks of Default are dropped. A relative FileName refers to the
-// current directory; a file that is not a regular file, or is larger than
-// MaxProfileFileSize, reads as missing.
+// Trailing blanks of Default are dropped. The file is found as ResolveFileName
+// (platform/files.h) finds it; a file that is not a regular file, or is larger
+// than MaxProfileFileSize, reads as missing.
 //
 // The file is looked at afresh at every call, but parsed again only when it
 // changed: its identity, size and times are compared with the last read, and

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the project and starts the demonstration program. Without a display
-# it runs headless and writes a screenshot (also asked for by --screenshot FILE).
+# Builds and starts the demonstration program. Without a display it runs
+# headless and writes a screenshot (also asked for by --screenshot FILE); paths
+# are taken from the folder the command was run in.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/build.sh -DSCRIVET_BUILD_TESTS=OFF -DSCRIVET_BUILD_BENCH=OFF
-build="${BUILD_DIR:-build}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+BUILD_DIR="$build" bash "$root/scripts/build.sh" scrivet_demo
 exec "$build/demo/scrivet_demo" "$@"

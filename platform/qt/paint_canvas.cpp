@@ -1,6 +1,7 @@
 #include "platform/qt/paint_canvas.h"
 
 #include "platform/qt/colors.h"
+#include "platform/qt/picture_image.h"
 #include "platform/qt/text_engine.h"
 
 void QtPaintCanvas::BeginControl(const TRect& clientRect)
@@ -32,4 +33,11 @@ void QtPaintCanvas::Line(int x1, int y1, int x2, int y2)
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
     painter_.drawLine(x1, y1, ex, ey);
+}
+
+void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
+{
+    if (picture.Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
+    const QSize size(rect.Width(), rect.Height());
+    painter_.drawImage(QPoint(rect.left, rect.top), ImageAtSize(*picture.Image(), size));
 }

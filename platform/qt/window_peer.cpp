@@ -8,7 +8,6 @@
 #include "platform/qt/paint_canvas.h"
 #include "platform/qt/text_engine.h"
 
-namespace {
 TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     TShiftState shift;
@@ -20,7 +19,6 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
     if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
     return shift;
 }
-}  // namespace
 
 QFont ToQFont(const TFont& font) { return font.Face().font; }
 
@@ -70,6 +68,20 @@ void QtWindowPeer::SetCaption(const std::string& caption)
     if (widget_ && widget_->isWindow()) widget_->setWindowTitle(DecodeText(caption));
 }
 
+void QtWindowPeer::SetTabStop(bool tabStop)
+{
+    // A window is reached by Tab and by a click, or by neither; a click on one
+    // that is no tab stop leaves focus where it was.
+    if (widget_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void QtWindowPeer::SetFocus()
+{
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtWindowPeer::Focused() const { return widget_ && widget_->hasFocus(); }
+
 void QtWindowPeer::Invalidate(const TRect& r)
 {
     if (QWidget* c = Container()) c->update(r.left, r.top, r.Width(), r.Height());
@@ -106,7 +118,7 @@ void QtWindowPeer::ForwardMouse(QMouseEvent* event, TMouseMessage message)
     default:
         if (message != TMouseMessage::Move) return;
     }
-    QPoint pos = event->position().toPoint();
+    QPoint pos = event->position().toPoint() - ClientOrigin();
     TShiftState shift = ShiftFrom(event->modifiers(), event->buttons());
     RunEvent([&](TWinControl& control) { control.MouseMessage(message, button, shift, pos.x(), pos.y()); });
 }

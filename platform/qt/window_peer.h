@@ -3,6 +3,7 @@
 // deferred layout, screenshots, and the safe end of a window whose control is
 // destroyed from inside one of the window's own events.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -27,10 +28,17 @@ public:
     void SetParentPeer(TWindowPeer* parent);
     void SetEnabled(bool enabled);
     void SetCaption(const std::string& caption);
+    void SetTabStop(bool tabStop);
+    void SetFocus();
+    bool Focused() const;
     void Invalidate(const TRect& clientRect);
     void InvalidateAll();
     void ScheduleLayout();
     bool SaveScreenshot(const std::string& path);
+
+    // Where the client area starts in the container, for a window that draws
+    // its own border.
+    virtual QPoint ClientOrigin() const { return {}; }
 
     // Mouse events of the widget, handed to the control's mouse entry.
     void ForwardMouse(QMouseEvent* event, TMouseMessage message);
@@ -65,6 +73,9 @@ public:
     void SetColor(TColor) override { InvalidateAll(); }
     void SetFont(const TFont& font) override;
     void SetCaption(const std::string& c) override { QtWindowPeer::SetCaption(c); }
+    void SetTabStop(bool t) override { QtWindowPeer::SetTabStop(t); }
+    void SetFocus() override { QtWindowPeer::SetFocus(); }
+    bool Focused() const override { return QtWindowPeer::Focused(); }
     void Invalidate(const TRect& r) override { QtWindowPeer::Invalidate(r); }
     void InvalidateAll() override { QtWindowPeer::InvalidateAll(); }
     void ScheduleLayout() override { QtWindowPeer::ScheduleLayout(); }
@@ -85,6 +96,7 @@ void QtWindowPeer::RunEvent(F&& event)
 }
 
 QFont ToQFont(const TFont& font);
+TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 template <typename Interface>
 void QtPeer<Interface>::SetFont(const TFont& font)

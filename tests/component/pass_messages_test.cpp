@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ TEST_F(PassMessagesTest, AFloodShowsTheFirstMessagesAndThenOneCount)
     Build({"{fontsize=abc}"});
     EXPECT_EQ(Messages().size(), expected.size() + 1);
     EXPECT_EQ(Messages().back(), "Scrivet : fontsize failing");
+}
+
+TEST_F(PassMessagesTest, MessagesOfEveryKindCountTowardsTheFlood)
+{
+    const std::string bad = (Home() / "bad.bmp").string();
+    std::ofstream(bad) << "not a bitmap";
+    std::vector<std::string> lines(8, "{picture=" + bad + "}");
+    lines.insert(lines.end(), 4, "{fontsize=abc}");
+    Build(lines);
+    std::vector<std::string> expected(8, "Picture Error, " + bad);
+    expected.insert(expected.end(), 2, "Scrivet : fontsize failing");
+    expected.push_back("Scrivet : 2 more messages of this page not shown");
+    EXPECT_EQ(Messages(), expected);
 }
 
 TEST_F(PassMessagesTest, AFewMessagesShowAsTheyAre)
