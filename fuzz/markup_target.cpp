@@ -5,6 +5,9 @@
 // Input: the settings file's text, a line "@@", then the lines of markup. An
 // input without that line is markup only. Templates that expand themselves
 // and each other are always in the file, after what the input gives.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -18,9 +21,17 @@ constexpr std::string_view Separator = "\n@@\n";
 constexpr std::string_view RecursiveTemplates =
     "\n[self]\nmarkup=x {template=self}\n[ping]\nmarkup=a {template=pong}\n[pong]\nmarkup=b {template=ping}\n";
 
+// A 2 x 2 bitmap in the current folder, where relative picture names lead.
+constexpr std::string_view Bitmap{"BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\2\0\0\0\2\0\0\0\1\0\x18\0\0\0\0\0"
+                                  "\x10\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0"
+                                  "\0\0\xff\0\xff\0\0\0\xff\0\0\xff\xff\xff\0\0",
+                                  70};
+
 TScrivet& Box()
 {
     static TScrivet* box = [] {
+        WriteHomeFile("pic.bmp", Bitmap);
+        if (chdir(FuzzHome().c_str()) != 0) std::abort();
         auto* b = new TScrivet(nullptr);
         b->SetBounds(0, 0, 369, 129);
         b->SetShowEntryPoints(true);

@@ -10,11 +10,12 @@ flags="-fprofile-instr-generate -fcoverage-mapping"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVET_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 declare -A aims=(
-  [markup]="component/content_pass.cpp component/commands.cpp component/template.cpp component/textutil.cpp component/wordlabel.cpp component/settings.cpp platform/wincontrol.cpp platform/scrollbox.cpp platform/label.cpp platform/qt/text_engine.cpp"
+  [markup]="component/content_pass.cpp component/commands.cpp component/template.cpp component/textutil.cpp component/wordlabel.cpp component/settings.cpp component/picture.cpp component/table.cpp platform/wincontrol.cpp platform/scrollbox.cpp platform/label.cpp platform/stringgrid.cpp platform/qt/text_engine.cpp"
   [profile]="platform/profile.cpp"
   [form_description]="platform/form_description.cpp platform/form_reader.cpp platform/form_writer.cpp platform/properties.cpp"
+  [picture]="platform/picture.cpp platform/image.cpp platform/qt/picture_decoder.cpp"
 )
-for target in markup profile form_description; do
+for target in markup profile form_description picture; do
   cmake --build "$build" -j "$(nproc)" --target "fuzz_${target}_replay" >/dev/null
   LLVM_PROFILE_FILE="$build/$target.profraw" "$build/fuzz/fuzz_${target}_replay" "fuzz/corpus/$target" >/dev/null
   llvm-profdata-14 merge -o "$build/$target.profdata" "$build/$target.profraw"
