@@ -5,9 +5,7 @@
 // Input: the settings file's text, a line "@@", then the lines of markup. An
 // input without that line is markup only. Templates that expand themselves
 // and each other are always in the file, after what the input gives.
-#include <unistd.h>
-
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,7 +29,6 @@ TScrivet& Box()
 {
     static TScrivet* box = [] {
         WriteHomeFile("pic.bmp", Bitmap);
-        if (chdir(FuzzHome().c_str()) != 0) std::abort();
         auto* b = new TScrivet(nullptr);
         b->SetBounds(0, 0, 369, 129);
         b->SetShowEntryPoints(true);
@@ -82,7 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         box.Lines().Add(std::string(markup.substr(0, end)));
         markup.remove_prefix(end == std::string_view::npos ? markup.size() : end + 1);
     }
+    // Relative picture names lead to the bitmap in the home folder during the
+    // pass; the engine's own relative paths need the folder it started in.
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(FuzzHome());
     box.SetContents();
+    std::filesystem::current_path(started);
     for (int i = 0; i < box.ControlCount(); ++i) {
         // Pressing may scroll the box or change which children show; it
         // frees none of them, but the list is read afresh every time.
