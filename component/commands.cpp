@@ -1,9 +1,9 @@
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "component/colornames.h"
 #include "component/content_pass.h"
+#include "component/item_commands.h"
 #include "component/scrivet.h"
 #include "component/template.h"
 #include "component/textutil.h"
@@ -130,7 +130,7 @@ void LeftMargin(TContentPass& pass, const std::string& argument)
 }
 
 // Compared in this order; the first equal name runs.
-constexpr std::array<TCommand, 9> Commands{{
+constexpr TCommand Commands[] = {
     {"FONTCOLOR", FontColor},
     {"FONTNAME", FontName},
     {"FONTSIZE", FontSize},
@@ -138,9 +138,15 @@ constexpr std::array<TCommand, 9> Commands{{
     {"LINEHEIGHT", LineHeight},
     {"TAB", Tab},
     {"NONEWLINE", NoNewLine},
+    {"ENTRYPOINT", EntryPointCommand},
+    {"DRAWLINE", DrawLineCommand},
+    {"STARTBOX", StartBoxCommand},
+    {"STOPBOX", StopBoxCommand},
+    {"SOUND", SoundCommand},
+    {"HIDDEN", HiddenCommand},
     {"TEMPLATE", Template},
     {"LEFTMARGIN", LeftMargin},
-}};
+};
 }  // namespace
 
 void TContentPass::RunCommand()
