@@ -22,14 +22,22 @@ struct TBenchPage {
 
 // Built once per size and kept for the whole run.
 const TBenchPage& BenchPage(int wordCount);
+// The same words with entry points, icons, hidden texts, rules and frames.
+const TBenchPage& BenchItemPage(int wordCount);
 
 // The demo form's font: Height -13, name "System" (no such face here, so the
 // default face is drawn).
 TFont PageFont();
 
 // A shown box of the demo's size with the page's markup in Lines, its pending
-// events handled; SetContents is not called.
+// events handled; SetContents is not called. As on the demo's form its entry
+// points show, and its icons find the project's glyphs.
 std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page);
+
+// The page built in a shown box, scrolled half way down the short page and
+// painted once: the first paint after a pass builds what later paints reuse.
+// The short page is the start of the long one, so both then show the same.
+std::unique_ptr<TScrivet> PageScrolledToView(const TBenchPage& page, const TBenchPage& shortPage);
 
 // Where a new box of the demo's width starts its lines, how far it moves down
 // for each, and where it wraps a word (Width less FIndent less LeftMargin less 10).

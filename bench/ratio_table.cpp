@@ -66,6 +66,18 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
     Target(out, "bytes per word after SetContents (whole heap)", false, 200, memory.scrivet.heap);
+    Target(out, "item page SetContents / plain page", false, 1.3,
+           Ratio(time("Scrivet_SetContentsItems", large), scrivet(large)));
+    Target(out, "item page: paint, 100k / 1k words", false, 1.5,
+           Ratio(time("Scrivet_PaintItems", large), time("Scrivet_PaintItems", small)));
+    Target(out, "item page: hit-test, 100k / 1k words", false, 1.5,
+           Ratio(time("Scrivet_HitTestItems", large), time("Scrivet_HitTestItems", small)));
+    auto micros = [&](const char* name) {
+        std::optional<double> s = time(name, large);
+        return s ? std::optional<double>(*s * 1e6) : std::nullopt;
+    };
+    Target(out, "click an entry marker, microseconds", false, 16000, micros("Scrivet_ClickEntryPoint"));
+    Target(out, "click a hidden-text icon, microseconds", false, 16000, micros("Scrivet_ClickHiddenIcon"));
 
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
     const std::pair<const char*, TBytesPerWord> uses[] = {

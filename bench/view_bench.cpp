@@ -5,26 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_page.h"
-#include "platform/application.h"
 #include "platform/render.h"
 
 namespace {
-// Half way down the short page.
 std::unique_ptr<TScrivet> PageScrolledToView(int wordCount)
 {
-    static const int position = [] {
-        std::unique_ptr<TScrivet> shortPage = MakeBenchBox(BenchPage(PageSizes[0]));
-        shortPage->SetContents();
-        return shortPage->VertScrollBar().Range() / 2;
-    }();
-    std::unique_ptr<TScrivet> box = MakeBenchBox(BenchPage(wordCount));
-    box->SetContents();
-    Application->ProcessMessages();
-    box->VertScrollBar().SetPosition(position);
-    Application->ProcessMessages();
-    // The first paint after a pass builds what later paints reuse.
-    RenderClientArea(*box);
-    return box;
+    return PageScrolledToView(BenchPage(wordCount), BenchPage(PageSizes[0]));
 }
 
 void Scrivet_Paint(benchmark::State& state)

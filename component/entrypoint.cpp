@@ -1,8 +1,10 @@
 #include "component/entrypoint.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "component/scrivet.h"
+#include "component/wordlabel.h"
 
 TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
 
@@ -41,7 +43,11 @@ void TScrivet::ScrollToEntryPoint(int16_t Number)
 {
     // Every marker of the number is scrolled to in turn; the last one decides.
     for (int i = 0; i < ControlCount(); ++i) {
-        auto* marker = dynamic_cast<TSIEntryPoint*>(Controls(i));
+        TControl* child = Controls(i);
+        // Nearly every child is a word label, which is no marker: its exact
+        // type is a quicker test than the cast.
+        if (typeid(*child) == typeid(TSILabel)) continue;
+        auto* marker = dynamic_cast<TSIEntryPoint*>(child);
         if (marker && marker->EntryNumber() == Number) ScrollInView(marker);
     }
 }
