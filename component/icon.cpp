@@ -3,7 +3,6 @@
 #include "component/textutil.h"
 #include "component/wordlabel.h"
 #include "platform/exceptions.h"
-#include "platform/files.h"
 
 const char* GlyphFileName(TSIIconType kind) { return kind == Icon_Hidden ? "hidden" : "sound"; }
 
@@ -32,10 +31,9 @@ void TSIIcon::SetKind(TSIIconType value)
         hook(this, name);
         CutShortStringInPlace(name);
     }
-    if (!FileExists(name)) return;
+    // A name without a file leaves the glyph as it was.
     TBitmap glyph;
-    glyph.LoadFromFile(name);
-    SetGlyph(glyph);
+    if (glyph.LoadFromFileIfExists(name)) SetGlyph(glyph);
 }
 
 void TSIIcon::Click()

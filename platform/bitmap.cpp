@@ -1,6 +1,14 @@
 #include "platform/bitmap.h"
 
-void TBitmap::LoadFromFile(const std::string& fileName) { pixels_ = ReadBitmapFile(fileName); }
+void TBitmap::LoadFromFile(const std::string& fileName) { pixels_ = ReadBitmapFile(fileName, true); }
+
+bool TBitmap::LoadFromFileIfExists(const std::string& fileName)
+{
+    std::shared_ptr<const TBitmapPixels> pixels = ReadBitmapFile(fileName, false);
+    if (!pixels) return false;
+    pixels_ = std::move(pixels);
+    return true;
+}
 
 TColor TBitmap::Pixel(int x, int y) const
 {

@@ -25,6 +25,9 @@ public:
     // Throws EFOpenError when the file cannot be read and EInvalidGraphic when
     // it holds no bitmap; the bitmap then keeps what it held.
     void LoadFromFile(const std::string& fileName);
+    // As LoadFromFile when a file of that name exists; false, the bitmap
+    // unchanged, when none does. One look at the file serves both.
+    bool LoadFromFileIfExists(const std::string& fileName);
 
     // The colour of a pixel; clBlack outside the bitmap.
     TColor Pixel(int x, int y) const;
@@ -34,5 +37,6 @@ private:
     std::shared_ptr<const TBitmapPixels> pixels_;
 };
 
-// The backend's reader behind LoadFromFile, with the same failures.
-std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName);
+// The backend's reader behind both, with their failures; none for a file that
+// does not exist when a missing file is no failure.
+std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails);

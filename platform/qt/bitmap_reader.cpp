@@ -56,11 +56,13 @@ std::shared_ptr<const TBitmapPixels> Decode(const std::string& fileName)
 }
 }  // namespace
 
-std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName)
+std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails)
 {
     struct stat info {};
-    if (fileName.empty() || stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fileName.empty() || stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!missingFails) return nullptr;
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
+    }
     const TFileIdentity identity{info.st_dev, info.st_ino};
     const TFileVersion version{info.st_size,
                                static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};

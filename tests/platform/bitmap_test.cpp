@@ -79,6 +79,14 @@ TEST_F(BitmapTest, WhatIsNoBitmapFailsAndTheBitmapKeepsWhatItHeld)
     EXPECT_THROW(bitmap.LoadFromFile(Home().string()), EFOpenError) << "a directory";
     EXPECT_THROW(bitmap.LoadFromFile(""), EFOpenError);
     EXPECT_EQ(bitmap.Width(), 3);
+
+    // Only a missing file is no failure when it may be missing.
+    EXPECT_FALSE(bitmap.LoadFromFileIfExists((Home() / "missing").string()));
+    EXPECT_FALSE(bitmap.LoadFromFileIfExists(Home().string()));
+    EXPECT_THROW(bitmap.LoadFromFileIfExists(invalid[1]), EInvalidGraphic);
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_TRUE(bitmap.LoadFromFileIfExists(GlyphPath("sound")));
+    EXPECT_EQ(bitmap.Width(), 32);
 }
 
 TEST_F(BitmapTest, AFileThatChangesIsReadAfresh)
