@@ -156,6 +156,21 @@ TEST_F(IconTest, ASoundIconHandsItsFileNameToTheHost)
     EXPECT_EQ(wordClicks, 0);
 }
 
+TEST_F(IconTest, AHandlerMayRebuildThePageFromTheClick)
+{
+    Build({"{sound=ding.wav}"});
+    box.Show();
+    box.SetOnIconClick([this](TComponent*, TSIIconType, const std::string& f) {
+        iconClicks.push_back({nullptr, Icon_Sound, f});
+        Build({"rebuilt {sound=next.wav}"});
+    });
+    Click(*Icons()[0]);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"rebuilt"}));
+    Click(*Icons()[0]);
+    ASSERT_EQ(iconClicks.size(), 2u);
+    EXPECT_EQ(iconClicks[1].fileName, "next.wav");
+}
+
 TEST_F(IconTest, HiddenTextStandsBehindItsIconAndKeepsItsRoomInTheLine)
 {
     Build({"{hidden=the_secret} after"});
