@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scrollbox.h"
 #include "platform/stringlist.h"
@@ -30,6 +31,12 @@ public:
     void SetContents();
     // Frees every child control of the box.
     void ClearContents();
+
+    // The selected words of the page in the order they stand in the text, each
+    // as OnWordClick reports it (underscores shown as spaces, outer spaces gone).
+    std::vector<std::string> SelectedWords() const;
+    // Deselects every selected word of the page.
+    void ClearSelection();
 
     // Brings the entry point marker with that number into view.
     void ScrollToEntryPoint(int16_t Number);

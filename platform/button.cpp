@@ -1,6 +1,10 @@
 #include "platform/button.h"
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 75, 25); }
+TButton::TButton(TComponent* owner) : TWinControl(owner)
+{
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+}
 
 std::unique_ptr<TWindowPeer> TButton::CreatePeer() { return CreateButtonPeer(*this); }
 

@@ -4,6 +4,7 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner)
 {
     SetBounds(0, 0, 185, 89);
     SetColor(clWindow);
+    SetTabStop(true);
 }
 
 std::unique_ptr<TWindowPeer> TMemo::CreatePeer()

@@ -6,7 +6,8 @@
 class TWinControl;
 
 // One mouse message at a point of the control's client area; it travels the
-// same way as a message from the mouse, through the native window.
+// same way as a message from the mouse, through the native window. It moves no
+// keyboard focus: the toolkit gives focus on a click only for the desktop's own.
 void SendNativeMouse(TWinControl& control, TMouseMessage message, TMouseButton button, TShiftState shift, int x,
                      int y);
 // A press and release of the button at the point.

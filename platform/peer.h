@@ -20,6 +20,10 @@ public:
     virtual void SetColor(TColor color) = 0;
     virtual void SetFont(const TFont& font) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
+    // Whether Tab and a click of the mouse give the window keyboard focus.
+    virtual void SetTabStop(bool tabStop) = 0;
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
 
     virtual void Invalidate(const TRect& clientRect) = 0;
     virtual void InvalidateAll() = 0;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/files.h"
+
 namespace {
 
 constexpr std::string_view Blanks = " \t\r\v\f";
@@ -27,7 +29,7 @@ std::string_view Unquote(std::string_view value) {
 }
 
 std::optional<std::string> FindValue(std::string_view section, std::string_view key, const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file = OpenFile(fileName);
     if (!file) return std::nullopt;
     bool inSection = false;
     bool firstLine = true;

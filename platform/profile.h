@@ -10,6 +10,6 @@
 // are trimmed, and a value enclosed in matching quotes loses them. Trailing
 // blanks of Default are dropped. Only the first section of a name is searched
 // and the first of repeated keys wins. Lines starting with ';' or '#' are
-// comments. A relative FileName refers to the current directory.
+// comments. The file is found as ResolveFileName (platform/files.h) finds it.
 int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,
                             char* Buffer, int BufferSize, const std::string& FileName);

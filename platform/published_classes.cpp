@@ -68,12 +68,15 @@ void AddBoundsRows(TClassBuilder<T>& b)
         .Integer("Height", &TControl::Height, &TControl::SetHeight);
 }
 
+// TabStop is stored against the class's own default: memo and button are tab
+// stops, a scroll box is not.
 template <class T>
-void AddTabOrderRow(TClassBuilder<T>& b)
+void AddTabRows(TClassBuilder<T>& b, bool tabStopByDefault)
 {
     b.Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).StoredWhen([](const TComponent& c) {
         return AsControl(c).Parent() != nullptr;
     });
+    b.Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, tabStopByDefault);
 }
 
 TClassInfo ScrollBoxClass()
@@ -86,7 +89,7 @@ TClassInfo ScrollBoxClass()
         .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
     AddFontRows(b);
     b.Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
-    AddTabOrderRow(b);
+    AddTabRows(b, false);
     b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
     return b.Build();
@@ -110,7 +113,7 @@ TClassInfo MemoClass()
         .Boolean("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false)
         .Enumeration("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars,
                      {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, ssNone);
-    AddTabOrderRow(b);
+    AddTabRows(b, true);
     b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
         .Boolean("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap, true);
@@ -126,7 +129,7 @@ TClassInfo ButtonClass()
     AddFontRows(b);
     b.Event("OnClick", &TButton::OnClick, &TButton::SetOnClick)
         .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
-    AddTabOrderRow(b);
+    AddTabRows(b, true);
     b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
     return b.Build();

@@ -1,6 +1,9 @@
 #include "platform/stringlist.h"
 
+#include <iterator>
+
 #include "platform/exceptions.h"
+#include "platform/files.h"
 
 namespace {
 [[noreturn]] void IndexError(int index)
@@ -70,4 +73,13 @@ void TStringList::SetText(const std::string& text)
             line += c;
     }
     if (!line.empty()) items_.push_back(line);
+}
+
+void TStringList::LoadFromFile(const std::string& fileName)
+{
+    std::ifstream file = OpenFile(fileName);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) throw EFOpenError("Cannot open file \"" + fileName + "\"");
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    SetText(text);
 }

@@ -21,6 +21,10 @@ public:
     // The lines joined, each ended by a line break; setting splits at LF, CR LF or CR.
     std::string Text() const;
     void SetText(const std::string& text);
+    // Replaces the lines with those of a file, split as SetText splits; a UTF-8
+    // byte order mark at its start is dropped and the bytes stay as they are.
+    // Throws EFOpenError when the file cannot be opened or read.
+    void LoadFromFile(const std::string& fileName);
 
     bool operator==(const TStringList&) const = default;
 

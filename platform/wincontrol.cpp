@@ -32,6 +32,7 @@ TWindowPeer& TWinControl::Peer()
         peer_->SetColor(Color());
         peer_->SetCaption(Caption());
         peer_->SetEnabled(Enabled());
+        peer_->SetTabStop(tabStop_);
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
         PushBoundsToPeer();
         if (Parent()) peer_->SetVisible(Visible());
@@ -76,6 +77,14 @@ void TWinControl::SetTabOrder(int order)
     list.insert(list.begin() + order, this);
     Parent()->ApplyTabOrder();
 }
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    if (peer_) peer_->SetTabStop(tabStop);
+}
+
+void TWinControl::SetFocus() { Peer().SetFocus(); }
 
 void TWinControl::ApplyTabOrder()
 {

@@ -25,6 +25,14 @@ public:
     // (kept within the list) and shifts the others.
     int TabOrder() const;
     void SetTabOrder(int order);
+    // Whether Tab stops at the control and a click gives it keyboard focus.
+    // Controls that take typing or a press (memo, button) are tab stops; a
+    // plain window and a scroll box are not.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+    // Gives the control keyboard focus, tab stop or not.
+    void SetFocus();
+    bool Focused() const { return peer_ && peer_->Focused(); }
     // The child window controls, in tab order.
     const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
 
@@ -104,6 +112,7 @@ private:
     std::vector<TControl*>* doomed_ = nullptr;
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
+    bool tabStop_ = false;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing
     // look only at what lies near the area asked for.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the project and runs the benchmarks side by side; prints the ratio table last.
+# Builds and runs the benchmarks side by side; prints the ratio table last.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/build.sh -DSCRIVET_BUILD_TESTS=OFF -DSCRIVET_BUILD_BENCH=ON
-build="${BUILD_DIR:-build}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+BUILD_DIR="$build" bash "$root/scripts/build.sh" scrivet_bench
 exec "$build/bench/scrivet_bench" "$@"

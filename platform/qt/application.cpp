@@ -2,15 +2,16 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/form.h"
 #include "platform/form_reader.h"
-#include "platform/qt/text_engine.h"
+#include "platform/qt/message_box.h"
 
 TApplication* Application = nullptr;
 
@@ -28,6 +29,22 @@ std::string ExecutablePath(char** argv)
     if (n > 0) return std::string(buffer, static_cast<size_t>(n));
     return argv && argv[0] ? argv[0] : "";
 }
+
+// The toolkit wants a private runtime folder and complains on every start when
+// the session names none (a console, a container, CI). A folder of our own in
+// the temporary folder serves, if it really is ours and closed to others.
+void EnsureRuntimeDirectory()
+{
+    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/scrivet-runtime-" + std::to_string(getuid());
+    mkdir(dir.c_str(), 0700);
+    struct stat info {};
+    if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+        (info.st_mode & 0777) != 0700)
+        return;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), native_(std::make_unique<Native>())
@@ -35,6 +52,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), native
     // Without a screen to show on, windows render offscreen instead of failing.
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    EnsureRuntimeDirectory();
     native_->app = std::make_unique<QApplication>(argc, argv);
     // The main form decides when Run ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -65,8 +83,7 @@ void TApplication::PresentMessage(const std::string& message)
         ShowMessageOnStderr(message);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), DecodeText(message), QMessageBox::Ok);
-    box.exec();
+    CreateMessageBox(message)->exec();
 }
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }

@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/exceptions.h"
+#include "platform/files.h"
 
 namespace {
 struct TFileIdentity {
@@ -54,12 +55,23 @@ std::shared_ptr<const TBitmapPixels> Decode(const std::string& fileName)
     }
     return pixels;
 }
+
+// The file's status, under the name it exists as: spelled exactly so (one look
+// at it, the common case) or otherwise as the named-file lookup finds it.
+bool LookUp(std::string& name, struct stat& info)
+{
+    if (name.empty()) return false;
+    if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    name = ResolveFileName(name);
+    return !name.empty() && stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 }  // namespace
 
 std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails)
 {
     struct stat info {};
-    if (fileName.empty() || stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::string name = fileName;
+    if (!LookUp(name, info)) {
         if (!missingFails) return nullptr;
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     }
@@ -71,7 +83,7 @@ std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName,
     static std::map<TFileIdentity, TKeptBitmap> kept;
     auto it = kept.find(identity);
     if (it != kept.end() && it->second.version == version) return it->second.pixels;
-    std::shared_ptr<const TBitmapPixels> pixels = Decode(fileName);
+    std::shared_ptr<const TBitmapPixels> pixels = Decode(name);
     if (kept.size() >= KeptFiles) kept.clear();
     kept[identity] = {version, pixels};
     return pixels;

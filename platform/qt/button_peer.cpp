@@ -1,5 +1,8 @@
 // The button's window: a native push button whose clicks become the button's Click.
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/button.h"
 #include "platform/dialogs.h"
@@ -7,9 +10,35 @@
 #include "platform/qt/window_peer.h"
 
 namespace {
+class ButtonWidget : public QPushButton {
+protected:
+    // The focus frame shows however focus came, by the keyboard or the mouse.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+    // Return and the keypad's Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter || !plain) {
+            QPushButton::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        if (!e->isAutoRepeat()) click();
+    }
+};
+
 class ButtonPeer : public QtPeer<TWindowPeer> {
 public:
-    ButtonPeer(TButton& button, QPushButton* widget) : QtPeer(button, widget), widget_(widget)
+    ButtonPeer(TButton& button, ButtonWidget* widget) : QtPeer(button, widget), widget_(widget)
     {
         QObject::connect(widget, &QPushButton::clicked, widget, [this] { Clicked(); });
     }
@@ -35,5 +64,5 @@ private:
 
 std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& button)
 {
-    return std::make_unique<ButtonPeer>(button, new QPushButton);
+    return std::make_unique<ButtonPeer>(button, new ButtonWidget);
 }

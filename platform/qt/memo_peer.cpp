@@ -1,16 +1,33 @@
 // The memo's window: a plain-text editor that reports every edit to the memo.
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 #include "platform/memo.h"
 #include "platform/qt/colors.h"
+#include "platform/qt/focus_frame.h"
 #include "platform/qt/text_engine.h"
 #include "platform/qt/window_peer.h"
 
 namespace {
+// The editor takes only text from the clipboard. The toolkit's own insert
+// crashes on clipboard data that holds nothing, which is what a paste gets,
+// by key or by the middle button, when nothing has been copied.
+class MemoEditor : public WithFocusFrame<QPlainTextEdit> {
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return HoldsText(source); }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (HoldsText(source)) QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    static bool HoldsText(const QMimeData* source) { return source && source->hasText() && !source->text().isEmpty(); }
+};
+
 class MemoPeer : public QtPeer<TMemoPeer> {
 public:
-    MemoPeer(TMemo& memo, QPlainTextEdit* editor) : QtPeer(memo, editor), editor_(editor)
+    MemoPeer(TMemo& memo, MemoEditor* editor) : QtPeer(memo, editor), editor_(editor)
     {
         // Tab moves on to the next control, as in every other control of a form.
         editor->setTabChangesFocus(true);
@@ -71,4 +88,4 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<TMemoPeer> CreateMemoPeer(TMemo& memo) { return std::make_unique<MemoPeer>(memo, new QPlainTextEdit); }
+std::unique_ptr<TMemoPeer> CreateMemoPeer(TMemo& memo) { return std::make_unique<MemoPeer>(memo, new MemoEditor); }

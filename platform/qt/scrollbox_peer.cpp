@@ -6,13 +6,14 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "platform/qt/focus_frame.h"
 #include "platform/qt/window_peer.h"
 #include "platform/scrollbox.h"
 
 namespace {
 class ScrollBoxPeer;
 
-class ScrollArea : public QAbstractScrollArea {
+class ScrollArea : public WithFocusFrame<QAbstractScrollArea> {
 public:
     ScrollBoxPeer* peer = nullptr;
 

@@ -70,6 +70,20 @@ void QtWindowPeer::SetCaption(const std::string& caption)
     if (widget_ && widget_->isWindow()) widget_->setWindowTitle(DecodeText(caption));
 }
 
+void QtWindowPeer::SetTabStop(bool tabStop)
+{
+    // A window is reached by Tab and by a click, or by neither; a click on one
+    // that is no tab stop leaves focus where it was.
+    if (widget_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void QtWindowPeer::SetFocus()
+{
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtWindowPeer::Focused() const { return widget_ && widget_->hasFocus(); }
+
 void QtWindowPeer::Invalidate(const TRect& r)
 {
     if (QWidget* c = Container()) c->update(r.left, r.top, r.Width(), r.Height());

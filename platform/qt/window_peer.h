@@ -27,6 +27,9 @@ public:
     void SetParentPeer(TWindowPeer* parent);
     void SetEnabled(bool enabled);
     void SetCaption(const std::string& caption);
+    void SetTabStop(bool tabStop);
+    void SetFocus();
+    bool Focused() const;
     void Invalidate(const TRect& clientRect);
     void InvalidateAll();
     void ScheduleLayout();
@@ -65,6 +68,9 @@ public:
     void SetColor(TColor) override { InvalidateAll(); }
     void SetFont(const TFont& font) override;
     void SetCaption(const std::string& c) override { QtWindowPeer::SetCaption(c); }
+    void SetTabStop(bool t) override { QtWindowPeer::SetTabStop(t); }
+    void SetFocus() override { QtWindowPeer::SetFocus(); }
+    bool Focused() const override { return QtWindowPeer::Focused(); }
     void Invalidate(const TRect& r) override { QtWindowPeer::Invalidate(r); }
     void InvalidateAll() override { QtWindowPeer::InvalidateAll(); }
     void ScheduleLayout() override { QtWindowPeer::ScheduleLayout(); }

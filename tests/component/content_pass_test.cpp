@@ -260,6 +260,13 @@ TEST_F(StandardSectionTest, AllFourKeysApply)
     EXPECT_EQ(label->Width(), TextWidth(box.Font(), "a"));
 }
 
+TEST_F(StandardSectionTest, TheSettingsFileIsFoundWhateverTheCaseOfItsName)
+{
+    std::ofstream((Home() / "dravento.ini").string()) << "[ScrivetStandard]\nFontsize=14\n";
+    Build({"a"});
+    EXPECT_EQ(box.Font().Size(), 14);
+}
+
 TEST_F(StandardSectionTest, TheFirstFailingReadEndsTheStep)
 {
     struct Case {

@@ -49,6 +49,16 @@ TEST_F(BitmapTest, ABitmapReadsByItsContentWhateverItsName)
     }
 }
 
+TEST_F(BitmapTest, ANameNotSpelledExactlyFindsTheOneFileThatMatchesInAnyCase)
+{
+    WriteImage("Mixed.BMP", "BMP");
+    TBitmap bitmap;
+    EXPECT_TRUE(bitmap.LoadFromFileIfExists((Home() / "mixed.bmp").string()));
+    EXPECT_EQ(bitmap.Width(), 3);
+    WriteImage("MIXED.bmp", "BMP");
+    EXPECT_THROW(bitmap.LoadFromFile((Home() / "mixed.bmp").string()), EFOpenError) << "two to choose from";
+}
+
 TEST_F(BitmapTest, TheProjectsGlyphsHoldTwoImagesWithASeeThroughCorner)
 {
     for (const char* name : {"sound", "hidden"}) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 #include <vector>
 
 #include "platform/button.h"
@@ -43,9 +46,43 @@ TEST_F(ButtonTest, ANativeClickRaisesOnClickOnce)
     EXPECT_EQ(senders, std::vector<TComponent*>{button});
 }
 
-TEST_F(ButtonTest, TheSpaceKeyPressesTheButton)
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class ButtonKeys : public ButtonTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ButtonKeys, AKeyOnTheFocusedButtonPressesItOrNot)
 {
-    QTest::keyClick(NativeWidget(*button), Qt::Key_Space);
+    QWidget* widget = NativeWidget(*button);
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    button->SetFocus();
+    ASSERT_TRUE(button->Focused());
+    QTest::keyClick(widget, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(senders.size(), static_cast<std::size_t>(GetParam().clicks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
+                         testing::Values(KeyCase{"Space", Qt::Key_Space, Qt::NoModifier, 1},
+                                         KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, 1},
+                                         KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                                         KeyCase{"ControlReturn", Qt::Key_Return, Qt::ControlModifier, 0},
+                                         KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, 0}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonTest, AHeldReturnPressesTheButtonOnce)
+{
+    QWidget* widget = NativeWidget(*button);
+    QTest::keyPress(widget, Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(widget, &repeat);
+    QTest::keyRelease(widget, Qt::Key_Return);
     EXPECT_EQ(senders, std::vector<TComponent*>{button});
 }
 

@@ -82,6 +82,7 @@ const char* const Sample = R"(object Sample: TSampleForm
     ReadOnly = True
     ScrollBars = ssVertical
     TabOrder = 1
+    TabStop = False
     Visible = False
     WordWrap = False
   end
@@ -107,6 +108,7 @@ const char* const Sample = R"(object Sample: TSampleForm
     Font.Style = []
     ParentFont = False
     TabOrder = 2
+    TabStop = True
     Tag = 2147483647
     object Inner: TButton
       Left = 5
@@ -176,6 +178,9 @@ TEST_F(FormReaderTest, CreatesTheComponentsAndSetsEveryKindOfValue)
     EXPECT_EQ(form->Button1->TabOrder(), 0);
     EXPECT_EQ(form->Memo1->TabOrder(), 1);
     EXPECT_EQ(form->Box1->TabOrder(), 2);
+    EXPECT_FALSE(form->Memo1->TabStop());
+    EXPECT_TRUE(form->Button1->TabStop());
+    EXPECT_TRUE(form->Box1->TabStop());
 
     auto* inner = dynamic_cast<TButton*>(form->FindComponent("Inner"));
     ASSERT_NE(inner, nullptr);

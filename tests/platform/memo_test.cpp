@@ -2,11 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
 #include <string>
 
 #include "platform/form.h"
@@ -121,4 +124,65 @@ INSTANTIATE_TEST_SUITE_P(
                     BarsCase{"Vertical", ssVertical, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
                     BarsCase{"Both", ssBoth, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn}),
     [](const testing::TestParamInfo<BarsCase>& info) { return std::string(info.param.name); });
+
+// What the clipboard holds when the user pastes.
+struct ClipboardCase {
+    const char* name;
+    std::function<QMimeData*()> data;  // none: nothing was ever copied
+};
+
+void PrintTo(const ClipboardCase& c, std::ostream* out) { *out << c.name; }
+
+class MemoPaste : public MemoTest, public testing::WithParamInterface<ClipboardCase> {
+protected:
+    void SetUp() override
+    {
+        MemoTest::SetUp();
+        QClipboard* clipboard = QApplication::clipboard();
+        for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            clipboard->clear(mode);
+            if (GetParam().data && (mode == QClipboard::Clipboard || clipboard->supportsSelection()))
+                clipboard->setMimeData(GetParam().data(), mode);
+        }
+        memo->SetLines(ListOf({"kept"}));
+    }
+};
+
+TEST_P(MemoPaste, APasteOfNoTextChangesNothing)
+{
+    QPlainTextEdit* editor = Editor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(editor->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(memo->Lines(), ListOf({"kept"}));
+    EXPECT_EQ(editor->toPlainText(), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboards, MemoPaste,
+    testing::Values(ClipboardCase{"NothingCopied", nullptr}, ClipboardCase{"EmptyData", [] { return new QMimeData; }},
+                    ClipboardCase{"EmptyText",
+                                  [] {
+                                      auto* data = new QMimeData;
+                                      data->setText(QString());
+                                      return data;
+                                  }},
+                    ClipboardCase{"AnImageOnly",
+                                  [] {
+                                      auto* data = new QMimeData;
+                                      data->setData("image/png", QByteArray("\x89PNG", 4));
+                                      return data;
+                                  }}),
+    [](const testing::TestParamInfo<ClipboardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MemoTest, APasteOfTextInsertsIt)
+{
+    QApplication::clipboard()->setText("pasted ");
+    memo->SetLines(ListOf({"kept"}));
+    QPlainTextEdit* editor = Editor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->Lines(), ListOf({"pasted kept"}));
+}
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(TabOrderTest, TheTabKeyMovesFocusInTabOrder)
     b->SetBounds(10, 70, 100, 30);
     c->SetBounds(10, 110, 100, 50);
     c->SetTabOrder(0);
+    c->SetTabStop(true);
     form.Show();
     QWidget* window = NativeWidget(form);
     window->activateWindow();

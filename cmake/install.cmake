@@ -1,0 +1,18 @@
+# cmake --install: headers, the two libraries and a package for find_package(Scrivet).
+include(CMakePackageConfigHelpers)
+
+install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+foreach(folder platform component)
+  file(GLOB headers ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  install(FILES ${headers} DESTINATION ${SCRIVET_INSTALL_INCLUDEDIR}/${folder})
+endforeach()
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Scrivet)
+install(EXPORT ScrivetTargets NAMESPACE Scrivet:: DESTINATION ${package_dir})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ScrivetConfig.cmake.in
+                              ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfig.cmake INSTALL_DESTINATION ${package_dir})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfigVersion.cmake
+        DESTINATION ${package_dir})

@@ -1,0 +1,58 @@
+#include "help_viewer.h"
+
+#include <filesystem>
+
+#include "platform/exceptions.h"
+#include "platform/files.h"
+
+namespace {
+// The box keeps a margin of 8 pixels from the window's edges.
+constexpr int Margin = 8;
+}  // namespace
+
+THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
+{
+    SetBounds(100, 100, 480, 400);
+    SetCaption("Help");
+
+    reload_ = new TButton(this);
+    reload_->SetParent(this);
+    reload_->SetBounds(Margin, Margin, 100, 28);
+    reload_->SetCaption("&Reload");
+    reload_->SetOnClick([this](TComponent*) { OpenPage(pageName_); });
+
+    close_ = new TButton(this);
+    close_->SetParent(this);
+    close_->SetBounds(Width() - Margin - 100, Margin, 100, 28);
+    close_->SetCaption("&Close");
+    close_->SetOnClick([this](TComponent*) { Close(); });
+
+    Box = new TScrivet(this);
+    Box->SetParent(this);
+    Box->SetBounds(Margin, 2 * Margin + 28, Width() - 2 * Margin, Height() - 3 * Margin - 28);
+    Box->SetShowEntryPoints(true);
+    Box->SetOnWordClick([this](TComponent*, TMouseButton, TShiftState, int, int, const std::string& word) {
+        WordClicked(word);
+    });
+}
+
+void THelpViewer::OpenPage(const std::string& fileName)
+{
+    pageName_ = fileName;
+    SetCaption("Help - " + std::filesystem::path(fileName).filename().string());
+    try {
+        Box->Lines().LoadFromFile(fileName);
+    } catch (const EFOpenError& e) {
+        Box->Lines().Clear();
+        Box->Lines().Add("{fontcolor=maroon} " + std::string(e.what()));
+    }
+    Box->SetContents();
+}
+
+void THelpViewer::WordClicked(const std::string& word)
+{
+    if (!word.ends_with(".txt") || pageName_.empty()) return;
+    const std::string next = (std::filesystem::path(pageName_).parent_path() / word).string();
+    // Rebuilding the page frees the word that was clicked, which the box allows.
+    if (FileExists(next)) OpenPage(next);
+}

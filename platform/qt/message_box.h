@@ -1,0 +1,8 @@
+#pragma once
+// The modal message box: the message and one OK button. Return, Escape and the
+// button close it.
+#include <QMessageBox>
+#include <memory>
+#include <string>
+
+std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& message);

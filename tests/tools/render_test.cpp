@@ -1,0 +1,173 @@
+// The command-line renderer, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/textmetrics.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+struct RenderRun {
+    int exitCode = -1;
+    std::vector<std::string> out;  // lines
+    std::string err;
+};
+
+class RenderTest : public AppFixture {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = (Home() / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static std::string Quote(const std::string& arg) { return "'" + arg + "'"; }
+
+    RenderRun Render(const std::vector<std::string>& args) const
+    {
+        // Without a runtime folder from the session, as on a console or in CI:
+        // the toolkit must not complain about it.
+        std::string command = "env -u XDG_RUNTIME_DIR " + Quote(SCRIVET_RENDER_EXE);
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        const std::string out = (Home() / "stdout.txt").string();
+        const std::string err = (Home() / "stderr.txt").string();
+        command = "cd " + Quote(Home().string()) + " && " + command + " >" + Quote(out) + " 2>" + Quote(err);
+        RenderRun run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream outFile(out);
+        for (std::string line; std::getline(outFile, line);) run.out.push_back(line);
+        std::ifstream errFile(err);
+        run.err.assign(std::istreambuf_iterator<char>(errFile), std::istreambuf_iterator<char>());
+        return run;
+    }
+
+    // The width and height stored in a PNG file's header.
+    std::pair<int, int> PngSize(const std::string& name) const
+    {
+        std::ifstream file((Home() / name).string(), std::ios::binary);
+        std::string header(24, '\0');
+        file.read(header.data(), 24);
+        if (!file || header.substr(1, 3) != "PNG") return {0, 0};
+        auto number = [&](int at) {
+            return static_cast<int>(static_cast<uint8_t>(header[at]) << 24 | static_cast<uint8_t>(header[at + 1]) << 16 |
+                                    static_cast<uint8_t>(header[at + 2]) << 8 | static_cast<uint8_t>(header[at + 3]));
+        };
+        return {number(16), number(20)};
+    }
+
+    // The font of the demonstration program's box, which the renderer uses.
+    static TFont DemoFont()
+    {
+        TFont font;
+        font.SetName("System");
+        font.SetHeight(-13);
+        return font;
+    }
+
+    static std::string Expected(const std::string& caption, int left, int top, const TFont& font, const char* style,
+                                const char* color)
+    {
+        std::ostringstream line;
+        line << "TSILabel left=" << left << " top=" << top << " width=" << TextWidth(font, caption)
+             << " height=" << TextHeight(font) << " caption=\"" << caption << "\" font=\"System\",10," << style
+             << "," << color << " color=clBtnFace visible=True";
+        return line.str();
+    }
+};
+
+TEST_F(RenderTest, DumpsEveryWordWhereTheBoxPlacedIt)
+{
+    Write("page.txt", "\xEF\xBB\xBFPut your text\r\n{fontstyle=b} Bold\r\n");  // with a byte order mark
+    const RenderRun run = Render({"page.txt", "--dump"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const TFont plain = DemoFont();
+    TFont bold = plain;
+    bold.SetStyle({fsBold});
+    const int space = TextWidth(plain, " ");
+    const int your = 10 + TextWidth(plain, "Put") + space;
+    const int text = your + TextWidth(plain, "your") + space;
+    const std::vector<std::string> expected = {
+        Expected("Put", 10, 5, plain, "[]", "clWindowText"),
+        Expected("your", your, 5, plain, "[]", "clWindowText"),
+        Expected("text", text, 5, plain, "[]", "clWindowText"),
+        // A line that begins with a command starts one space in.
+        Expected("Bold", 10 + space, 5 + 16, bold, "[fsBold]", "clWindowText"),
+    };
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(PngSize("page.png"), std::make_pair(369, 129));
+}
+
+TEST_F(RenderTest, WidthSettingsAndEncodingsReachThePage)
+{
+    // A Windows-1252 e-acute and LF line ends; settings found whatever their case.
+    Write("page.txt", "Put your\ncaf\xE9\n");
+    Write("my.ini", "[ScrivetStandard]\nFontsize=10\nFontname=System\nLineheight=20\nFontcolor=navy\n");
+    std::filesystem::create_directory(Home() / "sub");
+    const TFont font = DemoFont();
+    const int limit = 80 - 10 - 10 - 10;
+    ASSERT_LE(10 + TextWidth(font, "Put"), limit);
+    ASSERT_GT(10 + TextWidth(font, "Put your "), limit);
+    const RenderRun run = Render({"page.txt", "--width", "80", "--settings", "MY.INI", "--dump", "-o", "sub/narrow.png"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.out.size(), 3u);
+    EXPECT_EQ(run.out[1], Expected("your", 10, 5 + 20, font, "[]", "clNavy"));  // wrapped a line height down
+    EXPECT_EQ(run.out[2], Expected("caf\xE9", 10, 5 + 40, font, "[]", "clNavy"));
+    EXPECT_EQ(PngSize("sub/narrow.png").first, 80);
+}
+
+TEST_F(RenderTest, TheHeightGrowsToThePageUnlessGiven)
+{
+    std::string page;
+    for (int i = 0; i < 30; ++i) page += "line " + std::to_string(i) + "\n";
+    Write("long.txt", page);
+    RenderRun run = Render({"long.txt", "--dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const int lastBottom = 5 + 29 * 16 + TextHeight(DemoFont());
+    const auto [width, height] = PngSize("long.png");
+    EXPECT_EQ(width, 369);
+    EXPECT_GE(height, lastBottom + 5);
+    EXPECT_LE(height, lastBottom + 5 + 4);  // the border, no more
+
+    run = Render({"long.txt", "--height", "50", "-o", "short.png"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(PngSize("short.png"), std::make_pair(369, 50));
+}
+
+TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
+{
+    Write("bad.txt", "{fontsize=abc} words\n");
+    RenderRun run = Render({"bad.txt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Scrivet : fontsize failing\n");
+    EXPECT_GT(PngSize("bad.png").first, 0);  // the page is still written
+
+    run = Render({"missing.txt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot read missing.txt"), std::string::npos) << run.err;
+
+    Write("page.txt", "words\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"page.txt", "--width", "wide"}, {"page.txt", "--height", "0"}, {"page.txt", "--bogus"},
+             {"page.txt", "--settings", "missing.ini"}, {"page.txt", "-o", "no/such/folder/x.png"},
+             {"page.txt", "-o", "./page.txt"}}) {
+        run = Render(args);
+        EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.back());
+        EXPECT_FALSE(run.err.empty());
+    }
+    std::ifstream page((Home() / "page.txt").string());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(page), {}), "words\n");  // never overwritten
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// scrivet-render: lays out a page of markup headless, the way the demonstration
+// program's box shows it, and writes it as a PNG; --dump lists the placed
+// controls on standard output. Messages the page raises go to standard error.
+// Exit code: 0 for a page without messages, 1 with messages, 2 when a file
+// cannot be read or written or the command line is wrong.
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "component/scrivet.h"
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+#include "tools/render/control_dump.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The box of the demonstration program's form.
+constexpr int DemoWidth = 369;
+constexpr int DemoHeight = 129;
+constexpr int LargestSize = 16384;
+
+constexpr const char* Usage =
+    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--width N] [--height N] [--dump]\n"
+    "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
+    "  -o OUT.png      where the picture goes (default: PAGE with .png)\n"
+    "  --settings FILE the settings file to read (default: none)\n"
+    "  --width N       the box's width (default 369, the demonstration program's)\n"
+    "  --height N      the box's height (default: 129, grown to the page)\n"
+    "  --dump          one line per placed control on standard output\n"
+    "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
+
+struct Options {
+    std::string pageName;  // as given, for messages
+    fs::path page;
+    fs::path out;
+    fs::path settings;
+    int width = DemoWidth;
+    std::optional<int> height;
+    bool dump = false;
+};
+
+std::optional<int> ReadSize(const std::string& text)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > LargestSize)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Options> ReadOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--dump") {
+            options.dump = true;
+        } else if (arg == "-o" && hasValue) {
+            options.out = argv[++i];
+        } else if (arg == "--settings" && hasValue) {
+            options.settings = argv[++i];
+        } else if ((arg == "--width" || arg == "--height") && hasValue) {
+            std::optional<int> size = ReadSize(argv[++i]);
+            if (!size) {
+                std::fprintf(stderr, "scrivet-render: %s wants a whole number from 1 to %d\n", arg.c_str(), LargestSize);
+                return std::nullopt;
+            }
+            if (arg == "--width") options.width = *size;
+            else options.height = size;
+        } else if (options.page.empty() && !arg.starts_with('-')) {
+            options.page = arg;
+        } else {
+            std::fprintf(stderr, "scrivet-render: unexpected argument '%s'\n", arg.c_str());
+            return std::nullopt;
+        }
+    }
+    if (options.page.empty()) return std::nullopt;
+    options.pageName = options.page.string();
+    if (options.out.empty()) options.out = fs::path(options.page).replace_extension(".png");
+    // Paths on the command line are the caller's, before the page's folder becomes current.
+    options.page = fs::absolute(options.page);
+    options.out = fs::absolute(options.out);
+    if (!options.settings.empty()) options.settings = fs::absolute(options.settings);
+    std::error_code ignored;
+    if (fs::equivalent(options.out, options.page, ignored)) {
+        std::fprintf(stderr, "scrivet-render: the picture would overwrite the page\n");
+        return std::nullopt;
+    }
+    return options;
+}
+
+// A folder of the renderer's own, beside which the box looks for its settings
+// file; it goes when the render ends.
+class PrivateHome {
+public:
+    PrivateHome()
+    {
+        std::string pattern = (fs::temp_directory_path() / "scrivet-render-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~PrivateHome()
+    {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    PrivateHome(const PrivateHome&) = delete;
+    PrivateHome& operator=(const PrivateHome&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Grows the box until its client area holds every child with the top margin
+// below the last one as well.
+void GrowToPage(TScrivet& box)
+{
+    for (int round = 0; round < 3; ++round) {
+        const int needed = box.ChildExtent().bottom + box.TopMargin();
+        const int missing = needed - box.ClientHeight();
+        if (box.ControlCount() == 0 || missing <= 0) return;
+        box.SetHeight(box.Height() + missing);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::optional<Options> options = ReadOptions(argc, argv);
+    if (!options) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    TStringList lines;
+    try {
+        lines.LoadFromFile(options->page.string());
+    } catch (const EFOpenError&) {
+        std::fprintf(stderr, "scrivet-render: cannot read %s\n", options->pageName.c_str());
+        return 2;
+    }
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    TApplication app(argc, argv);
+    PrivateHome home;
+    if (home.Path().empty()) {
+        std::fprintf(stderr, "scrivet-render: cannot make a temporary folder\n");
+        return 2;
+    }
+    if (!options->settings.empty()) {
+        std::error_code copyError;
+        const std::string settings = ResolveFileName(options->settings.string());
+        if (settings.empty() || !fs::copy_file(settings, home.Path() / "DRAVENTO.INI", copyError)) {
+            std::fprintf(stderr, "scrivet-render: cannot read %s\n", options->settings.c_str());
+            return 2;
+        }
+    }
+    app.SetExeName((home.Path() / "scrivet-render").string());
+    int messages = 0;
+    app.SetMessagePresenter([&messages](const std::string& message) {
+        ++messages;
+        std::fprintf(stderr, "%s\n", message.c_str());
+    });
+    std::error_code folderError;
+    fs::current_path(options->page.parent_path(), folderError);
+
+    TScrivet box(nullptr);
+    TFont font = box.Font();
+    font.SetName("System");
+    font.SetHeight(-13);
+    font.SetColor(clWindowText);
+    box.SetFont(font);
+    box.SetLineHeight(16);
+    box.SetClickEnable(true);
+    box.SetShowEntryPoints(true);
+    box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
+    box.Lines().Assign(lines);
+    box.SetContents();
+    if (!options->height) GrowToPage(box);
+
+    box.Show();
+    app.ProcessMessages();
+    if (!box.SaveScreenshot(options->out.string())) {
+        std::fprintf(stderr, "scrivet-render: cannot write %s\n", options->out.c_str());
+        return 2;
+    }
+    if (options->dump)
+        for (int i = 0; i < box.ControlCount(); ++i) std::printf("%s\n", DumpControl(*box.Controls(i)).c_str());
+    return messages ? 1 : 0;
+}
