@@ -10,7 +10,13 @@ BUILD_DIR="$build" bash "$root/scripts/build.sh" scrivet_demo
 # name in the current folder; a screenshot's path stays the caller's.
 args=()
 while (($#)); do
-  if [ "$1" = --screenshot ] && (($# > 1)); then args+=("$1" "$(realpath -m "$2")"); shift 2; else args+=("$1"); shift; fi
+  if [ "$1" = --screenshot ] && (($# > 1)); then
+    args+=("$1" "$(realpath -m "$2")")
+    shift 2
+  else
+    args+=("$1")
+    shift
+  fi
 done
 cd "$build/demo"
 exec ./scrivet_demo "${args[@]}"
