@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "bench/item_markup.h"
+#include "bench/help_page_markup.h"
 #include "platform/application.h"
 #include "platform/render.h"
 
@@ -27,10 +27,10 @@ const TBenchPage& BenchPage(int wordCount)
     return KeptPage(pages, wordCount, PageMarkup);
 }
 
-const TBenchPage& BenchItemPage(int wordCount)
+const TBenchPage& BenchHelpPage(int wordCount)
 {
     static std::map<int, TBenchPage> pages;
-    return KeptPage(pages, wordCount, PageMarkupWithItems);
+    return KeptPage(pages, wordCount, HelpPageMarkup);
 }
 
 TFont PageFont()
@@ -51,6 +51,20 @@ std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page)
     box->SetFullBMPPathPrompt([](TComponent*, std::string& name) { name = SCRIVET_GLYPHS_DIR "/" + name; });
     box->Show();
     Application->ProcessMessages();
+    return box;
+}
+
+std::unique_ptr<TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page)
+{
+    std::unique_ptr<TScrivet> box;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.reset();
+        box = MakeBenchBox(page);
+        state.ResumeTiming();
+        box->SetContents();
+    }
+    state.SetItemsProcessed(state.iterations() * page.wordCount);
     return box;
 }
 

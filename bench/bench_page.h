@@ -1,6 +1,8 @@
 #pragma once
 // What every benchmark shares: the pages, the box as the demo form holds it,
 // and its font.
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@ struct TBenchPage {
 // Built once per size and kept for the whole run.
 const TBenchPage& BenchPage(int wordCount);
 // The same words with entry points, icons, hidden texts, rules and frames.
-const TBenchPage& BenchItemPage(int wordCount);
+const TBenchPage& BenchHelpPage(int wordCount);
 
 // The demo form's font: Height -13, name "System" (no such face here, so the
 // default face is drawn).
@@ -33,6 +35,10 @@ TFont PageFont();
 // events handled; SetContents is not called. As on the demo's form its entry
 // points show, and its icons find the project's glyphs.
 std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page);
+
+// SetContents of the page into a new, shown box, timed once per iteration
+// (making the box and freeing the one before are not timed); the last box.
+std::unique_ptr<TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page);
 
 // The page built in a shown box, scrolled half way down the short page and
 // painted once: the first paint after a pass builds what later paints reuse.

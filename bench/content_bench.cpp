@@ -12,19 +12,7 @@
 #include "platform/application.h"
 
 namespace {
-void Scrivet_SetContents(benchmark::State& state)
-{
-    const TBenchPage& page = BenchPage(static_cast<int>(state.range(0)));
-    std::unique_ptr<TScrivet> box;
-    for (auto _ : state) {
-        state.PauseTiming();
-        box.reset();
-        box = MakeBenchBox(page);
-        state.ResumeTiming();
-        box->SetContents();
-    }
-    state.SetItemsProcessed(state.iterations() * page.wordCount);
-}
+void Scrivet_SetContents(benchmark::State& state) { TimeSetContents(state, BenchPage(static_cast<int>(state.range(0)))); }
 
 // The page is shown between passes, as a host rebuilding it would have it.
 void Scrivet_SetContentsAgain(benchmark::State& state)

@@ -1,120 +1,159 @@
-// A help page at scale: the page with entry points, icons, hidden texts, rules
-// and frames among its words, built beside the plain page of the same words
-// and looked at as the plain page is; and a click on an entry marker and on a
-// hidden-text icon, each through the box's one mouse entry.
+// Pages of tables and pictures: building them beside QTextDocument laying out the
+// same tables as HTML, and painting their visible area. The one-table page is
+// the start of the hundred-table page, so both show the same at the top.
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QImage>
+#include <QTextDocument>
+#include <map>
 
 #include "bench/bench_page.h"
-#include "component/entrypoint.h"
-#include "component/icon.h"
+#include "bench/content_layouts.h"
+#include "bench/item_ratios.h"
+#include "platform/application.h"
 #include "platform/render.h"
 
 namespace {
-std::unique_ptr<TScrivet> ItemPageScrolledToView(int wordCount)
+constexpr int TableRows = 5;
+constexpr int TableCols = 4;
+constexpr int PictureBoxWidth = 700;
+
+struct TItemPage {
+    std::vector<std::string> markup;
+    std::string html;
+};
+
+// Paragraphs of the word page, each followed by a table of its words.
+const TItemPage& TablePage(int tables)
 {
-    return PageScrolledToView(BenchItemPage(wordCount), BenchItemPage(PageSizes[0]));
+    static std::map<int, TItemPage> pages;
+    auto it = pages.find(tables);
+    if (it != pages.end()) return it->second;
+    const std::vector<TPageLine>& lines = BenchPage(PageSizes[0]).lines;
+    TItemPage page;
+    page.html = "<html><body>";
+    for (int t = 0; t < tables; ++t) {
+        const TPageLine& line = lines[static_cast<size_t>(t) % lines.size()];
+        std::string paragraph;
+        for (const std::string& word : line.words) paragraph += (paragraph.empty() ? "" : " ") + word;
+        page.markup.push_back(paragraph);
+        page.markup.push_back("{starttable=" + std::to_string(TableCols) + "}");
+        page.html += "<p style=\"margin:0\">" + paragraph + "</p><table border=\"1\" cellspacing=\"0\">";
+        for (int r = 0; r < TableRows; ++r) {
+            std::string row;
+            page.html += "<tr>";
+            for (int c = 0; c < TableCols; ++c) {
+                const std::string& word = line.words[static_cast<size_t>(r * TableCols + c) % line.words.size()];
+                row += (c ? "|" : "") + word;
+                page.html += "<td>" + word + "</td>";
+            }
+            page.markup.push_back(row);
+            page.html += "</tr>";
+        }
+        page.markup.push_back("{stoptable}");
+        page.html += "</table>";
+    }
+    page.html += "</body></html>";
+    return pages.emplace(tables, std::move(page)).first->second;
 }
 
-template <typename T>
-std::vector<T*> ChildrenOf(const TScrivet& box)
+// 640 by 480 pictures, one line of text before each; every other one in a
+// narrower column, so half of them are scaled and half keep their size.
+const TItemPage& PicturePage(int pictures)
 {
-    std::vector<T*> found;
-    for (int i = 0; i < box.ControlCount(); ++i)
-        if (auto* c = dynamic_cast<T*>(box.Controls(i))) found.push_back(c);
-    return found;
+    static std::map<int, TItemPage> pages;
+    auto it = pages.find(pictures);
+    if (it != pages.end()) return it->second;
+    const std::string file = QDir::temp().filePath("scrivet_bench_640x480.bmp").toStdString();
+    QImage image(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) image.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 128));
+    image.save(QString::fromStdString(file), "BMP");
+    TItemPage page;
+    for (int p = 0; p < pictures; ++p) {
+        page.markup.push_back(p % 2 ? "{leftmargin=40}" : "{leftmargin=10}");
+        page.markup.push_back("Picture " + std::to_string(p));
+        page.markup.push_back("{picture=" + file + "}");
+    }
+    return pages.emplace(pictures, std::move(page)).first->second;
 }
 
-// The index of the control half way down the page, scrolled into view.
-template <typename T>
-std::size_t MiddleInView(TScrivet& box, const std::vector<T*>& controls)
+std::unique_ptr<TScrivet> MakeItemBox(const TItemPage& page, int width)
 {
-    const std::size_t middle = controls.size() / 2;
-    if (middle < controls.size()) box.ScrollInView(controls[middle]);
-    return middle;
+    auto box = std::make_unique<TScrivet>(nullptr);
+    box->SetBounds(0, 0, width, BoxHeight);
+    box->SetFont(PageFont());
+    for (const std::string& line : page.markup) box->Lines().Add(line);
+    box->Show();
+    Application->ProcessMessages();
+    return box;
 }
 
-void ClickAt(TScrivet& box, const TControl& c)
+void BuildPage(benchmark::State& state, const TItemPage& page, int width)
 {
-    const TPoint offset = box.ScrollOffset();
-    const int x = c.Left() + c.Width() / 2 - offset.x;
-    const int y = c.Top() + c.Height() / 2 - offset.y;
-    box.MouseMessage(TMouseMessage::Press, mbLeft, {}, x, y);
-    box.MouseMessage(TMouseMessage::Release, mbLeft, {}, x, y);
-}
-
-void Scrivet_SetContentsItems(benchmark::State& state)
-{
-    const TBenchPage& page = BenchItemPage(static_cast<int>(state.range(0)));
     std::unique_ptr<TScrivet> box;
     for (auto _ : state) {
         state.PauseTiming();
         box.reset();
-        box = MakeBenchBox(page);
+        box = MakeItemBox(page, width);
         state.ResumeTiming();
         box->SetContents();
     }
-    state.SetItemsProcessed(state.iterations() * page.wordCount);
-    state.counters["children"] = box ? box->ControlCount() : 0;
 }
 
-void Scrivet_PaintItems(benchmark::State& state)
+void PaintPage(benchmark::State& state, const TItemPage& page, int width)
 {
-    std::unique_ptr<TScrivet> box = ItemPageScrolledToView(static_cast<int>(state.range(0)));
+    std::unique_ptr<TScrivet> box = MakeItemBox(page, width);
+    box->SetContents();
+    Application->ProcessMessages();
+    RenderClientArea(*box);
     for (auto _ : state) RenderClientArea(*box);
 }
 
-void Scrivet_HitTestItems(benchmark::State& state)
+void Scrivet_TablePage(benchmark::State& state)
 {
-    std::unique_ptr<TScrivet> box = ItemPageScrolledToView(static_cast<int>(state.range(0)));
-    const TPoint offset = box->ScrollOffset();
-    const TPoint centre{offset.x + box->ClientWidth() / 2, offset.y + box->ClientHeight() / 2};
-    for (auto _ : state) benchmark::DoNotOptimize(box->ControlAtPos(centre));
+    BuildPage(state, TablePage(static_cast<int>(state.range(0))), BoxWidth);
 }
 
-// Each click scrolls the next marker in at the bottom, and the next click is on
-// that one; at the last marker the box goes back up.
-void Scrivet_ClickEntryPoint(benchmark::State& state)
+void QTextDocument_TablePage(benchmark::State& state)
 {
-    std::unique_ptr<TScrivet> box = ItemPageScrolledToView(static_cast<int>(state.range(0)));
-    const std::vector<TSIEntryPoint*> markers = ChildrenOf<TSIEntryPoint>(*box);
-    const std::size_t first = MiddleInView(*box, markers);
-    const int startPosition = box->VertScrollBar().Position();
-    if (first + 1 >= markers.size()) {
-        state.SkipWithError("no entry marker in view");
-        return;
-    }
-    std::size_t next = first;
+    const TItemPage& page = TablePage(static_cast<int>(state.range(0)));
+    const QString html = QString::fromStdString(page.html);
+    const QFont font = PageQFont(false);
+    std::unique_ptr<QTextDocument> document;
     for (auto _ : state) {
-        ClickAt(*box, *markers[next]);
-        if (++next + 1 == markers.size()) {
-            state.PauseTiming();
-            box->VertScrollBar().SetPosition(startPosition);
-            next = first;
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+        document = std::make_unique<QTextDocument>();
+        document->setDocumentMargin(0);
+        document->setDefaultFont(font);
+        document->setTextWidth(PageGeometry().wrapLimit - PageGeometry().indent);
+        document->setHtml(html);
+        benchmark::DoNotOptimize(document->documentLayout()->documentSize());
     }
 }
 
-// Shows and hides the text of one group, by turns.
-void Scrivet_ClickHiddenIcon(benchmark::State& state)
+void Scrivet_TablePagePaint(benchmark::State& state)
 {
-    std::unique_ptr<TScrivet> box = ItemPageScrolledToView(static_cast<int>(state.range(0)));
-    std::vector<TSIIcon*> hiddenIcons;
-    for (TSIIcon* icon : ChildrenOf<TSIIcon>(*box))
-        if (icon->Kind() == Icon_Hidden) hiddenIcons.push_back(icon);
-    const std::size_t inView = MiddleInView(*box, hiddenIcons);
-    if (inView == hiddenIcons.size()) {
-        state.SkipWithError("no hidden-text icon in view");
-        return;
-    }
-    for (auto _ : state) ClickAt(*box, *hiddenIcons[inView]);
+    PaintPage(state, TablePage(static_cast<int>(state.range(0))), BoxWidth);
+}
+
+void Scrivet_PicturePage(benchmark::State& state)
+{
+    BuildPage(state, PicturePage(static_cast<int>(state.range(0))), PictureBoxWidth);
+}
+
+void Scrivet_PicturePagePaint(benchmark::State& state)
+{
+    PaintPage(state, PicturePage(static_cast<int>(state.range(0))), PictureBoxWidth);
 }
 }  // namespace
 
-BENCHMARK(Scrivet_SetContentsItems)->Arg(LargestPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scrivet_PaintItems)->Arg(PageSizes[0])->Arg(LargestPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Scrivet_HitTestItems)->Arg(PageSizes[0])->Arg(LargestPage)->Unit(benchmark::kNanosecond);
-BENCHMARK(Scrivet_ClickEntryPoint)->Arg(LargestPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Scrivet_ClickHiddenIcon)->Arg(LargestPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Scrivet_TablePage)->Arg(1)->Arg(ItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(QTextDocument_TablePage)->Arg(1)->Arg(ItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scrivet_TablePagePaint)->Arg(1)->Arg(ItemCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Scrivet_PicturePage)->Arg(ItemCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scrivet_PicturePagePaint)->Arg(1)->Arg(ItemCount)->Unit(benchmark::kMicrosecond);

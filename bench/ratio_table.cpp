@@ -3,32 +3,11 @@
 #include <string>
 
 #include "bench/bench_page.h"
+#include "bench/help_page_ratios.h"
+#include "bench/item_ratios.h"
+#include "bench/ratio_format.h"
 #include "component/wordlabel.h"
 
-namespace {
-std::string Format(std::optional<double> value)
-{
-    if (!value) return "n/a";
-    const double v = *value;
-    const char* format = v < 0.1 ? "%.3f" : v < 10 ? "%.2f" : v < 100 ? "%.1f" : "%.0f";
-    char text[32];
-    std::snprintf(text, sizeof text, format, v);
-    return text;
-}
-
-std::optional<double> Ratio(std::optional<double> a, std::optional<double> b)
-{
-    if (!a || !b || *b <= 0) return std::nullopt;
-    return *a / *b;
-}
-
-void Target(std::FILE* out, const char* what, bool atLeast, double threshold, std::optional<double> value)
-{
-    const char* verdict = !value ? "not run" : (atLeast ? *value >= threshold : *value <= threshold) ? "met" : "NOT MET";
-    std::fprintf(out, "  %-48s %s %-6s %8s   %s\n", what, atLeast ? ">=" : "<=", Format(threshold).c_str(),
-                 Format(value).c_str(), verdict);
-}
-}  // namespace
 
 void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TLayoutCheck& check)
 {
@@ -66,19 +45,6 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
     Target(out, "bytes per word after SetContents (whole heap)", false, 200, memory.scrivet.heap);
-    Target(out, "item page SetContents / plain page", false, 1.3,
-           Ratio(time("Scrivet_SetContentsItems", large), scrivet(large)));
-    Target(out, "item page: paint, 100k / 1k words", false, 1.5,
-           Ratio(time("Scrivet_PaintItems", large), time("Scrivet_PaintItems", small)));
-    Target(out, "item page: hit-test, 100k / 1k words", false, 1.5,
-           Ratio(time("Scrivet_HitTestItems", large), time("Scrivet_HitTestItems", small)));
-    auto micros = [&](const char* name) {
-        std::optional<double> s = time(name, large);
-        return s ? std::optional<double>(*s * 1e6) : std::nullopt;
-    };
-    Target(out, "click an entry marker, microseconds", false, 16000, micros("Scrivet_ClickEntryPoint"));
-    Target(out, "click a hidden-text icon, microseconds", false, 16000, micros("Scrivet_ClickHiddenIcon"));
-
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
     const std::pair<const char*, TBytesPerWord> uses[] = {
         {"Scrivet after SetContents", memory.scrivet},
@@ -93,4 +59,6 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
                  check.wordCount, check.scrivet, check.lowerBound, check.qlabel,
                  check.scrivet == check.lowerBound && check.scrivet == check.qlabel ? "same flow"
                                                                                      : "flows differ");
+    PrintItemRatios(out, times);
+    PrintHelpPageRatios(out, times);
 }

@@ -4,7 +4,9 @@
 #include "component/colornames.h"
 #include "component/content_pass.h"
 #include "component/item_commands.h"
+#include "component/picture.h"
 #include "component/scrivet.h"
+#include "component/table.h"
 #include "component/template.h"
 #include "component/textutil.h"
 #include "platform/dialogs.h"
@@ -144,6 +146,9 @@ constexpr TCommand Commands[] = {
     {"STOPBOX", StopBoxCommand},
     {"SOUND", SoundCommand},
     {"HIDDEN", HiddenCommand},
+    {"PICTURE", PictureCommand},
+    {"STARTTABLE", StartTableCommand},
+    {"STOPTABLE", StopTableCommand},
     {"TEMPLATE", Template},
     {"LEFTMARGIN", LeftMargin},
 };

@@ -8,6 +8,7 @@
 
 class TBitmap;
 class TControl;
+class TPicture;
 
 class TCanvas {
 public:
@@ -60,6 +61,8 @@ public:
     // of the see-through colour, when one is given, leave the canvas as it was.
     virtual void DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
                             std::optional<TColor> seeThrough) = 0;
+    // The picture scaled to fill rect, smoothly when its size differs.
+    virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
 
 private:
     TColor brushColor_ = clWhite;

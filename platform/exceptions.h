@@ -38,3 +38,9 @@ class EListError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A grid asked to do what its counts do not allow.
+class EInvalidGridOperation : public Exception {
+public:
+    using Exception::Exception;
+};

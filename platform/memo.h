@@ -8,8 +8,6 @@
 #include "platform/stringlist.h"
 #include "platform/wincontrol.h"
 
-enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 // The memo's native editor.
 class TMemoPeer : public TWindowPeer {
 public:

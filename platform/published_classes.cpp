@@ -2,11 +2,13 @@
 #include "platform/bevel.h"
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/memo.h"
 #include "platform/properties.h"
 #include "platform/scrollbox.h"
 #include "platform/speedbutton.h"
+#include "platform/stringgrid.h"
 
 namespace {
 TPropertyInfo Row(std::string name, TPropertyKind kind)
@@ -188,6 +190,57 @@ TClassInfo FormClass()
         .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
     return b.Build();
 }
+TClassInfo ImageClass()
+{
+    // The picture itself is not a property of the description: pages load theirs from files.
+    TClassBuilder<TImage> b("TImage");
+    AddBoundsRows(b);
+    b.Boolean("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+        .Boolean("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo StringGridClass()
+{
+    TClassBuilder<TStringGrid> b("TStringGrid");
+    AddBoundsRows(b);
+    b.Enumeration("BorderStyle", &TStringGrid::BorderStyle, &TStringGrid::SetBorderStyle, {"bsNone", "bsSingle"},
+                  bsSingle)
+        .Color("Color", &TControl::Color, &TControl::SetColor, clWindow)
+        .Integer("ColCount", &TStringGrid::ColCount, &TStringGrid::SetColCount, 5)
+        .Integer("DefaultColWidth", &TStringGrid::DefaultColWidth, &TStringGrid::SetDefaultColWidth, 64)
+        .Integer("DefaultRowHeight", &TStringGrid::DefaultRowHeight, &TStringGrid::SetDefaultRowHeight, 24)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+        .Color("FixedColor", &TStringGrid::FixedColor, &TStringGrid::SetFixedColor, clBtnFace)
+        .Integer("FixedCols", &TStringGrid::FixedCols, &TStringGrid::SetFixedCols, 1)
+        .Integer("FixedRows", &TStringGrid::FixedRows, &TStringGrid::SetFixedRows, 1);
+    AddFontRows(b);
+    b.Integer("GridLineWidth", &TStringGrid::GridLineWidth, &TStringGrid::SetGridLineWidth, 1);
+    TPropertyInfo options = Row("Options", TPropertyKind::Set);
+    options.idents = {"goFixedVertLine", "goFixedHorzLine", "goVertLine",   "goHorzLine",         "goRangeSelect",
+                      "goDrawFocusSelected", "goRowSizing", "goColSizing",  "goRowMoving",        "goColMoving",
+                      "goEditing",       "goTabs",          "goRowSelect",  "goAlwaysShowEditor", "goThumbTracking"};
+    options.get = [](const TComponent& c) -> TPropertyValue {
+        return int64_t{static_cast<const TStringGrid&>(c).Options().Bits()};
+    };
+    options.set = [](TComponent& c, const TPropertyValue& v) {
+        static_cast<TStringGrid&>(c).SetOptions(TGridOptions::FromBits(static_cast<uint32_t>(std::get<int64_t>(v))));
+    };
+    options.storedDefault = int64_t{TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine,
+                                                 goRangeSelect}.Bits()};
+    b.Property(std::move(options))
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
+        .Integer("RowCount", &TStringGrid::RowCount, &TStringGrid::SetRowCount, 5)
+        .Enumeration("ScrollBars", &TStringGrid::ScrollBars, &TStringGrid::SetScrollBars,
+                     {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, ssBoth);
+    AddTabRows(b, true);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
 }  // namespace
 
 void RegisterPlatformClasses()
@@ -199,4 +252,6 @@ void RegisterPlatformClasses()
     RegisterClass(SpeedButtonClass());
     RegisterClass(BevelClass());
     RegisterClass(FormClass());
+    RegisterClass(ImageClass());
+    RegisterClass(StringGridClass());
 }

@@ -35,8 +35,6 @@ private:
     int increment_ = 8;
 };
 
-enum TBorderStyle : uint8_t { bsNone, bsSingle };
-
 class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* owner);

@@ -75,5 +75,9 @@ enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateMember : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateMember>;
 
+// Which scroll bars a control shows, and whether it has a border.
+enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TBorderStyle : uint8_t { bsNone, bsSingle };
+
 // The mouse messages a window control receives.
 enum class TMouseMessage : uint8_t { Press, DoublePress, Release, Move };

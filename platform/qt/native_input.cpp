@@ -22,6 +22,12 @@ QWidget* Target(TWinControl& control)
     QtWindowPeer* peer = QtWindowPeer::FromPeer(&control.Peer());
     return peer ? peer->Container() : nullptr;
 }
+
+// A point of the control's client area in its native window.
+QPointF Local(TWinControl& control, int x, int y)
+{
+    return QPointF(QPoint(x, y) + QtWindowPeer::FromPeer(&control.Peer())->ClientOrigin());
+}
 }  // namespace
 
 void SendNativeMouse(TWinControl& control, TMouseMessage message, TMouseButton button, TShiftState shift, int x,
@@ -45,7 +51,7 @@ void SendNativeMouse(TWinControl& control, TMouseMessage message, TMouseButton b
     case TMouseMessage::Release: type = QEvent::MouseButtonRelease; held &= ~qtButton; break;
     case TMouseMessage::Move: qtButton = Qt::NoButton; break;
     }
-    QPointF local(x, y);
+    QPointF local = Local(control, x, y);
     QMouseEvent event(type, local, widget->mapToGlobal(local), qtButton, held, modifiers);
     QApplication::sendEvent(widget, &event);
 }
@@ -60,7 +66,7 @@ void SendNativeWheel(TWinControl& control, int notches, int x, int y)
 {
     QWidget* widget = Target(control);
     if (!widget) return;
-    QPointF local(x, y);
+    QPointF local = Local(control, x, y);
     QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);

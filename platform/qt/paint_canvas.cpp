@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/qt/colors.h"
+#include "platform/qt/picture_image.h"
 #include "platform/qt/text_engine.h"
 
 void QtPaintCanvas::BeginControl(const TRect& clientRect)
@@ -54,4 +55,11 @@ void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect&
         }
     }
     painter_.drawImage(x, y, part);
+}
+
+void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
+{
+    if (picture.Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
+    const QSize size(rect.Width(), rect.Height());
+    painter_.drawImage(QPoint(rect.left, rect.top), ImageAtSize(*picture.Image(), size));
 }

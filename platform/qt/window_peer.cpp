@@ -8,7 +8,6 @@
 #include "platform/qt/paint_canvas.h"
 #include "platform/qt/text_engine.h"
 
-namespace {
 TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     TShiftState shift;
@@ -20,7 +19,6 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
     if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
     return shift;
 }
-}  // namespace
 
 QFont ToQFont(const TFont& font) { return font.Face().font; }
 
@@ -120,7 +118,7 @@ void QtWindowPeer::ForwardMouse(QMouseEvent* event, TMouseMessage message)
     default:
         if (message != TMouseMessage::Move) return;
     }
-    QPoint pos = event->position().toPoint();
+    QPoint pos = event->position().toPoint() - ClientOrigin();
     TShiftState shift = ShiftFrom(event->modifiers(), event->buttons());
     RunEvent([&](TWinControl& control) { control.MouseMessage(message, button, shift, pos.x(), pos.y()); });
 }

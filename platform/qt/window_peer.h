@@ -3,6 +3,7 @@
 // deferred layout, screenshots, and the safe end of a window whose control is
 // destroyed from inside one of the window's own events.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -34,6 +35,10 @@ public:
     void InvalidateAll();
     void ScheduleLayout();
     bool SaveScreenshot(const std::string& path);
+
+    // Where the client area starts in the container, for a window that draws
+    // its own border.
+    virtual QPoint ClientOrigin() const { return {}; }
 
     // Mouse events of the widget, handed to the control's mouse entry.
     void ForwardMouse(QMouseEvent* event, TMouseMessage message);
@@ -91,6 +96,7 @@ void QtWindowPeer::RunEvent(F&& event)
 }
 
 QFont ToQFont(const TFont& font);
+TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 template <typename Interface>
 void QtPeer<Interface>::SetFont(const TFont& font)

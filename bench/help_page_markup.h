@@ -13,4 +13,4 @@ constexpr int RuleEveryLine = 50;
 constexpr int FrameEveryLine = 100;
 constexpr int FramedLines = 5;
 
-std::vector<std::string> PageMarkupWithItems(const std::vector<TPageLine>& page);
+std::vector<std::string> HelpPageMarkup(const std::vector<TPageLine>& page);

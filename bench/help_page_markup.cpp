@@ -1,4 +1,4 @@
-#include "bench/item_markup.h"
+#include "bench/help_page_markup.h"
 
 #include <sstream>
 
@@ -19,7 +19,7 @@ std::string Joined(const std::vector<std::string>& tokens)
 }
 }  // namespace
 
-std::vector<std::string> PageMarkupWithItems(const std::vector<TPageLine>& page)
+std::vector<std::string> HelpPageMarkup(const std::vector<TPageLine>& page)
 {
     std::vector<std::string> lines = PageMarkup(page);
     for (std::size_t i = 0; i < lines.size(); ++i) {

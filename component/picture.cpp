@@ -1,0 +1,53 @@
+#include "component/picture.h"
+
+#include <cmath>
+
+#include "component/content_pass.h"
+#include "component/scrivet.h"
+#include "component/textutil.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/image.h"
+
+int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
+{
+    int16_t result = 0;
+    try {
+        // Called from a copy: the handler may assign another one.
+        if (TFullBMPPathEvent prompt = Box.FullBMPPathPrompt()) {
+            prompt(&Box, FileName);
+            CutShortStringInPlace(FileName);
+        }
+        if (!FileExists(FileName)) {
+            // Placed at copies of the position: a wrap moves only these.
+            PlaceWord("[Picture]", Left, Top, Box.LineHeight(), Box.Font(), 0, Box);
+            return 0;
+        }
+        auto* image = new TImage(&Box);
+        image->SetParent(&Box);
+        image->SetLeft(Left);
+        image->SetTop(Top);
+        image->SetVisible(false);
+        image->SetAutoSize(true);
+        image->Picture().LoadFromFile(FileName);
+        const int maxWidth = Box.Width() - 2 * Box.FIndent - 10;
+        if (image->Picture().Width() > maxWidth) {
+            image->SetAutoSize(false);
+            const double ratio = static_cast<double>(maxWidth) / image->Width();
+            image->SetWidth(maxWidth);
+            // Rounded to the nearest, an exact half to the even neighbour.
+            image->SetHeight(static_cast<int>(std::nearbyint(ratio * image->Height())));
+            image->SetStretch(true);
+        }
+        image->SetVisible(true);
+        result = static_cast<int16_t>(image->Height());
+    } catch (...) {
+        ShowMessage("Picture Error, " + FileName);
+    }
+    return result;
+}
+
+void PictureCommand(TContentPass& pass, const std::string& argument)
+{
+    pass.CurY += PlacePicture(argument, pass.CurX, pass.CurY, pass.Box);
+}

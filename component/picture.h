@@ -1,0 +1,16 @@
+#pragma once
+// Pictures on the page: an image loaded from a file at the current position,
+// scaled down to the text column when it is wider.
+#include <cstdint>
+#include <string>
+
+class TScrivet;
+class TContentPass;
+
+// Places the picture (or, for a missing file, the placeholder word) with its
+// upper-left corner at Left, Top; returns the height it takes. Every failure
+// is reported here and gives 0.
+int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box);
+
+// The PICTURE command: the argument, as written, is the file name.
+void PictureCommand(TContentPass& pass, const std::string& argument);

@@ -1,0 +1,21 @@
+#pragma once
+// Tables on the page: the rows collected between STARTTABLE and STOPTABLE,
+// shown in a string grid sized to its texts.
+#include <cstdint>
+#include <string>
+
+class TCanvas;
+class TContentPass;
+class TFont;
+class TScrivet;
+class TStringList;
+
+// Places a grid of Cols columns and one row per entry of Rows (fields split at
+// "|") at the left indentation and Top; returns the grid's height.
+int16_t PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
+                   const TCanvas& MeasureCanvas, TScrivet& Box);
+
+// STARTTABLE opens a table ("columns|options"); STOPTABLE places the open one
+// and closes it.
+void StartTableCommand(TContentPass& pass, const std::string& argument);
+void StopTableCommand(TContentPass& pass, const std::string& argument);

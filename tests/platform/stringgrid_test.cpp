@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/keys.h"
+#include "platform/native_input.h"
+#include "platform/scrollbox.h"
+#include "platform/stringgrid.h"
+#include "tests/platform/native_widget.h"
+
+namespace {
+class StringGridTest : public testing::Test {
+protected:
+    TScrollBox box{nullptr};
+    TStringGrid* grid = nullptr;
+
+    void SetUp() override
+    {
+        box.SetBounds(0, 0, 400, 300);
+        box.Show();
+        grid = new TStringGrid(&box);
+        grid->SetParent(&box);
+    }
+
+    void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+        QApplication::sendEvent(NativeWidget(*grid), &press);
+    }
+
+    // The middle of a cell in client coordinates.
+    TPoint Middle(int col, int row) const
+    {
+        TRect r = grid->CellRect(col, row);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+TEST_F(StringGridTest, Defaults)
+{
+    EXPECT_EQ(grid->ColCount(), 5);
+    EXPECT_EQ(grid->RowCount(), 5);
+    EXPECT_EQ(grid->FixedCols(), 1);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->DefaultRowHeight(), 24);
+    EXPECT_EQ(grid->DefaultColWidth(), 64);
+    EXPECT_EQ(grid->GridLineWidth(), 1);
+    EXPECT_EQ(grid->FixedColor(), clBtnFace);
+    EXPECT_EQ(grid->BorderStyle(), bsSingle);
+    EXPECT_EQ(grid->ScrollBars(), ssBoth);
+    EXPECT_TRUE(grid->Options().Contains(goRangeSelect));
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(StringGridTest, CountsKeepTheFixedCountsBelowThem)
+{
+    struct Case {
+        int count;
+        int fixedBefore;
+        int countAfter;
+        int fixedAfter;
+    };
+    for (const Case& c : {Case{3, 1, 3, 1}, Case{1, 1, 1, 0}, Case{0, 1, 1, 0}, Case{-5, 1, 1, 0}, Case{2, 2, 2, 1},
+                          Case{3, 2, 3, 2}, Case{2, 0, 2, 0}}) {
+        grid->SetColCount(5);
+        grid->SetRowCount(5);
+        grid->SetFixedCols(c.fixedBefore);
+        grid->SetFixedRows(c.fixedBefore);
+        grid->SetColCount(c.count);
+        grid->SetRowCount(c.count);
+        EXPECT_EQ(grid->ColCount(), c.countAfter) << c.count;
+        EXPECT_EQ(grid->FixedCols(), c.fixedAfter) << c.count;
+        EXPECT_EQ(grid->RowCount(), c.countAfter) << c.count;
+        EXPECT_EQ(grid->FixedRows(), c.fixedAfter) << c.count;
+        EXPECT_GE(grid->Col(), grid->FixedCols());
+        EXPECT_LT(grid->Col(), grid->ColCount());
+    }
+    EXPECT_THROW(grid->SetFixedRows(grid->RowCount()), EInvalidGridOperation);
+    EXPECT_THROW(grid->SetFixedCols(-1), EInvalidGridOperation);
+}
+
+TEST_F(StringGridTest, CellsKeepTheirTextsAcrossCountChangesAndStayInside)
+{
+    grid->SetCells(1, 1, "kept");
+    grid->SetCells(4, 4, "dropped");
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetColCount(6);
+    grid->SetRowCount(6);
+    EXPECT_EQ(grid->Cells(1, 1), "kept");
+    EXPECT_EQ(grid->Cells(4, 4), "");
+    EXPECT_THROW(grid->Cells(6, 0), EInvalidGridOperation);
+    EXPECT_THROW(grid->SetCells(0, -1, "x"), EInvalidGridOperation);
+    EXPECT_THROW(grid->SetColWidths(6, 10), EInvalidGridOperation);
+}
+
+TEST_F(StringGridTest, CellsSitAfterTheLinesOfTheCellsBeforeThem)
+{
+    grid->SetColWidths(0, 30);
+    grid->SetGridLineWidth(2);
+    EXPECT_EQ(grid->CellRect(0, 0), (TRect{0, 0, 30, 24}));
+    EXPECT_EQ(grid->CellRect(1, 2), (TRect{32, 52, 32 + 64, 52 + 24}));
+    EXPECT_EQ(grid->MouseCoord(31, 5), (TGridCoord{0, 0}));  // the line belongs to the cell before it
+    EXPECT_EQ(grid->MouseCoord(32, 26), (TGridCoord{1, 1}));
+    EXPECT_EQ(grid->MouseCoord(5000, 5), (TGridCoord{-1, -1}));
+}
+
+TEST_F(StringGridTest, AClickSelectsAScrolledCellButNotAFixedOne)
+{
+    TPoint p = Middle(3, 2);
+    SendNativeClick(*grid, mbLeft, p.x, p.y);
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(grid->Row(), 2);
+    p = Middle(0, 3);
+    SendNativeClick(*grid, mbLeft, p.x, p.y);
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_F(StringGridTest, TheKeyboardMovesTheCurrentCellWithinTheScrolledCells)
+{
+    grid->SetBounds(0, 0, 2000, 2000);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), (TGridCoord{2, 2}));
+    Key(Qt::Key_End);
+    EXPECT_EQ(grid->Col(), 4);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(grid->Col(), 4);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), (TGridCoord{1, 1}));
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), (TGridCoord{4, 4}));
+    // Range selection is on by default: Shift stretches the block from the anchor.
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(grid->Selection(), (TGridRect{3, 3, 4, 4}));
+    grid->SetOptions({goVertLine});
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(grid->Selection(), (TGridRect{3, 2, 3, 2}));
+}
+
+TEST_F(StringGridTest, ScrollBarsShowOnlyWhereTheCellsDoNotFit)
+{
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetColWidths(0, 50);
+    grid->SetColWidths(1, 50);
+    grid->SetColWidths(2, 50);
+    // 3 * 50 + 2 lines inside a border of one pixel a side.
+    grid->SetBounds(0, 0, 154, 3 * 24 + 2 + 2);
+    EXPECT_EQ(grid->ClientWidth(), 152);
+    EXPECT_EQ(grid->ClientHeight(), 74);
+    grid->SetWidth(153);
+    EXPECT_EQ(grid->ClientHeight(), 74 - 15);
+    EXPECT_EQ(grid->ClientWidth(), 151 - 15);
+}
+
+TEST_F(StringGridTest, KeepingTheCurrentCellInViewScrollsByWholeRowsAndFixedRowsStay)
+{
+    grid->SetRowCount(20);
+    grid->SetBounds(0, 0, 400, 2 + 5 * 25);  // the fixed row and four more show whole
+    EXPECT_EQ(grid->VisibleRowCount(), 4);
+    grid->SetRow(10);
+    EXPECT_EQ(grid->TopRow(), 7);
+    EXPECT_EQ(grid->CellRect(1, 0).top, 0);
+    EXPECT_EQ(grid->CellRect(1, 10).top, 4 * 25);
+    EXPECT_EQ(grid->CellRect(1, 3), TRect{});
+    grid->SetRow(2);
+    EXPECT_EQ(grid->TopRow(), 2);
+    grid->SetTopRow(100);
+    EXPECT_EQ(grid->TopRow(), 16);
+}
+
+TEST_F(StringGridTest, TheWheelScrollsTheGridThenLeavesItToThePage)
+{
+    grid->SetRowCount(30);
+    grid->SetBounds(0, 0, 200, 100);
+    auto wheel = [&](int notches) {
+        QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(NativeWidget(*grid), &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(wheel(1));
+    EXPECT_EQ(grid->TopRow(), 1 + QApplication::wheelScrollLines());
+    grid->SetTopRow(grid->MaxTopRow());
+    // At the end the event is left unaccepted, and so goes on to the page.
+    EXPECT_FALSE(wheel(1));
+    EXPECT_TRUE(wheel(-1));
+}
+
+}  // namespace
