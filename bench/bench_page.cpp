@@ -2,19 +2,35 @@
 
 #include <map>
 
+#include "bench/help_page_markup.h"
 #include "platform/application.h"
+#include "platform/render.h"
 
-const TBenchPage& BenchPage(int wordCount)
+namespace {
+template <typename Markup>
+const TBenchPage& KeptPage(std::map<int, TBenchPage>& pages, int wordCount, Markup markup)
 {
-    static std::map<int, TBenchPage> pages;
     auto it = pages.find(wordCount);
     if (it != pages.end()) return it->second;
     TBenchPage page;
     page.wordCount = wordCount;
     page.lines = GeneratePage(wordCount);
-    page.markup = PageMarkup(page.lines);
+    page.markup = markup(page.lines);
     page.html = PageHtml(page.lines);
     return pages.emplace(wordCount, std::move(page)).first->second;
+}
+}  // namespace
+
+const TBenchPage& BenchPage(int wordCount)
+{
+    static std::map<int, TBenchPage> pages;
+    return KeptPage(pages, wordCount, PageMarkup);
+}
+
+const TBenchPage& BenchHelpPage(int wordCount)
+{
+    static std::map<int, TBenchPage> pages;
+    return KeptPage(pages, wordCount, HelpPageMarkup);
 }
 
 TFont PageFont()
@@ -31,8 +47,41 @@ std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page)
     box->SetBounds(0, 0, BoxWidth, BoxHeight);
     box->SetFont(PageFont());
     for (const std::string& line : page.markup) box->Lines().Add(line);
+    box->SetShowEntryPoints(true);
+    box->SetFullBMPPathPrompt([](TComponent*, std::string& name) { name = SCRIVET_GLYPHS_DIR "/" + name; });
     box->Show();
     Application->ProcessMessages();
+    return box;
+}
+
+std::unique_ptr<TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page)
+{
+    std::unique_ptr<TScrivet> box;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.reset();
+        box = MakeBenchBox(page);
+        state.ResumeTiming();
+        box->SetContents();
+    }
+    state.SetItemsProcessed(state.iterations() * page.wordCount);
+    return box;
+}
+
+std::unique_ptr<TScrivet> PageScrolledToView(const TBenchPage& page, const TBenchPage& shortPage)
+{
+    int position = 0;
+    {
+        std::unique_ptr<TScrivet> probe = MakeBenchBox(shortPage);
+        probe->SetContents();
+        position = probe->VertScrollBar().Range() / 2;
+    }
+    std::unique_ptr<TScrivet> box = MakeBenchBox(page);
+    box->SetContents();
+    Application->ProcessMessages();
+    box->VertScrollBar().SetPosition(position);
+    Application->ProcessMessages();
+    RenderClientArea(*box);
     return box;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What every benchmark shares: the pages, the box as the demo form holds it,
 // and its font.
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,14 +24,26 @@ struct TBenchPage {
 
 // Built once per size and kept for the whole run.
 const TBenchPage& BenchPage(int wordCount);
+// The same words with entry points, icons, hidden texts, rules and frames.
+const TBenchPage& BenchHelpPage(int wordCount);
 
 // The demo form's font: Height -13, name "System" (no such face here, so the
 // default face is drawn).
 TFont PageFont();
 
 // A shown box of the demo's size with the page's markup in Lines, its pending
-// events handled; SetContents is not called.
+// events handled; SetContents is not called. As on the demo's form its entry
+// points show, and its icons find the project's glyphs.
 std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page);
+
+// SetContents of the page into a new, shown box, timed once per iteration
+// (making the box and freeing the one before are not timed); the last box.
+std::unique_ptr<TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page);
+
+// The page built in a shown box, scrolled half way down the short page and
+// painted once: the first paint after a pass builds what later paints reuse.
+// The short page is the start of the long one, so both then show the same.
+std::unique_ptr<TScrivet> PageScrolledToView(const TBenchPage& page, const TBenchPage& shortPage);
 
 // Where a new box of the demo's width starts its lines, how far it moves down
 // for each, and where it wraps a word (Width less FIndent less LeftMargin less 10).

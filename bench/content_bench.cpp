@@ -3,28 +3,15 @@
 // per word. Each starts from nothing; freeing the previous result is not timed.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
 #include <QWidget>
 
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
+#include "bench/html_layout.h"
 #include "platform/application.h"
 
 namespace {
-void Scrivet_SetContents(benchmark::State& state)
-{
-    const TBenchPage& page = BenchPage(static_cast<int>(state.range(0)));
-    std::unique_ptr<TScrivet> box;
-    for (auto _ : state) {
-        state.PauseTiming();
-        box.reset();
-        box = MakeBenchBox(page);
-        state.ResumeTiming();
-        box->SetContents();
-    }
-    state.SetItemsProcessed(state.iterations() * page.wordCount);
-}
+void Scrivet_SetContents(benchmark::State& state) { TimeSetContents(state, BenchPage(static_cast<int>(state.range(0)))); }
 
 // The page is shown between passes, as a host rebuilding it would have it.
 void Scrivet_SetContentsAgain(benchmark::State& state)
@@ -52,20 +39,7 @@ void LowerBound_Measure(benchmark::State& state)
 void QTextDocument_Layout(benchmark::State& state)
 {
     const TBenchPage& page = BenchPage(static_cast<int>(state.range(0)));
-    const QString html = QString::fromUtf8(page.html.data(), static_cast<qsizetype>(page.html.size()));
-    const QFont font = PageQFont(false);
-    std::unique_ptr<QTextDocument> document;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-        document = std::make_unique<QTextDocument>();
-        document->setDocumentMargin(0);
-        document->setDefaultFont(font);
-        document->setTextWidth(PageGeometry().wrapLimit - PageGeometry().indent);
-        document->setHtml(html);
-        benchmark::DoNotOptimize(document->documentLayout()->documentSize());
-    }
+    TimeHtmlLayout(state, QString::fromUtf8(page.html.data(), static_cast<qsizetype>(page.html.size())));
     state.SetItemsProcessed(state.iterations() * page.wordCount);
 }
 

@@ -3,14 +3,13 @@
 // the start of the hundred-table page, so both show the same at the top.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QImage>
-#include <QTextDocument>
 #include <map>
 
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
+#include "bench/html_layout.h"
 #include "bench/item_ratios.h"
 #include "platform/application.h"
 #include "platform/render.h"
@@ -120,20 +119,7 @@ void Scrivet_TablePage(benchmark::State& state)
 void QTextDocument_TablePage(benchmark::State& state)
 {
     const TItemPage& page = TablePage(static_cast<int>(state.range(0)));
-    const QString html = QString::fromStdString(page.html);
-    const QFont font = PageQFont(false);
-    std::unique_ptr<QTextDocument> document;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-        document = std::make_unique<QTextDocument>();
-        document->setDocumentMargin(0);
-        document->setDefaultFont(font);
-        document->setTextWidth(PageGeometry().wrapLimit - PageGeometry().indent);
-        document->setHtml(html);
-        benchmark::DoNotOptimize(document->documentLayout()->documentSize());
-    }
+    TimeHtmlLayout(state, QString::fromStdString(page.html));
 }
 
 void Scrivet_TablePagePaint(benchmark::State& state)

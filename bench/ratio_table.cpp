@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/bench_page.h"
+#include "bench/help_page_ratios.h"
 #include "bench/item_ratios.h"
 #include "bench/ratio_format.h"
 #include "component/wordlabel.h"
@@ -44,7 +45,6 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
     Target(out, "bytes per word after SetContents (whole heap)", false, 200, memory.scrivet.heap);
-
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
     const std::pair<const char*, TBytesPerWord> uses[] = {
         {"Scrivet after SetContents", memory.scrivet},
@@ -60,4 +60,5 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
                  check.scrivet == check.lowerBound && check.scrivet == check.qlabel ? "same flow"
                                                                                      : "flows differ");
     PrintItemRatios(out, times);
+    PrintHelpPageRatios(out, times);
 }

@@ -5,41 +5,35 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_page.h"
-#include "platform/application.h"
 #include "platform/render.h"
 
 namespace {
-// Half way down the short page.
-std::unique_ptr<TScrivet> PageScrolledToView(int wordCount)
+using TPageOf = const TBenchPage& (*)(int wordCount);
+
+std::unique_ptr<TScrivet> PageScrolledToView(int wordCount, TPageOf pageOf = BenchPage)
 {
-    static const int position = [] {
-        std::unique_ptr<TScrivet> shortPage = MakeBenchBox(BenchPage(PageSizes[0]));
-        shortPage->SetContents();
-        return shortPage->VertScrollBar().Range() / 2;
-    }();
-    std::unique_ptr<TScrivet> box = MakeBenchBox(BenchPage(wordCount));
-    box->SetContents();
-    Application->ProcessMessages();
-    box->VertScrollBar().SetPosition(position);
-    Application->ProcessMessages();
-    // The first paint after a pass builds what later paints reuse.
-    RenderClientArea(*box);
-    return box;
+    return PageScrolledToView(pageOf(wordCount), pageOf(PageSizes[0]));
 }
 
-void Scrivet_Paint(benchmark::State& state)
+void Paint(benchmark::State& state, TPageOf pageOf)
 {
-    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)));
+    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)), pageOf);
     for (auto _ : state) RenderClientArea(*box);
 }
 
-void Scrivet_HitTest(benchmark::State& state)
+void HitTest(benchmark::State& state, TPageOf pageOf)
 {
-    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)));
+    std::unique_ptr<TScrivet> box = PageScrolledToView(static_cast<int>(state.range(0)), pageOf);
     const TPoint offset = box->ScrollOffset();
     const TPoint centre{offset.x + box->ClientWidth() / 2, offset.y + box->ClientHeight() / 2};
     for (auto _ : state) benchmark::DoNotOptimize(box->ControlAtPos(centre));
 }
+
+void Scrivet_Paint(benchmark::State& state) { Paint(state, BenchPage); }
+void Scrivet_HitTest(benchmark::State& state) { HitTest(state, BenchPage); }
+// The same words with entry points, icons, hidden texts, rules and frames.
+void Scrivet_PaintHelpPage(benchmark::State& state) { Paint(state, BenchHelpPage); }
+void Scrivet_HitTestHelpPage(benchmark::State& state) { HitTest(state, BenchHelpPage); }
 
 // Down one line and back, each followed by the repaint it calls for.
 void Scrivet_ScrollAndPaint(benchmark::State& state)
@@ -64,3 +58,5 @@ void ShortAndLongPage(benchmark::internal::Benchmark* b)
 BENCHMARK(Scrivet_Paint)->Apply(ShortAndLongPage);
 BENCHMARK(Scrivet_HitTest)->Arg(PageSizes[0])->Arg(LargestPage)->Unit(benchmark::kNanosecond);
 BENCHMARK(Scrivet_ScrollAndPaint)->Apply(ShortAndLongPage);
+BENCHMARK(Scrivet_PaintHelpPage)->Apply(ShortAndLongPage);
+BENCHMARK(Scrivet_HitTestHelpPage)->Arg(PageSizes[0])->Arg(LargestPage)->Unit(benchmark::kNanosecond);

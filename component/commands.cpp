@@ -1,9 +1,9 @@
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "component/colornames.h"
 #include "component/content_pass.h"
+#include "component/item_commands.h"
 #include "component/picture.h"
 #include "component/scrivet.h"
 #include "component/table.h"
@@ -132,7 +132,7 @@ void LeftMargin(TContentPass& pass, const std::string& argument)
 }
 
 // Compared in this order; the first equal name runs.
-constexpr std::array<TCommand, 12> Commands{{
+constexpr TCommand Commands[] = {
     {"FONTCOLOR", FontColor},
     {"FONTNAME", FontName},
     {"FONTSIZE", FontSize},
@@ -140,12 +140,18 @@ constexpr std::array<TCommand, 12> Commands{{
     {"LINEHEIGHT", LineHeight},
     {"TAB", Tab},
     {"NONEWLINE", NoNewLine},
+    {"ENTRYPOINT", EntryPointCommand},
+    {"DRAWLINE", DrawLineCommand},
+    {"STARTBOX", StartBoxCommand},
+    {"STOPBOX", StopBoxCommand},
+    {"SOUND", SoundCommand},
+    {"HIDDEN", HiddenCommand},
     {"PICTURE", PictureCommand},
     {"STARTTABLE", StartTableCommand},
     {"STOPTABLE", StopTableCommand},
     {"TEMPLATE", Template},
     {"LEFTMARGIN", LeftMargin},
-}};
+};
 }  // namespace
 
 void TContentPass::RunCommand()

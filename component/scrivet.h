@@ -38,6 +38,21 @@ public:
     // Deselects every selected word of the page.
     void ClearSelection();
 
+    // Brings the entry point marker with that number into view.
+    void ScrollToEntryPoint(int16_t Number);
+    // Shows or hides the hidden text of a group, given its number as text; a
+    // text that is no positive number names no group.
+    void ToggleHiddenGroup(const std::string& Group);
+
+    // The placements the content pass makes on the box (each returns the width
+    // it takes in the line, where it takes one).
+    void PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible);
+    int PlaceSoundIcon(const std::string& FileName, int Left, int Top);
+    int PlaceHiddenText(const std::string& Text, int Left, int Top, int16_t Group, const TFont& Font);
+
+    // The width of the text column for frames: Width less twice FIndent less 10.
+    int MaxWidth() const { return Width() - 2 * FIndent - 10; }
+
     int16_t LeftMargin() const { return leftMargin_; }
     void SetLeftMargin(int16_t value);
     int16_t TopMargin() const { return topMargin_; }

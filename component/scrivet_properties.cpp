@@ -1,5 +1,7 @@
 #include "component/scrivet_properties.h"
 
+#include "component/entrypoint.h"
+#include "component/icon.h"
 #include "component/scrivet.h"
 #include "platform/properties.h"
 
@@ -22,10 +24,31 @@ TClassInfo ScrivetClass()
         .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
         .Build();
 }
+
+// Both are always written: their stored descriptions have no default.
+TClassInfo EntryPointClass()
+{
+    return TClassBuilder<TSIEntryPoint>("TSIEntryPoint", ClassOf<TLabel>())
+        .Integer("EntryNumber", &TSIEntryPoint::EntryNumber, &TSIEntryPoint::SetEntryNumber)
+        .Build();
+}
+
+TClassInfo IconClass()
+{
+    return TClassBuilder<TSIIcon>("TSIIcon", ClassOf<TSpeedButton>())
+        .Enumeration("Kind", &TSIIcon::Kind, &TSIIcon::SetKind, {"Icon_Sound", "Icon_Hidden"})
+        .String("FileName", &TSIIcon::FileName, &TSIIcon::SetFileName)
+        .Build();
+}
 }  // namespace
 
 void RegisterScrivetClass()
 {
-    static const bool registered = (RegisterClass(ScrivetClass()), true);
+    static const bool registered = [] {
+        RegisterClass(ScrivetClass());
+        RegisterClass(EntryPointClass());
+        RegisterClass(IconClass());
+        return true;
+    }();
     (void)registered;
 }

@@ -2,6 +2,7 @@
 // the form closes. Without one, or when asked for a screenshot, it presses
 // "Set text to Scrivet" as a user would, writes a picture of the form and ends.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "demo/form1.h"
@@ -25,7 +26,8 @@ int Demonstrate(TApplication& app, const std::string& screenshot)
         std::fprintf(stderr, "Cannot write %s\n", screenshot.c_str());
         return 1;
     }
-    std::printf("Wrote the screenshot %s\n", screenshot.c_str());
+    // Said in full: the run command starts the program in another folder than the caller's.
+    std::printf("Wrote the screenshot %s\n", std::filesystem::absolute(screenshot).c_str());
     return 0;
 }
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // Canvases: a font and the text measures in it; a paint canvas also draws.
+#include <optional>
 #include <string_view>
 
 #include "platform/font.h"
 #include "platform/types.h"
 
+class TBitmap;
 class TControl;
 class TPicture;
 
@@ -44,6 +46,10 @@ public:
     int PenWidth() const { return penWidth_; }
     void SetPenWidth(int width) { penWidth_ = width; }
 
+    // One-pixel edges just inside r: the top and left in one colour, the bottom
+    // and right in the other.
+    void Frame3D(const TRect& r, TColor topLeft, TColor bottomRight);
+
     virtual void BeginControl(const TRect& clientRect) = 0;
     virtual void EndControl() = 0;
 
@@ -51,6 +57,10 @@ public:
     // Text with its top-left corner at (x, y), in the canvas font.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // The source part of the bitmap with its top-left corner at (x, y); pixels
+    // of the see-through colour, when one is given, leave the canvas as it was.
+    virtual void DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
+                            std::optional<TColor> seeThrough) = 0;
     // The picture scaled to fill rect, smoothly when its size differs.
     virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
 

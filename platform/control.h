@@ -73,6 +73,11 @@ public:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
     virtual void Click();
+    // Whether the second press of a double click makes a click on release too.
+    virtual bool ClicksOnEveryPress() const { return false; }
+    // Whether the parent hands mouse input at the point (in the control's own
+    // coordinates) to this control rather than to what lies beneath it.
+    virtual bool TakesMouseAt(int /*x*/, int /*y*/) const { return true; }
 
     // Windowless controls draw themselves here, in their own coordinates.
     virtual void Paint(TPaintCanvas& canvas);

@@ -1,10 +1,13 @@
 // The published properties of the platform's classes that forms hold.
+#include "platform/bevel.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/memo.h"
 #include "platform/properties.h"
 #include "platform/scrollbox.h"
+#include "platform/speedbutton.h"
 #include "platform/stringgrid.h"
 
 namespace {
@@ -139,6 +142,47 @@ TClassInfo ButtonClass()
     return b.Build();
 }
 
+TClassInfo LabelClass()
+{
+    TClassBuilder<TLabel> b("TLabel");
+    AddBoundsRows(b);
+    b.Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
+        .String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
+        .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
+        .Boolean("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true)
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+// The glyph's pixels are not part of a description: a program loads them.
+TClassInfo SpeedButtonClass()
+{
+    TClassBuilder<TSpeedButton> b("TSpeedButton");
+    AddBoundsRows(b);
+    b.Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+        .Integer("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1)
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo BevelClass()
+{
+    TClassBuilder<TBevel> b("TBevel");
+    AddBoundsRows(b);
+    b.Enumeration("Shape", &TBevel::Shape, &TBevel::SetShape,
+                  {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}, bsBox)
+        .Enumeration("Style", &TBevel::Style, &TBevel::SetStyle, {"bsLowered", "bsRaised"}, bsLowered)
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
 TClassInfo FormClass()
 {
     TClassBuilder<TForm> b("TForm");
@@ -209,6 +253,9 @@ void RegisterPlatformClasses()
     RegisterClass(ScrollBoxClass());
     RegisterClass(MemoClass());
     RegisterClass(ButtonClass());
+    RegisterClass(LabelClass());
+    RegisterClass(SpeedButtonClass());
+    RegisterClass(BevelClass());
     RegisterClass(FormClass());
     RegisterClass(ImageClass());
     RegisterClass(StringGridClass());

@@ -307,7 +307,9 @@ TControl* TWinControl::ControlAtPos(TPoint point) const
     std::vector<int> candidates = CandidatesIn({point.x, point.y, point.x + 1, point.y + 1});
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         TControl* c = controls_[static_cast<size_t>(*it)];
-        if (c->Visible() && c->Enabled() && c->BoundsRect().Contains(point)) return c;
+        if (c->Visible() && c->Enabled() && c->BoundsRect().Contains(point) &&
+            c->TakesMouseAt(point.x - c->Left(), point.y - c->Top()))
+            return c;
     }
     return nullptr;
 }
@@ -358,9 +360,10 @@ void TWinControl::MouseMessage(TMouseMessage message, TMouseButton button, TShif
             return;
         }
         capture_ = target;
-        // Only a single left press becomes a click when it is released over the
-        // control; the second press of a double click does not.
-        clickPending_ = message == TMouseMessage::Press && button == mbLeft;
+        // A single left press becomes a click when it is released over the
+        // control; the second press of a double click only for a control that
+        // counts every press.
+        clickPending_ = button == mbLeft && (message == TMouseMessage::Press || target->ClicksOnEveryPress());
         target->MouseDown(button, shift, p.x - target->Left(), p.y - target->Top());
         return;
     }

@@ -57,8 +57,8 @@ public:
     // The one way in for mouse input; the position is in client coordinates.
     void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
 
-    // The topmost visible, enabled windowless child at a point in the children's
-    // coordinates, or none.
+    // The topmost visible, enabled windowless child that takes the mouse at a
+    // point in the children's coordinates, or none.
     TControl* ControlAtPos(TPoint point) const;
     // The smallest rectangle round the visible children.
     TRect ChildExtent() const;

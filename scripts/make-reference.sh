@@ -2,7 +2,8 @@
 # Makes the pictures of the markup reference: every "```markup NAME" example in
 # docs/markup.md is rendered by scrivet-render into docs/reference/NAME.png,
 # with the "```ini settings" block as the settings file and docs/reference/assets
-# beside the pages. Pictures of examples that no longer exist are removed.
+# and the icon glyphs beside the pages. Pictures of examples that no longer
+# exist are removed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
@@ -13,6 +14,7 @@ pages="$build/reference"
 rm -rf "$pages"
 mkdir -p "$pages" "$out"
 cp "$out"/assets/* "$pages"/
+cp "$root"/glyphs/sound "$root"/glyphs/hidden "$pages"/
 
 # One file per fenced example, named by the fence.
 awk -v dir="$pages" '

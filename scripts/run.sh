@@ -6,4 +6,17 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
 BUILD_DIR="$build" bash "$root/scripts/build.sh" scrivet_demo
-exec "$build/demo/scrivet_demo" "$@"
+# The program runs beside its glyph bitmaps, which the page's icons look up by
+# name in the current folder; a screenshot's path stays the caller's.
+args=()
+while (($#)); do
+  if [ "$1" = --screenshot ] && (($# > 1)); then
+    args+=("$1" "$(realpath -m "$2")")
+    shift 2
+  else
+    args+=("$1")
+    shift
+  fi
+done
+cd "$build/demo"
+exec ./scrivet_demo "${args[@]}"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "component/entrypoint.h"
 #include "platform/exceptions.h"
 #include "platform/files.h"
 
@@ -20,6 +21,18 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     reload_->SetBounds(Margin, Margin, 100, 28);
     reload_->SetCaption("&Reload");
     reload_->SetOnClick([this](TComponent*) { OpenPage(pageName_); });
+
+    previous_ = new TButton(this);
+    previous_->SetParent(this);
+    previous_->SetBounds(2 * Margin + 100, Margin, 100, 28);
+    previous_->SetCaption("&Previous");
+    previous_->SetOnClick([this](TComponent*) { StepEntryPoint(-1); });
+
+    next_ = new TButton(this);
+    next_->SetParent(this);
+    next_->SetBounds(3 * Margin + 200, Margin, 100, 28);
+    next_->SetCaption("&Next");
+    next_->SetOnClick([this](TComponent*) { StepEntryPoint(+1); });
 
     close_ = new TButton(this);
     close_->SetParent(this);
@@ -47,6 +60,23 @@ void THelpViewer::OpenPage(const std::string& fileName)
         Box->Lines().Add("{fontcolor=maroon} " + std::string(e.what()));
     }
     Box->SetContents();
+    currentEntry_ = 0;
+}
+
+int THelpViewer::EntryPointCount() const
+{
+    int count = 0;
+    for (int i = 0; i < Box->ControlCount(); ++i)
+        if (dynamic_cast<const TSIEntryPoint*>(Box->Controls(i))) ++count;
+    return count;
+}
+
+void THelpViewer::StepEntryPoint(int step)
+{
+    const int target = currentEntry_ + step;
+    if (target < 1 || target > EntryPointCount()) return;
+    currentEntry_ = target;
+    Box->ScrollToEntryPoint(static_cast<int16_t>(target));
 }
 
 void THelpViewer::WordClicked(const std::string& word)

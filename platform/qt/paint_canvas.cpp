@@ -1,5 +1,8 @@
 #include "platform/qt/paint_canvas.h"
 
+#include <QImage>
+
+#include "platform/bitmap.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/text_engine.h"
@@ -33,6 +36,25 @@ void QtPaintCanvas::Line(int x1, int y1, int x2, int y2)
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
     painter_.drawLine(x1, y1, ex, ey);
+}
+
+void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
+                               std::optional<TColor> seeThrough)
+{
+    const TBitmapPixels* pixels = bitmap.Pixels();
+    if (!pixels || source.Width() <= 0 || source.Height() <= 0) return;
+    const QImage whole(reinterpret_cast<const uchar*>(pixels->argb.data()), pixels->width, pixels->height,
+                       static_cast<qsizetype>(pixels->width) * 4, QImage::Format_ARGB32);
+    QImage part = whole.copy(source.left, source.top, source.Width(), source.Height());
+    if (seeThrough) {
+        const QRgb key = ToQColor(*seeThrough, palette_).rgb() & 0xFFFFFF;
+        for (int row = 0; row < part.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(part.scanLine(row));
+            for (int col = 0; col < part.width(); ++col)
+                if ((line[col] & 0xFFFFFF) == key) line[col] = 0;
+        }
+    }
+    painter_.drawImage(x, y, part);
 }
 
 void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)

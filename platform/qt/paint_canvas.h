@@ -13,6 +13,8 @@ public:
     void FillRect(const TRect& rect) override;
     void TextOut(int x, int y, std::string_view text) override;
     void Line(int x1, int y1, int x2, int y2) override;
+    void DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
+                    std::optional<TColor> seeThrough) override;
     void StretchDraw(const TRect& rect, const TPicture& picture) override;
 
 private:

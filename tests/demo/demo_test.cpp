@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "component/wordlabel.h"
+#include "platform/bevel.h"
 #include "platform/textmetrics.h"
 #include "tests/demo/demo_fixture.h"
 #include "tests/platform/native_widget.h"
@@ -69,6 +70,16 @@ protected:
             EXPECT_EQ(labels[i]->Top(), box.TopMargin()) << first[i];
             x += TextWidth(font, first[i]) + TextWidth(font, " ");
         }
+
+        // The second line is a lowered rule under the first, across the text column.
+        std::vector<const TBevel*> rules;
+        for (int i = 0; i < box.ControlCount(); ++i)
+            if (auto* bevel = dynamic_cast<const TBevel*>(box.Controls(i))) rules.push_back(bevel);
+        ASSERT_EQ(rules.size(), 1u);
+        const int indent = box.LeftMargin();
+        EXPECT_EQ(rules[0]->BoundsRect(), (TRect{indent, box.TopMargin() + box.LineHeight(),
+                                                 box.Width() - 2 * indent - 10, box.TopMargin() + box.LineHeight() + 4}));
+        EXPECT_EQ(rules[0]->Style(), bsLowered);
 
         // The third line turns the text red and keeps the fourth on its own line position.
         const std::vector<std::string> fourth = Words(box.Lines()[3]);

@@ -1,0 +1,53 @@
+#include "component/entrypoint.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "component/scrivet.h"
+#include "component/wordlabel.h"
+
+TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
+
+void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible)
+{
+    if (AParent) SetParent(AParent);
+    SetEntryNumber(ANumber);
+    SetTransparent(true);
+    // The box's face, size and style as they are now, in black.
+    TFont font = Font();
+    font.SetColor(clBlack);
+    SetFont(font);
+    SetVisible(AVisible);
+}
+
+void TSIEntryPoint::SetEntryNumber(int16_t value)
+{
+    if (value <= 0) return;
+    entryNumber_ = value;
+    SetCaption(std::to_string(value));
+}
+
+void TSIEntryPoint::Click()
+{
+    if (auto* box = dynamic_cast<TScrivet*>(Parent())) box->ScrollToEntryPoint(static_cast<int16_t>(entryNumber_ + 1));
+}
+
+void TScrivet::PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible)
+{
+    auto* marker = new TSIEntryPoint(this);
+    marker->InitEntryPoint(this, Number, Visible);
+    marker->SetBounds(Left, Top, marker->Width(), marker->Height());
+}
+
+void TScrivet::ScrollToEntryPoint(int16_t Number)
+{
+    // Every marker of the number is scrolled to in turn; the last one decides.
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* child = Controls(i);
+        // Nearly every child is a word label, which is no marker: its exact
+        // type is a quicker test than the cast.
+        if (typeid(*child) == typeid(TSILabel)) continue;
+        auto* marker = dynamic_cast<TSIEntryPoint*>(child);
+        if (marker && marker->EntryNumber() == Number) ScrollInView(marker);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The entry point marker: a numbered place in the text, shown at the left edge
+// of its line. Clicking it scrolls the box to the marker with the next number.
+#include <cstdint>
+
+#include "platform/label.h"
+
+class TSIEntryPoint : public TLabel {
+public:
+    explicit TSIEntryPoint(TComponent* owner);
+    const char* ClassName() const override { return "TSIEntryPoint"; }
+
+    void InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible);
+
+    int16_t EntryNumber() const { return entryNumber_; }
+    // A number of 0 or less is ignored.
+    void SetEntryNumber(int16_t value);
+
+    void Click() override;
+
+private:
+    int16_t entryNumber_ = 0;
+};

@@ -1,0 +1,87 @@
+#include "component/icon.h"
+
+#include "component/textutil.h"
+#include "component/wordlabel.h"
+#include "platform/exceptions.h"
+
+const char* GlyphFileName(TSIIconType kind) { return kind == Icon_Hidden ? "hidden" : "sound"; }
+
+TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner)
+{
+    SetHeight(20);
+    SetWidth(20);
+    SetNumGlyphs(2);
+}
+
+void TSIIcon::InitIcon(TWinControl* AParent, TSIIconType AKind, const std::string& AFileName)
+{
+    if (AParent) SetParent(AParent);
+    SetKind(AKind);
+    SetFileName(CutShortString(AFileName));
+}
+
+void TSIIcon::SetKind(TSIIconType value)
+{
+    kind_ = value;
+    auto* box = dynamic_cast<TScrivet*>(Parent());
+    if (!box) return;
+    std::string name = GlyphFileName(value);
+    // From a copy: the handler may assign another one.
+    if (TFullBMPPathEvent hook = box->FullBMPPathPrompt()) {
+        hook(this, name);
+        CutShortStringInPlace(name);
+    }
+    // A name without a file leaves the glyph as it was.
+    TBitmap glyph;
+    if (glyph.LoadFromFileIfExists(name)) SetGlyph(glyph);
+}
+
+void TSIIcon::Click()
+{
+    auto* box = dynamic_cast<TScrivet*>(Parent());
+    if (!box) return;
+    if (kind_ == Icon_Hidden) {
+        box->ToggleHiddenGroup(fileName_);
+        return;
+    }
+    // From a copy: the handler may rebuild the page and free this icon.
+    if (TIconClickEvent handler = box->OnIconClick()) handler(this, Icon_Sound, fileName_);
+}
+
+int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
+{
+    auto* icon = new TSIIcon(this);
+    icon->InitIcon(this, Icon_Sound, FileName);
+    icon->SetBounds(Left, Top, icon->Width(), icon->Height());
+    return icon->Width();
+}
+
+int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_t Group, const TFont& Font)
+{
+    auto* icon = new TSIIcon(this);
+    icon->InitIcon(this, Icon_Hidden, std::to_string(Group));
+    icon->SetBounds(Left, Top, icon->Width(), icon->Height());
+    const int textLeft = Left + icon->Width() + 5;
+    auto* label = new TSILabel(this);
+    label->InitWordLabel(this, Text, SelColor(), NonSelColor(), false);
+    label->SetFont(Font);
+    label->SetBounds(textLeft, Top, label->Width(), label->Height());
+    label->SetTag(Group);
+    label->SetVisible(false);
+    return label->Width() + icon->Width() + 5;
+}
+
+void TScrivet::ToggleHiddenGroup(const std::string& Group)
+{
+    int16_t group = 0;
+    try {
+        group = static_cast<int16_t>(ReadNumber(Group));
+    } catch (const EConvertError&) {
+    }
+    // Groups count from 1; anything else would flip every ordinary word.
+    if (group <= 0) return;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* child = Controls(i);
+        if (child->Tag() == group && dynamic_cast<TSILabel*>(child)) child->SetVisible(!child->Visible());
+    }
+}

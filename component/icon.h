@@ -1,0 +1,33 @@
+#pragma once
+// The icon button: a sound icon hands its file name to the host through the
+// box's OnIconClick; a hidden-text icon shows and hides its group's text. Its
+// glyph comes from the bitmap file named for its kind, which the host may
+// rename through the box's FullBMPPathPrompt.
+#include <string>
+
+#include "component/scrivet.h"
+#include "platform/speedbutton.h"
+
+class TSIIcon : public TSpeedButton {
+public:
+    explicit TSIIcon(TComponent* owner);
+    const char* ClassName() const override { return "TSIIcon"; }
+
+    void InitIcon(TWinControl* AParent, TSIIconType AKind, const std::string& AFileName);
+
+    TSIIconType Kind() const { return kind_; }
+    // Loads the kind's glyph on every assignment, the same kind included.
+    void SetKind(TSIIconType value);
+    // A sound icon's sound file; a hidden-text icon's group number as text.
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(const std::string& value) { fileName_ = value; }
+
+    void Click() override;
+
+private:
+    std::string fileName_;
+    TSIIconType kind_ = Icon_Sound;
+};
+
+// The glyph file name of a kind, before the host's hook has its say.
+const char* GlyphFileName(TSIIconType kind);

@@ -1,0 +1,25 @@
+#include "component/rules.h"
+
+#include "component/scrivet.h"
+#include "platform/bevel.h"
+
+void PlaceRule(int Left, int Right, int Top, TScrivet& Box)
+{
+    auto* rule = new TBevel(&Box);
+    rule->SetParent(&Box);
+    rule->SetStyle(bsLowered);
+    rule->SetHeight(4);
+    rule->SetLeft(Left);
+    rule->SetTop(Top);
+    rule->SetWidth(Right - Left);
+}
+
+void PlaceBox(int Top, int Bottom, TScrivet& Box)
+{
+    auto* frame = new TBevel(&Box);
+    frame->SetParent(&Box);
+    frame->SetLeft(Box.FIndent);
+    frame->SetWidth(Box.MaxWidth());
+    frame->SetTop(Top);
+    frame->SetHeight(Bottom - Top);
+}

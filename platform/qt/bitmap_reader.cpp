@@ -1,0 +1,90 @@
+// Bitmap files through Qt's image reader, told to read a bitmap whatever the
+// file is called. A page shows the same glyph files many times, so a file read
+// once is kept, and read again only when it changes.
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <map>
+#include <utility>
+
+#include "platform/bitmap.h"
+#include "platform/exceptions.h"
+#include "platform/files.h"
+
+namespace {
+struct TFileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator<(const TFileIdentity& o) const { return std::pair(device, inode) < std::pair(o.device, o.inode); }
+};
+
+struct TFileVersion {
+    off_t size = 0;
+    long long modifiedNs = 0;
+    bool operator==(const TFileVersion&) const = default;
+};
+
+struct TKeptBitmap {
+    TFileVersion version;
+    std::shared_ptr<const TBitmapPixels> pixels;
+};
+
+// Enough for the glyphs of any page; past it every kept file is read afresh.
+constexpr std::size_t KeptFiles = 64;
+
+std::shared_ptr<const TBitmapPixels> Decode(const std::string& fileName)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    if (!file.open(QIODevice::ReadOnly)) throw EFOpenError("Cannot open file \"" + fileName + "\"");
+    QImageReader reader(&file, "bmp");
+    reader.setDecideFormatFromContent(false);
+    if (!reader.canRead()) throw EInvalidGraphic("\"" + fileName + "\" holds no bitmap");
+    QImage image = reader.read();
+    if (image.isNull()) throw EInvalidGraphic("Bitmap \"" + fileName + "\" does not read: " +
+                                              reader.errorString().toStdString());
+    image.convertTo(QImage::Format_ARGB32);
+    auto pixels = std::make_shared<TBitmapPixels>();
+    pixels->width = image.width();
+    pixels->height = image.height();
+    pixels->argb.resize(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        std::copy(row, row + image.width(), pixels->argb.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
+    }
+    return pixels;
+}
+
+// The file's status, under the name it exists as: spelled exactly so (one look
+// at it, the common case) or otherwise as the named-file lookup finds it.
+bool LookUp(std::string& name, struct stat& info)
+{
+    if (name.empty()) return false;
+    if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    name = ResolveFileName(name);
+    return !name.empty() && stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+}  // namespace
+
+std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails)
+{
+    struct stat info {};
+    std::string name = fileName;
+    if (!LookUp(name, info)) {
+        if (!missingFails) return nullptr;
+        throw EFOpenError("Cannot open file \"" + fileName + "\"");
+    }
+    const TFileIdentity identity{info.st_dev, info.st_ino};
+    const TFileVersion version{info.st_size,
+                               static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+
+    // Only the user-interface thread reads files.
+    static std::map<TFileIdentity, TKeptBitmap> kept;
+    auto it = kept.find(identity);
+    if (it != kept.end() && it->second.version == version) return it->second.pixels;
+    std::shared_ptr<const TBitmapPixels> pixels = Decode(name);
+    if (kept.size() >= KeptFiles) kept.clear();
+    kept[identity] = {version, pixels};
+    return pixels;
+}

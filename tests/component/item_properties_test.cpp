@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "component/entrypoint.h"
+#include "component/icon.h"
+#include "component/scrivet_properties.h"
+#include "platform/bevel.h"
+#include "platform/form.h"
+#include "platform/form_reader.h"
+#include "platform/form_writer.h"
+
+namespace {
+template <class T>
+T* Place(TForm& form, const char* name)
+{
+    auto* c = new T(&form);
+    c->SetName(name);
+    c->SetParent(&form);
+    return c;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find_first_not_of(' ')));
+    return lines;
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(ItemProperties, WrittenAndReadBackThroughTheirTables)
+{
+    RegisterScrivetClass();
+    TForm form(nullptr);
+    form.SetName("Host");
+    Place<TSIEntryPoint>(form, "Marker")->SetEntryNumber(3);
+    auto* icon = Place<TSIIcon>(form, "Icon");
+    icon->SetKind(Icon_Hidden);
+    icon->SetFileName("2");
+    auto* bevel = Place<TBevel>(form, "Frame");
+    bevel->SetShape(bsFrame);
+    bevel->SetStyle(bsRaised);
+    Place<TBevel>(form, "Plain");
+    Place<TSIIcon>(form, "Sound");
+
+    const std::string description = WriteComponent(form);
+    const auto lines = Lines(description);
+    for (const char* expected : {"object Marker: TSIEntryPoint", "EntryNumber = 3", "Caption = '3'",
+                                 "object Icon: TSIIcon", "Kind = Icon_Hidden", "FileName = '2'", "NumGlyphs = 2",
+                                 "Shape = bsFrame", "Style = bsRaised", "Kind = Icon_Sound", "FileName = ''"})
+        EXPECT_TRUE(Holds(lines, expected)) << expected << "\n" << description;
+    EXPECT_FALSE(Holds(lines, "Shape = bsBox")) << "the defaults stay out";
+    EXPECT_FALSE(Holds(lines, "Style = bsLowered"));
+
+    TForm copy(nullptr);
+    ReadComponent(description, copy);
+    auto* marker = dynamic_cast<TSIEntryPoint*>(copy.FindComponent("Marker"));
+    auto* iconCopy = dynamic_cast<TSIIcon*>(copy.FindComponent("Icon"));
+    auto* frame = dynamic_cast<TBevel*>(copy.FindComponent("Frame"));
+    ASSERT_TRUE(marker && iconCopy && frame);
+    EXPECT_EQ(marker->EntryNumber(), 3);
+    EXPECT_EQ(iconCopy->Kind(), Icon_Hidden);
+    EXPECT_EQ(iconCopy->FileName(), "2");
+    EXPECT_EQ(frame->Shape(), bsFrame);
+    EXPECT_EQ(frame->Style(), bsRaised);
+    EXPECT_EQ(WriteComponent(copy), description);
+}
+}  // namespace
