@@ -22,7 +22,7 @@ void StartBoxCommand(TContentPass& pass, const std::string&) { pass.BoxTop = pas
 // The frame ends at the bottom of the current line, where the text goes on.
 void StopBoxCommand(TContentPass& pass, const std::string&)
 {
-    pass.CurY += pass.CurLineHeight;
+    pass.CurY = AdvanceCoordinate(pass.CurY, pass.CurLineHeight);
     PlaceBox(pass.BoxTop, pass.CurY, pass.Box);
     pass.BoxTop = 0;
 }

@@ -1,30 +1,42 @@
-// Picture loading on arbitrary bytes, under each extension a picture file may
-// have: a load either fails with the platform's exception, keeping what the
-// picture held, or gives a picture within the bounds, which is then shown
-// stretched and painted.
+// Picture and glyph loading on arbitrary bytes. Under each extension a picture
+// file may have, a load either fails with the platform's exception, keeping
+// what the picture held, or gives a picture within the bounds, which is then
+// shown stretched and painted. The same bytes are read as a glyph bitmap, which
+// a speed button then shows, in one to four images.
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/bitmap.h"
 #include "platform/exceptions.h"
 #include "platform/image.h"
 #include "platform/render.h"
 #include "platform/scrollbox.h"
+#include "platform/speedbutton.h"
 
 namespace {
-TImage& Shown()
+struct Shown {
+    TScrollBox* box;
+    TImage* image;
+    TSpeedButton* button;
+};
+
+Shown& Controls()
 {
-    static TImage* image = [] {
+    static Shown shown = [] {
         auto* box = new TScrollBox(nullptr);
         box->SetBounds(0, 0, 120, 90);
         box->Show();
-        auto* i = new TImage(box);
-        i->SetParent(box);
-        i->SetBounds(4, 4, 60, 40);
-        i->SetStretch(true);
-        return i;
+        auto* image = new TImage(box);
+        image->SetParent(box);
+        image->SetBounds(4, 4, 60, 40);
+        image->SetStretch(true);
+        auto* button = new TSpeedButton(box);
+        button->SetParent(box);
+        button->SetBounds(70, 4, 25, 25);
+        return Shown{box, image, button};
     }();
-    return *image;
+    return shown;
 }
 }  // namespace
 
@@ -32,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     StartFuzzApplication();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    TImage& image = Shown();
+    Shown& shown = Controls();
+    TImage& image = *shown.image;
     for (const char* name : {"p.bmp", "p.ICO", "p.Bmp", "p.wmf", "p"}) {
         WriteHomeFile(name, bytes);
         const int width = image.Picture().Width();
@@ -47,6 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                       "a failed load keeps the picture");
         }
     }
-    RenderClientArea(*image.Parent());
+    TBitmap glyph = shown.button->Glyph();
+    const int glyphWidth = glyph.Width();
+    try {
+        glyph.LoadFromFile(FuzzHome() + "/p");
+        FuzzCheck(glyph.Width() > 0 && glyph.Height() > 0 && glyph.Pixels() &&
+                      glyph.Pixels()->argb.size() == static_cast<std::size_t>(glyph.Width()) * glyph.Height(),
+                  "a glyph that loads has its pixels");
+        shown.button->SetNumGlyphs(1 + static_cast<int>(size % 4));
+        shown.button->SetGlyph(glyph);
+    } catch (const Exception&) {
+        FuzzCheck(glyph.Width() == glyphWidth, "a failed glyph load keeps the bitmap");
+    }
+    RenderClientArea(*shown.box);
     return 0;
 }

@@ -3,11 +3,13 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "tests/component/page_fixture.h"
+#include "tests/support/glyphs.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -35,6 +37,15 @@ TEST_F(SoakTest, AThousandRebuildsLeaveTheHeapAsTheFirstLeftIt)
     // More faces than are kept idle, so every rebuild frees and makes some.
     for (int i = 0; i < IdleFacesKept + 20; ++i)
         lines.push_back("{fontname=Soak" + std::to_string(i) + "}named {fontname=normal}plain|joined New_York");
+    // Every item: entry points, icons and their hidden text, rules, frames, pictures (one that
+    // loads, one missing) and tables; glyphs and the picture come through the path hook.
+    std::filesystem::copy_file(GlyphPath("sound"), Home() / "pic.bmp");
+    box.SetFullBMPPathPrompt([this](TComponent*, std::string& name) {
+        name = name == "pic.bmp" ? (Home() / name).string() : GlyphPath(name);
+    });
+    lines.insert(lines.end(), {"{entrypoint}start {sound=ding.wav} {hidden=secret text} {drawline}", "{startbox}",
+                               "boxed words", "{stopbox}", "{picture=pic.bmp} {picture=missing.bmp}",
+                               "{starttable=3,r}", "a|b|c", "d|e|f", "{stoptable}", "{entrypoint=9}end"});
     lines.insert(lines.end(), {"{fontcolor=red}red {fontcolor=n}{fontstyle=bius}styled {fontstyle=normal}",
                                "{lineheight=30}{tab}tab {nonewline}", "same {leftmargin=40}line",
                                "{lineheight=normal}{leftmargin=normal}{fontsize=abc}{zz}unknown {fontcolor=red"});
