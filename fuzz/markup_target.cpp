@@ -29,6 +29,10 @@ TScrivet& Box()
 {
     static TScrivet* box = [] {
         WriteHomeFile("pic.bmp", Bitmap);
+        // The icons' glyphs, where their relative names lead during the pass.
+        for (const char* glyph : {"sound", "hidden"})
+            std::filesystem::copy_file(std::filesystem::path(SCRIVET_GLYPHS_DIR) / glyph,
+                                       std::filesystem::path(FuzzHome()) / glyph);
         auto* b = new TScrivet(nullptr);
         b->SetBounds(0, 0, 369, 129);
         b->SetShowEntryPoints(true);

@@ -1,6 +1,7 @@
 #include "platform/qt/paint_canvas.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "platform/bitmap.h"
 #include "platform/qt/colors.h"
@@ -43,9 +44,19 @@ void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect&
 {
     const TBitmapPixels* pixels = bitmap.Pixels();
     if (!pixels || source.Width() <= 0 || source.Height() <= 0) return;
+    // Only what can show is copied and keyed: a glyph far larger than its
+    // button would otherwise cost its whole size at every paint.
+    int width = source.Width();
+    int height = source.Height();
+    if (painter_.hasClipping()) {
+        const QRect visible = painter_.clipBoundingRect().toAlignedRect();
+        width = std::min(width, visible.right() + 1 - x);
+        height = std::min(height, visible.bottom() + 1 - y);
+        if (width <= 0 || height <= 0) return;
+    }
     const QImage whole(reinterpret_cast<const uchar*>(pixels->argb.data()), pixels->width, pixels->height,
                        static_cast<qsizetype>(pixels->width) * 4, QImage::Format_ARGB32);
-    QImage part = whole.copy(source.left, source.top, source.Width(), source.Height());
+    QImage part = whole.copy(source.left, source.top, width, height);
     if (seeThrough) {
         const QRgb key = ToQColor(*seeThrough, palette_).rgb() & 0xFFFFFF;
         for (int row = 0; row < part.height(); ++row) {
