@@ -3,7 +3,9 @@
 // per word. Each starts from nothing; freeing the previous result is not timed.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QWidget>
+#include <malloc.h>
 
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
@@ -56,6 +58,11 @@ void QLabel_PerWord(benchmark::State& state)
         benchmark::DoNotOptimize(PlaceQLabels(*parent, page));
     }
     state.SetItemsProcessed(state.iterations() * page.wordCount);
+    // The labels' posted events go with them and the heap they held goes back,
+    // so the benchmarks after this one start from the state they would alone.
+    QCoreApplication::sendPostedEvents();
+    parent.reset();
+    malloc_trim(0);
 }
 
 void PageSizeArgs(benchmark::internal::Benchmark* b)
