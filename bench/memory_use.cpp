@@ -1,5 +1,6 @@
 #include "bench/memory_use.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "bench/alloc_counter.h"
@@ -64,6 +65,9 @@ TMemoryUse MeasureMemoryUse(int wordCount)
         TMemoryProbe built;
         PlaceQLabels(parent, page);
         use.qlabel = built.Stop(wordCount);
+        // Each label's posted events would otherwise be searched for one by one
+        // as the labels are freed.
+        QCoreApplication::sendPostedEvents();
     }
     return use;
 }
