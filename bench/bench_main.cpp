@@ -12,7 +12,9 @@
 #include "bench/memory_use.h"
 #include "bench/ratio_reporter.h"
 #include "bench/ratio_table.h"
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
+
+using namespace scrivet;
 
 namespace {
 bool HasFlag(const std::vector<char*>& args, const char* flag)

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "bench/help_page_markup.h"
-#include "platform/application.h"
-#include "platform/render.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/graphics/render.h>
+
+using namespace scrivet;
 
 namespace {
 template <typename Markup>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/page_generator.h"
-#include "component/scrivet.h"
+#include <scrivet/component/scrivet.h>
 
 constexpr int BoxWidth = 369;
 constexpr int BoxHeight = 129;
@@ -29,21 +29,21 @@ const TBenchPage& BenchHelpPage(int wordCount);
 
 // The demo form's font: Height -13, name "System" (no such face here, so the
 // default face is drawn).
-TFont PageFont();
+scrivet::TFont PageFont();
 
 // A shown box of the demo's size with the page's markup in Lines, its pending
 // events handled; SetContents is not called. As on the demo's form its entry
 // points show, and its icons find the project's glyphs.
-std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page);
+std::unique_ptr<scrivet::TScrivet> MakeBenchBox(const TBenchPage& page);
 
 // SetContents of the page into a new, shown box, timed once per iteration
 // (making the box and freeing the one before are not timed); the last box.
-std::unique_ptr<TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page);
+std::unique_ptr<scrivet::TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page);
 
 // The page built in a shown box, scrolled half way down the short page and
 // painted once: the first paint after a pass builds what later paints reuse.
 // The short page is the start of the long one, so both then show the same.
-std::unique_ptr<TScrivet> PageScrolledToView(const TBenchPage& page, const TBenchPage& shortPage);
+std::unique_ptr<scrivet::TScrivet> PageScrolledToView(const TBenchPage& page, const TBenchPage& shortPage);
 
 // Where a new box of the demo's width starts its lines, how far it moves down
 // for each, and where it wraps a word (Width less FIndent less LeftMargin less 10).

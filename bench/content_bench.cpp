@@ -10,7 +10,9 @@
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
 #include "bench/html_layout.h"
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
+
+using namespace scrivet;
 
 namespace {
 void Scrivet_SetContents(benchmark::State& state) { TimeSetContents(state, BenchPage(static_cast<int>(state.range(0)))); }

@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <string_view>
 
-#include "platform/textmetrics.h"
+#include <scrivet/platform/graphics/textmetrics.h>
+
+using namespace scrivet;
 
 namespace {
 TAdvanceTable MakeAdvanceTable(const TFont& font)

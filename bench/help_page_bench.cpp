@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "bench/bench_page.h"
-#include "component/entrypoint.h"
-#include "component/icon.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+
+using namespace scrivet;
 
 namespace {
 std::unique_ptr<TScrivet> HelpPageScrolledToView(int wordCount)

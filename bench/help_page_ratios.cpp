@@ -3,6 +3,8 @@
 #include "bench/bench_page.h"
 #include "bench/ratio_format.h"
 
+using namespace scrivet;
+
 void PrintHelpPageRatios(std::FILE* out, const TRatioReporter& times)
 {
     const int small = PageSizes[0];

@@ -7,6 +7,8 @@
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
 
+using namespace scrivet;
+
 void TimeHtmlLayout(benchmark::State& state, const QString& html)
 {
     const QFont font = PageQFont(false);

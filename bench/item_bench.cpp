@@ -11,8 +11,10 @@
 #include "bench/content_layouts.h"
 #include "bench/html_layout.h"
 #include "bench/item_ratios.h"
-#include "platform/application.h"
-#include "platform/render.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/graphics/render.h>
+
+using namespace scrivet;
 
 namespace {
 constexpr int TableRows = 5;

@@ -5,6 +5,8 @@
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
 
+using namespace scrivet;
+
 TLayoutCheck CheckLayouts(int wordCount)
 {
     const TBenchPage& page = BenchPage(wordCount);

@@ -6,8 +6,10 @@
 #include "bench/alloc_counter.h"
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
-#include "platform/application.h"
-#include "platform/render.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/graphics/render.h>
+
+using namespace scrivet;
 
 namespace {
 class TMemoryProbe {

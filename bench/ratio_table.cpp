@@ -6,7 +6,9 @@
 #include "bench/help_page_ratios.h"
 #include "bench/item_ratios.h"
 #include "bench/ratio_format.h"
-#include "component/wordlabel.h"
+#include <scrivet/component/wordlabel.h>
+
+using namespace scrivet;
 
 
 void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TLayoutCheck& check)

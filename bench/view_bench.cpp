@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_page.h"
-#include "platform/render.h"
+#include <scrivet/platform/graphics/render.h>
+
+using namespace scrivet;
 
 namespace {
 using TPageOf = const TBenchPage& (*)(int wordCount);

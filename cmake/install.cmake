@@ -3,9 +3,10 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-foreach(folder platform component)
+# The public headers keep their folders; the backend's (platform/qt) stay private.
+foreach(folder platform/core platform/controls platform/graphics platform/storage component)
   file(GLOB headers ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  install(FILES ${headers} DESTINATION ${SCRIVET_INSTALL_INCLUDEDIR}/${folder})
+  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/scrivet/${folder})
 endforeach()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Scrivet)

@@ -1,9 +1,11 @@
-#include "component/colornames.h"
+#include <scrivet/component/colornames.h>
 
 #include <array>
 #include <utility>
 
-#include "component/textutil.h"
+#include <scrivet/component/textutil.h>
+
+namespace scrivet {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, TColor>, 16> ColorTable{{
@@ -42,3 +44,5 @@ TColor ColorFromName(std::string_view Name)
     LookupColorName(UpperStr(Name), color);
     return color;
 }
+
+}  // namespace scrivet

@@ -1,16 +1,18 @@
 #include <string>
 #include <string_view>
 
-#include "component/colornames.h"
-#include "component/content_pass.h"
-#include "component/item_commands.h"
-#include "component/picture.h"
-#include "component/scrivet.h"
-#include "component/table.h"
-#include "component/template.h"
-#include "component/textutil.h"
-#include "platform/dialogs.h"
-#include "platform/exceptions.h"
+#include <scrivet/component/colornames.h>
+#include <scrivet/component/content_pass.h>
+#include <scrivet/component/item_commands.h>
+#include <scrivet/component/picture.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/table.h>
+#include <scrivet/component/template.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/core/exceptions.h>
+
+namespace scrivet {
 
 namespace {
 using TCommandHandler = void (*)(TContentPass& pass, const std::string& argument);
@@ -165,3 +167,5 @@ void TContentPass::RunCommand()
             return;
         }
 }
+
+}  // namespace scrivet

@@ -1,12 +1,14 @@
-#include "component/content_pass.h"
+#include <scrivet/component/content_pass.h>
 
-#include "component/colornames.h"
-#include "component/scrivet.h"
-#include "component/settings.h"
-#include "component/textutil.h"
-#include "component/wordlabel.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
+#include <scrivet/component/colornames.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/settings.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/controls/dialogs.h>
+
+namespace scrivet {
 
 namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
@@ -180,3 +182,5 @@ void TContentPass::EndLine()
     BreakAtEnd = true;
     CurX = Box.FIndent;
 }
+
+}  // namespace scrivet

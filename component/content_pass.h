@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/stringlist.h"
+#include <scrivet/platform/graphics/canvas.h>
+#include <scrivet/platform/storage/stringlist.h>
+
+namespace scrivet {
 
 class TScrivet;
 
@@ -78,3 +80,5 @@ private:
     TFont spaceFont_;
     int spaceWidth_ = 0;
 };
+
+}  // namespace scrivet

@@ -1,10 +1,12 @@
-#include "component/entrypoint.h"
+#include <scrivet/component/entrypoint.h>
 
 #include <string>
 #include <typeinfo>
 
-#include "component/scrivet.h"
-#include "component/wordlabel.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/wordlabel.h>
+
+namespace scrivet {
 
 TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
 
@@ -51,3 +53,5 @@ void TScrivet::ScrollToEntryPoint(int16_t Number)
         if (marker && marker->EntryNumber() == Number) ScrollInView(marker);
     }
 }
+
+}  // namespace scrivet

@@ -3,7 +3,9 @@
 // of its line. Clicking it scrolls the box to the marker with the next number.
 #include <cstdint>
 
-#include "platform/label.h"
+#include <scrivet/platform/controls/label.h>
+
+namespace scrivet {
 
 class TSIEntryPoint : public TLabel {
 public:
@@ -21,3 +23,5 @@ public:
 private:
     int16_t entryNumber_ = 0;
 };
+
+}  // namespace scrivet

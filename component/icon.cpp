@@ -1,8 +1,10 @@
-#include "component/icon.h"
+#include <scrivet/component/icon.h>
 
-#include "component/textutil.h"
-#include "component/wordlabel.h"
-#include "platform/exceptions.h"
+#include <scrivet/component/textutil.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/core/exceptions.h>
+
+namespace scrivet {
 
 const char* GlyphFileName(TSIIconType kind) { return kind == Icon_Hidden ? "hidden" : "sound"; }
 
@@ -85,3 +87,5 @@ void TScrivet::ToggleHiddenGroup(const std::string& Group)
         if (child->Tag() == group && dynamic_cast<TSILabel*>(child)) child->SetVisible(!child->Visible());
     }
 }
+
+}  // namespace scrivet

@@ -5,8 +5,10 @@
 // rename through the box's FullBMPPathPrompt.
 #include <string>
 
-#include "component/scrivet.h"
-#include "platform/speedbutton.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/controls/speedbutton.h>
+
+namespace scrivet {
 
 class TSIIcon : public TSpeedButton {
 public:
@@ -31,3 +33,5 @@ private:
 
 // The glyph file name of a kind, before the host's hook has its say.
 const char* GlyphFileName(TSIIconType kind);
+
+}  // namespace scrivet

@@ -1,8 +1,10 @@
-#include "component/item_commands.h"
+#include <scrivet/component/item_commands.h>
 
-#include "component/content_pass.h"
-#include "component/rules.h"
-#include "component/scrivet.h"
+#include <scrivet/component/content_pass.h>
+#include <scrivet/component/rules.h>
+#include <scrivet/component/scrivet.h>
+
+namespace scrivet {
 
 // A marker takes no room: it stands at x 1 of the line, left of the text.
 void EntryPointCommand(TContentPass& pass, const std::string&)
@@ -37,3 +39,5 @@ void HiddenCommand(TContentPass& pass, const std::string& argument)
     ++pass.HiddenCount;
     pass.CurX += pass.Box.PlaceHiddenText(argument, pass.CurX, pass.CurY, pass.HiddenCount, pass.TextCanvas->Font());
 }
+
+}  // namespace scrivet

@@ -3,6 +3,8 @@
 // frames; RunCommand finds them in its table.
 #include <string>
 
+namespace scrivet {
+
 class TContentPass;
 
 void EntryPointCommand(TContentPass& pass, const std::string& argument);
@@ -11,3 +13,5 @@ void StartBoxCommand(TContentPass& pass, const std::string& argument);
 void StopBoxCommand(TContentPass& pass, const std::string& argument);
 void SoundCommand(TContentPass& pass, const std::string& argument);
 void HiddenCommand(TContentPass& pass, const std::string& argument);
+
+}  // namespace scrivet

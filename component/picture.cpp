@@ -1,13 +1,15 @@
-#include "component/picture.h"
+#include <scrivet/component/picture.h>
 
 #include <cmath>
 
-#include "component/content_pass.h"
-#include "component/scrivet.h"
-#include "component/textutil.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/image.h"
+#include <scrivet/component/content_pass.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/storage/files.h>
+#include <scrivet/platform/controls/image.h>
+
+namespace scrivet {
 
 int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
 {
@@ -52,3 +54,5 @@ void PictureCommand(TContentPass& pass, const std::string& argument)
     const int height = PlacePicture(argument, pass.CurX, pass.CurY, pass.Box);
     pass.CurY = AdvanceCoordinate(pass.CurY, height);
 }
+
+}  // namespace scrivet

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace scrivet {
+
 class TScrivet;
 class TContentPass;
 
@@ -14,3 +16,5 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box);
 
 // The PICTURE command: the argument, as written, is the file name.
 void PictureCommand(TContentPass& pass, const std::string& argument);
+
+}  // namespace scrivet

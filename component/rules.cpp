@@ -1,7 +1,9 @@
-#include "component/rules.h"
+#include <scrivet/component/rules.h>
 
-#include "component/scrivet.h"
-#include "platform/bevel.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/controls/bevel.h>
+
+namespace scrivet {
 
 void PlaceRule(int Left, int Right, int Top, TScrivet& Box)
 {
@@ -23,3 +25,5 @@ void PlaceBox(int Top, int Bottom, TScrivet& Box)
     frame->SetTop(Top);
     frame->SetHeight(Bottom - Top);
 }
+
+}  // namespace scrivet

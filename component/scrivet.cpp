@@ -1,6 +1,8 @@
-#include "component/scrivet.h"
+#include <scrivet/component/scrivet.h>
 
-#include "component/content_pass.h"
+#include <scrivet/component/content_pass.h>
+
+namespace scrivet {
 
 TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
 {
@@ -50,3 +52,5 @@ void TScrivet::SetContents()
     TContentPass pass(*this);
     pass.Run();
 }
+
+}  // namespace scrivet

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scrollbox.h"
-#include "platform/stringlist.h"
+#include <scrivet/platform/controls/scrollbox.h>
+#include <scrivet/platform/storage/stringlist.h>
+
+namespace scrivet {
 
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
 
@@ -94,3 +96,5 @@ private:
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
 };
+
+}  // namespace scrivet

@@ -1,9 +1,11 @@
-#include "component/scrivet_properties.h"
+#include <scrivet/component/scrivet_properties.h>
 
-#include "component/entrypoint.h"
-#include "component/icon.h"
-#include "component/scrivet.h"
-#include "platform/properties.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/storage/properties.h>
+
+namespace scrivet {
 
 namespace {
 TClassInfo ScrivetClass()
@@ -52,3 +54,5 @@ void RegisterScrivetClass()
     }();
     (void)registered;
 }
+
+}  // namespace scrivet

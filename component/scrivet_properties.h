@@ -2,4 +2,9 @@
 // Makes TScrivet and the items of its page known to form descriptions, with
 // their published properties and stored defaults. A program calls it before it
 // reads a form that holds a box; calling it again does nothing.
+
+namespace scrivet {
+
 void RegisterScrivetClass();
+
+}  // namespace scrivet

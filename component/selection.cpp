@@ -1,7 +1,9 @@
 // The host's view of the words the reader has selected.
-#include "component/scrivet.h"
-#include "component/textutil.h"
-#include "component/wordlabel.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/component/wordlabel.h>
+
+namespace scrivet {
 
 std::vector<std::string> TScrivet::SelectedWords() const
 {
@@ -18,3 +20,5 @@ void TScrivet::ClearSelection()
     for (int i = 0; i < ControlCount(); ++i)
         if (auto* label = dynamic_cast<TSILabel*>(Controls(i)); label && label->Selected()) label->SetSelected(false);
 }
+
+}  // namespace scrivet

@@ -1,9 +1,11 @@
-#include "component/settings.h"
+#include <scrivet/component/settings.h>
 
 #include <array>
 
-#include "component/textutil.h"
-#include "platform/profile.h"
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/storage/profile.h>
+
+namespace scrivet {
 
 std::string ReadSetting(std::string_view Section, std::string_view Key, const std::string& FileName) {
     constexpr std::string_view Missing = "nietsf";
@@ -17,3 +19,5 @@ std::string ReadSetting(std::string_view Section, std::string_view Key, const st
     if (value.empty() || value == Missing) return {};
     return CutShortString(std::string(value));
 }
+
+}  // namespace scrivet

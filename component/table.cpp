@@ -1,12 +1,14 @@
-#include "component/table.h"
+#include <scrivet/component/table.h>
 
 #include <algorithm>
 
-#include "component/content_pass.h"
-#include "component/scrivet.h"
-#include "component/textutil.h"
-#include "platform/exceptions.h"
-#include "platform/stringgrid.h"
+#include <scrivet/component/content_pass.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/controls/stringgrid.h>
+
+namespace scrivet {
 
 int16_t PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
                    const TCanvas& MeasureCanvas, TScrivet& Box)
@@ -80,3 +82,5 @@ void StopTableCommand(TContentPass& pass, const std::string&)
     pass.InTable = false;
     pass.TableRows.reset();
 }
+
+}  // namespace scrivet

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace scrivet {
+
 class TCanvas;
 class TContentPass;
 class TFont;
@@ -19,3 +21,5 @@ int16_t PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& 
 // and closes it.
 void StartTableCommand(TContentPass& pass, const std::string& argument);
 void StopTableCommand(TContentPass& pass, const std::string& argument);
+
+}  // namespace scrivet

@@ -1,8 +1,10 @@
-#include "component/template.h"
+#include <scrivet/component/template.h>
 
-#include "component/content_pass.h"
-#include "component/settings.h"
-#include "component/textutil.h"
+#include <scrivet/component/content_pass.h>
+#include <scrivet/component/settings.h>
+#include <scrivet/component/textutil.h>
+
+namespace scrivet {
 
 std::string ExpandTemplate(const std::string& Line, const std::string& Name, int16_t Pos)
 {
@@ -11,3 +13,5 @@ std::string ExpandTemplate(const std::string& Line, const std::string& Name, int
     const auto at = static_cast<std::size_t>(Pos - 1);
     return CutShortString(Line.substr(0, at) + '}' + markup + Line.substr(at + 1));
 }
+
+}  // namespace scrivet

@@ -1,8 +1,10 @@
-#include "component/textutil.h"
+#include <scrivet/component/textutil.h>
 
 #include <algorithm>
 
-#include "platform/exceptions.h"
+#include <scrivet/platform/core/exceptions.h>
+
+namespace scrivet {
 
 namespace {
 
@@ -226,3 +228,5 @@ int32_t ReadNumber(std::string_view S) {
     }
     return static_cast<int32_t>(negative ? -value : value);
 }
+
+}  // namespace scrivet

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace scrivet {
+
 inline constexpr std::size_t MaxShortString = 255;
 
 // Cuts s to at most MaxShortString bytes without splitting a well-formed UTF-8
@@ -45,3 +47,5 @@ std::string NthItem(std::string_view S, int Mode, int N);
 // Leading spaces, an optional sign, then decimal digits or "$" and hex digits,
 // and nothing else. Throws EConvertError on anything else or outside int32.
 int32_t ReadNumber(std::string_view S);
+
+}  // namespace scrivet

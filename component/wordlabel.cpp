@@ -1,7 +1,9 @@
-#include "component/wordlabel.h"
+#include <scrivet/component/wordlabel.h>
 
-#include "component/scrivet.h"
-#include "component/textutil.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+
+namespace scrivet {
 
 TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
 
@@ -51,3 +53,5 @@ void TSILabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     // label or the box, or assign another handler.
     if (TWordClickEvent handler = box->OnWordClick()) handler(this, Button, Shift, X, Y, TrimSpaces(Caption()));
 }
+
+}  // namespace scrivet

@@ -4,7 +4,9 @@
 // label with a positive Tag holds hidden text and hides itself when pressed.
 #include <string>
 
-#include "platform/label.h"
+#include <scrivet/platform/controls/label.h>
+
+namespace scrivet {
 
 class TSILabel : public TLabel {
 public:
@@ -31,3 +33,5 @@ private:
     TColor nonSelColor_ = 0;
     bool selectEnable_ = false;
 };
+
+}  // namespace scrivet

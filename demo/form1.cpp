@@ -1,8 +1,10 @@
 #include "demo/form1.h"
 
-#include "component/scrivet_properties.h"
+#include <scrivet/component/scrivet_properties.h>
 #include "demo/form1_description.h"
-#include "platform/properties.h"
+#include <scrivet/platform/storage/properties.h>
+
+using namespace scrivet;
 
 TForm1* Form1 = nullptr;
 

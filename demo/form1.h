@@ -2,22 +2,22 @@
 // The demonstration program's main form: a memo of sample markup, a button that
 // hands the memo's lines to the box and builds its page, and a button that
 // ends the program.
-#include "component/scrivet.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/memo.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/controls/memo.h>
 
-class TForm1 : public TForm {
+class TForm1 : public scrivet::TForm {
 public:
-    using TForm::TForm;
+    using scrivet::TForm::TForm;
 
-    TMemo* Memo1 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
-    TScrivet* Scrivet1 = nullptr;
+    scrivet::TMemo* Memo1 = nullptr;
+    scrivet::TButton* Button1 = nullptr;
+    scrivet::TButton* Button2 = nullptr;
+    scrivet::TScrivet* Scrivet1 = nullptr;
 
-    void Button2Click(TComponent* Sender);
-    void Button1Click(TComponent* Sender);
+    void Button2Click(scrivet::TComponent* Sender);
+    void Button1Click(scrivet::TComponent* Sender);
 };
 
 extern TForm1* Form1;

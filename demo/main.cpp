@@ -6,9 +6,11 @@
 #include <string>
 
 #include "demo/form1.h"
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/native_input.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/core/native_input.h>
+
+using namespace scrivet;
 
 namespace {
 constexpr const char* DefaultScreenshot = "scrivet-demo.png";

@@ -7,10 +7,12 @@
 
 #include "demo/form1.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/form_reader.h"
-#include "platform/form_writer.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/storage/form_writer.h>
+
+using namespace scrivet;
 
 namespace {
 void PressEveryButton(TComponent& root)

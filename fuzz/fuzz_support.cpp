@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
+
+using namespace scrivet;
 
 namespace {
 std::string home;

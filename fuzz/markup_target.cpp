@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "component/scrivet.h"
+#include <scrivet/component/scrivet.h>
 #include "fuzz/fuzz_support.h"
-#include "platform/application.h"
-#include "platform/render.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/graphics/render.h>
+
+using namespace scrivet;
 
 namespace {
 constexpr std::string_view Separator = "\n@@\n";

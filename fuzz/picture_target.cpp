@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/bitmap.h"
-#include "platform/exceptions.h"
-#include "platform/image.h"
-#include "platform/render.h"
-#include "platform/scrollbox.h"
-#include "platform/speedbutton.h"
+#include <scrivet/platform/graphics/bitmap.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/controls/image.h>
+#include <scrivet/platform/graphics/render.h>
+#include <scrivet/platform/controls/scrollbox.h>
+#include <scrivet/platform/controls/speedbutton.h>
+
+using namespace scrivet;
 
 namespace {
 struct Shown {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/profile.h"
+#include <scrivet/platform/storage/profile.h>
+
+using namespace scrivet;
 
 namespace {
 // Every "[name]" and every text before a "=" in the input, and two names

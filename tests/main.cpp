@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
+
+using namespace scrivet;
 
 int main(int argc, char** argv)
 {

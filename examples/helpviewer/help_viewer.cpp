@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
-#include "component/entrypoint.h"
-#include "platform/exceptions.h"
-#include "platform/files.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/storage/files.h>
+
+using namespace scrivet;
 
 namespace {
 // The box keeps a margin of 8 pixels from the window's edges.

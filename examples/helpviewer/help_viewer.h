@@ -5,19 +5,19 @@
 // and Next step through the page's entry points.
 #include <string>
 
-#include "component/scrivet.h"
-#include "platform/button.h"
-#include "platform/form.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/form.h>
 
-class THelpViewer : public TForm {
+class THelpViewer : public scrivet::TForm {
 public:
-    explicit THelpViewer(TComponent* owner);
+    explicit THelpViewer(scrivet::TComponent* owner);
 
     // Shows the page in a file; a file that does not read leaves a page saying so.
     void OpenPage(const std::string& fileName);
     const std::string& PageName() const { return pageName_; }
 
-    TScrivet* Box = nullptr;
+    scrivet::TScrivet* Box = nullptr;
 
 private:
     void WordClicked(const std::string& word);
@@ -26,10 +26,10 @@ private:
     void StepEntryPoint(int step);
     int EntryPointCount() const;
 
-    TButton* reload_ = nullptr;
-    TButton* previous_ = nullptr;
-    TButton* next_ = nullptr;
-    TButton* close_ = nullptr;
+    scrivet::TButton* reload_ = nullptr;
+    scrivet::TButton* previous_ = nullptr;
+    scrivet::TButton* next_ = nullptr;
+    scrivet::TButton* close_ = nullptr;
     std::string pageName_;
     int currentEntry_ = 0;
 };

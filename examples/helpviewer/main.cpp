@@ -5,7 +5,9 @@
 #include <string>
 
 #include "help_viewer.h"
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
+
+using namespace scrivet;
 
 int main(int argc, char** argv)
 {

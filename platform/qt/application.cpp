@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/form.h"
-#include "platform/form_reader.h"
-#include "platform/qt/message_box.h"
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/qt/message_box.h>
+
+namespace scrivet {
 
 TApplication* Application = nullptr;
 
@@ -118,3 +120,5 @@ void TApplication::FormDestroyed(TForm& form)
 }
 
 void ShowMessageOnStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+
+}  // namespace scrivet

@@ -9,9 +9,11 @@
 #include <map>
 #include <utility>
 
-#include "platform/bitmap.h"
-#include "platform/exceptions.h"
-#include "platform/files.h"
+#include <scrivet/platform/graphics/bitmap.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/storage/files.h>
+
+namespace scrivet {
 
 namespace {
 struct TFileIdentity {
@@ -88,3 +90,5 @@ std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName,
     kept[identity] = {version, pixels};
     return pixels;
 }
+
+}  // namespace scrivet

@@ -4,10 +4,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "platform/button.h"
-#include "platform/dialogs.h"
-#include "platform/qt/text_engine.h"
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/qt/text_engine.h>
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
 
 namespace {
 class ButtonWidget : public QPushButton {
@@ -66,3 +68,5 @@ std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& button)
 {
     return std::make_unique<ButtonPeer>(button, new ButtonWidget);
 }
+
+}  // namespace scrivet

@@ -1,4 +1,6 @@
-#include "platform/qt/colors.h"
+#include <scrivet/platform/qt/colors.h>
+
+namespace scrivet {
 
 QColor ToQColor(TColor color, const QPalette& palette)
 {
@@ -28,3 +30,5 @@ QColor ToQColor(TColor color, const QPalette& palette)
     default: return QColor(Qt::black);
     }
 }
+
+}  // namespace scrivet

@@ -2,7 +2,11 @@
 #include <QColor>
 #include <QPalette>
 
-#include "platform/types.h"
+#include <scrivet/platform/core/types.h>
+
+namespace scrivet {
 
 // An explicit colour as it is; a system colour from the desktop's palette.
 QColor ToQColor(TColor color, const QPalette& palette);
+
+}  // namespace scrivet

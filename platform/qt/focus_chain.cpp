@@ -1,6 +1,8 @@
-#include "platform/focus_chain.h"
+#include <scrivet/platform/core/focus_chain.h>
 
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
 
 void ChainNativeFocus(const std::vector<TWindowPeer*>& order)
 {
@@ -13,3 +15,5 @@ void ChainNativeFocus(const std::vector<TWindowPeer*>& order)
         previous = widget;
     }
 }
+
+}  // namespace scrivet

@@ -1,7 +1,9 @@
-#include "platform/qt/focus_frame.h"
+#include <scrivet/platform/qt/focus_frame.h>
 
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+namespace scrivet {
 
 void PaintFocusFrame(QWidget& widget)
 {
@@ -13,3 +15,5 @@ void PaintFocusFrame(QWidget& widget)
     option.backgroundColor = widget.palette().color(QPalette::Window);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
+
+}  // namespace scrivet

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace scrivet {
+
 void PaintFocusFrame(QWidget& widget);
 
 // For a widget class whose event() paints its frame: paints the cue after it.
@@ -17,3 +19,5 @@ protected:
         return handled;
     }
 };
+
+}  // namespace scrivet

@@ -2,8 +2,10 @@
 // events to the form, and turns the desktop's close request into the form's Close.
 #include <QCloseEvent>
 
-#include "platform/form.h"
-#include "platform/qt/surface_widget.h"
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/qt/surface_widget.h>
+
+namespace scrivet {
 
 namespace {
 class FormWidget : public SurfaceWidget {
@@ -23,3 +25,5 @@ public:
 }  // namespace
 
 std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form) { return std::make_unique<FormPeer>(form, new FormWidget); }
+
+}  // namespace scrivet

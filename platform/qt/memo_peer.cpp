@@ -3,11 +3,13 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "platform/memo.h"
-#include "platform/qt/colors.h"
-#include "platform/qt/focus_frame.h"
-#include "platform/qt/text_engine.h"
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/controls/memo.h>
+#include <scrivet/platform/qt/colors.h>
+#include <scrivet/platform/qt/focus_frame.h>
+#include <scrivet/platform/qt/text_engine.h>
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
 
 namespace {
 // The editor takes only text from the clipboard. The toolkit's own insert
@@ -89,3 +91,5 @@ private:
 }  // namespace
 
 std::unique_ptr<TMemoPeer> CreateMemoPeer(TMemo& memo) { return std::make_unique<MemoPeer>(memo, new MemoEditor); }
+
+}  // namespace scrivet

@@ -1,11 +1,13 @@
-#include "platform/qt/message_box.h"
+#include <scrivet/platform/qt/message_box.h>
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QStyle>
 
-#include "platform/qt/text_engine.h"
+#include <scrivet/platform/qt/text_engine.h>
+
+namespace scrivet {
 
 namespace {
 // The least width at which the desktop's title bar shows the whole title. The
@@ -36,3 +38,5 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& message)
     }
     return box;
 }
+
+}  // namespace scrivet

@@ -5,4 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace scrivet {
+
 std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& message);
+
+}  // namespace scrivet

@@ -1,11 +1,13 @@
-#include "platform/native_input.h"
+#include <scrivet/platform/core/native_input.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "platform/qt/window_peer.h"
-#include "platform/wincontrol.h"
+#include <scrivet/platform/qt/window_peer.h>
+#include <scrivet/platform/core/wincontrol.h>
+
+namespace scrivet {
 
 namespace {
 Qt::MouseButton ToQt(TMouseButton button)
@@ -71,3 +73,5 @@ void SendNativeWheel(TWinControl& control, int notches, int x, int y)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
+
+}  // namespace scrivet

@@ -1,12 +1,14 @@
-#include "platform/qt/paint_canvas.h"
+#include <scrivet/platform/qt/paint_canvas.h>
 
 #include <QImage>
 #include <algorithm>
 
-#include "platform/bitmap.h"
-#include "platform/qt/colors.h"
-#include "platform/qt/picture_image.h"
-#include "platform/qt/text_engine.h"
+#include <scrivet/platform/graphics/bitmap.h>
+#include <scrivet/platform/qt/colors.h>
+#include <scrivet/platform/qt/picture_image.h>
+#include <scrivet/platform/qt/text_engine.h>
+
+namespace scrivet {
 
 void QtPaintCanvas::BeginControl(const TRect& clientRect)
 {
@@ -74,3 +76,5 @@ void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
     const QSize size(rect.Width(), rect.Height());
     painter_.drawImage(QPoint(rect.left, rect.top), ImageAtSize(*picture.Image(), size));
 }
+
+}  // namespace scrivet

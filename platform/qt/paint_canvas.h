@@ -1,7 +1,9 @@
 #pragma once
 #include <QPainter>
 
-#include "platform/canvas.h"
+#include <scrivet/platform/graphics/canvas.h>
+
+namespace scrivet {
 
 // The paint canvas over a painter of the window being painted.
 class QtPaintCanvas : public TPaintCanvas {
@@ -21,3 +23,5 @@ private:
     QPainter& painter_;
     const QPalette& palette_;
 };
+
+}  // namespace scrivet

@@ -6,9 +6,11 @@
 #include <QImageReader>
 #include <cstdlib>
 
-#include "platform/exceptions.h"
-#include "platform/files.h"
-#include "platform/qt/picture_image.h"
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/storage/files.h>
+#include <scrivet/platform/qt/picture_image.h>
+
+namespace scrivet {
 
 namespace {
 // Hands the decoder exactly the reads it asks for (the file below buffers them)
@@ -90,3 +92,5 @@ const QImage& ImageAtSize(const TPictureImage& picture, const QSize& size)
         picture.scaled = picture.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return picture.scaled;
 }
+
+}  // namespace scrivet

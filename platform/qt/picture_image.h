@@ -1,7 +1,9 @@
 #pragma once
 #include <QImage>
 
-#include "platform/picture.h"
+#include <scrivet/platform/graphics/picture.h>
+
+namespace scrivet {
 
 struct TPictureImage {
     QImage image;
@@ -12,3 +14,5 @@ struct TPictureImage {
 
 // The image at that size: the picture itself, or its smoothly scaled copy.
 const QImage& ImageAtSize(const TPictureImage& picture, const QSize& size);
+
+}  // namespace scrivet

@@ -1,8 +1,10 @@
-#include "platform/render.h"
+#include <scrivet/platform/graphics/render.h>
 
 #include <QImage>
 
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
 
 void RenderClientArea(TWinControl& control)
 {
@@ -12,3 +14,5 @@ void RenderClientArea(TWinControl& control)
     QImage image(surface->size(), QImage::Format_RGB32);
     surface->render(&image);
 }
+
+}  // namespace scrivet

@@ -6,9 +6,11 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "platform/qt/focus_frame.h"
-#include "platform/qt/window_peer.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/qt/focus_frame.h>
+#include <scrivet/platform/qt/window_peer.h>
+#include <scrivet/platform/controls/scrollbox.h>
+
+namespace scrivet {
 
 namespace {
 class ScrollBoxPeer;
@@ -118,3 +120,5 @@ std::unique_ptr<TScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& box)
 {
     return std::make_unique<ScrollBoxPeer>(box, new ScrollArea);
 }
+
+}  // namespace scrivet

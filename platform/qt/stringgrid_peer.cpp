@@ -9,11 +9,13 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include "platform/keys.h"
-#include "platform/qt/colors.h"
-#include "platform/qt/paint_canvas.h"
-#include "platform/qt/window_peer.h"
-#include "platform/stringgrid.h"
+#include <scrivet/platform/core/keys.h>
+#include <scrivet/platform/qt/colors.h>
+#include <scrivet/platform/qt/paint_canvas.h>
+#include <scrivet/platform/qt/window_peer.h>
+#include <scrivet/platform/controls/stringgrid.h>
+
+namespace scrivet {
 
 namespace {
 // The bars are this thick whatever the style says: a grid sized for its
@@ -206,3 +208,5 @@ std::unique_ptr<TStringGridPeer> CreateStringGridPeer(TStringGrid& grid)
 {
     return std::make_unique<GridPeer>(grid, new GridWidget);
 }
+
+}  // namespace scrivet

@@ -1,6 +1,8 @@
 // The plain window of a window control: paints its windowless children and
 // hands its mouse events to the control.
-#include "platform/qt/surface_widget.h"
+#include <scrivet/platform/qt/surface_widget.h>
+
+namespace scrivet {
 
 namespace {
 class SurfacePeer : public QtPeer<TWindowPeer> {
@@ -13,3 +15,5 @@ std::unique_ptr<TWindowPeer> CreateWindowPeer(TWinControl& control)
 {
     return std::make_unique<SurfacePeer>(control, new SurfaceWidget);
 }
+
+}  // namespace scrivet

@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QWidget>
 
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
 
 class SurfaceWidget : public QWidget {
 public:
@@ -18,3 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { peer->ForwardMouse(e, TMouseMessage::Release); }
     void mouseMoveEvent(QMouseEvent* e) override { peer->ForwardMouse(e, TMouseMessage::Move); }
 };
+
+}  // namespace scrivet

@@ -1,4 +1,4 @@
-#include "platform/qt/text_engine.h"
+#include <scrivet/platform/qt/text_engine.h>
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -7,7 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/textmetrics.h"
+#include <scrivet/platform/graphics/textmetrics.h>
+
+namespace scrivet {
 
 namespace {
 constexpr char32_t Windows1252High[32] = {
@@ -265,3 +267,5 @@ void DrawText(QPainter& painter, const TFont& font, const QColor& color, int x, 
     if (face.font.strikeOut())
         painter.fillRect(x, y + face.ascent - face.metrics.strikeOutPos(), pen, thickness, color);
 }
+
+}  // namespace scrivet

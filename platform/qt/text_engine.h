@@ -11,7 +11,11 @@
 #include <tuple>
 #include <string_view>
 
-#include "platform/font.h"
+#include <scrivet/platform/graphics/font.h>
+
+class QPainter;
+
+namespace scrivet {
 
 struct TFontFace {
     QFont font;
@@ -42,7 +46,8 @@ struct TFontFace {
 // UTF-8, with bytes outside valid sequences taken as Windows-1252.
 QString DecodeText(std::string_view text);
 
-class QPainter;
 // Draws text with its top-left corner at (x, y), placed glyph by glyph at the
 // same advances TextWidth sums.
 void DrawText(QPainter& painter, const TFont& font, const QColor& color, int x, int y, std::string_view text);
+
+}  // namespace scrivet

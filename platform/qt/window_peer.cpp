@@ -1,12 +1,14 @@
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/qt/window_peer.h>
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
-#include "platform/qt/colors.h"
-#include "platform/qt/paint_canvas.h"
-#include "platform/qt/text_engine.h"
+#include <scrivet/platform/qt/colors.h>
+#include <scrivet/platform/qt/paint_canvas.h>
+#include <scrivet/platform/qt/text_engine.h>
+
+namespace scrivet {
 
 TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
@@ -134,3 +136,5 @@ void QtWindowPeer::PaintSurface(QWidget* surface, const QRect& area)
     QtPaintCanvas canvas(painter, palette);
     control_->PaintControls(canvas, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
 }
+
+}  // namespace scrivet

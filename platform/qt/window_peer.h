@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/peer.h"
-#include "platform/wincontrol.h"
+#include <scrivet/platform/core/peer.h>
+#include <scrivet/platform/core/wincontrol.h>
 
 class QMouseEvent;
+
+namespace scrivet {
 
 class QtWindowPeer {
 public:
@@ -103,3 +105,5 @@ void QtPeer<Interface>::SetFont(const TFont& font)
 {
     if (Widget()) Widget()->setFont(ToQFont(font));
 }
+
+}  // namespace scrivet

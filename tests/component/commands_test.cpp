@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
 #include "tests/component/page_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 using MessageList = std::vector<std::string>;

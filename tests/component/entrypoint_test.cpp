@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "component/entrypoint.h"
-#include "platform/native_input.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/component/page_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 class EntryPointTest : public PageFixture {

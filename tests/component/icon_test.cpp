@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "component/icon.h"
-#include "platform/native_input.h"
+#include <scrivet/component/icon.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/glyphs.h"
+
+using namespace scrivet;
 
 namespace {
 struct IconClick {

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "component/entrypoint.h"
-#include "component/icon.h"
-#include "component/scrivet_properties.h"
-#include "platform/bevel.h"
-#include "platform/form.h"
-#include "platform/form_reader.h"
-#include "platform/form_writer.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+#include <scrivet/component/scrivet_properties.h>
+#include <scrivet/platform/controls/bevel.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/storage/form_writer.h>
+
+using namespace scrivet;
 
 namespace {
 template <class T>

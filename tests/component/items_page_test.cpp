@@ -4,13 +4,15 @@
 
 #include <QImage>
 
-#include "component/entrypoint.h"
-#include "component/icon.h"
-#include "platform/bevel.h"
-#include "platform/native_input.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+#include <scrivet/platform/controls/bevel.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/glyphs.h"
 #include "tests/support/snapshot.h"
+
+using namespace scrivet;
 
 namespace {
 class ItemsPage : public PageFixture {};

@@ -6,6 +6,8 @@
 
 #include "tests/component/page_fixture.h"
 
+using namespace scrivet;
+
 namespace {
 using PageBoundsTest = PageFixture;
 

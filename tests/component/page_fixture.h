@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "component/scrivet.h"
-#include "component/wordlabel.h"
-#include "platform/textmetrics.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/support/app_fixture.h"
 
 class PageFixture : public AppFixture {
 protected:
-    TScrivet box{nullptr};
+    scrivet::TScrivet box{nullptr};
 
     void SetUp() override
     {
@@ -29,34 +29,34 @@ protected:
         box.SetContents();
     }
 
-    std::vector<TSILabel*> Words() const
+    std::vector<scrivet::TSILabel*> Words() const
     {
-        std::vector<TSILabel*> words;
+        std::vector<scrivet::TSILabel*> words;
         for (int i = 0; i < box.ControlCount(); ++i)
-            if (auto* label = dynamic_cast<TSILabel*>(box.Controls(i))) words.push_back(label);
+            if (auto* label = dynamic_cast<scrivet::TSILabel*>(box.Controls(i))) words.push_back(label);
         return words;
     }
 
     std::vector<std::string> Captions() const
     {
         std::vector<std::string> captions;
-        for (const TSILabel* label : Words()) captions.push_back(label->Caption());
+        for (const scrivet::TSILabel* label : Words()) captions.push_back(label->Caption());
         return captions;
     }
 
     // The first label showing caption; a missing one fails the test.
-    TSILabel& Word(const std::string& caption) const
+    scrivet::TSILabel& Word(const std::string& caption) const
     {
-        for (TSILabel* label : Words())
+        for (scrivet::TSILabel* label : Words())
             if (label->Caption() == caption) return *label;
         throw std::runtime_error("no word label \"" + caption + "\"");
     }
 
     // The box's font with one change made, as the commands make it.
     template <typename Change>
-    TFont BoxFontWith(Change change) const
+    scrivet::TFont BoxFontWith(Change change) const
     {
-        TFont font = box.Font();
+        scrivet::TFont font = box.Font();
         change(font);
         return font;
     }

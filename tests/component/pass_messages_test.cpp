@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "component/content_pass.h"
-#include "platform/application.h"
-#include "platform/exceptions.h"
+#include <scrivet/component/content_pass.h>
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/core/exceptions.h>
 #include "tests/component/page_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 using PassMessagesTest = PageFixture;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "component/picture.h"
-#include "platform/image.h"
+#include <scrivet/component/picture.h>
+#include <scrivet/platform/controls/image.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/bitmap_files.h"
+
+using namespace scrivet;
 
 using namespace bitmap_files;
 

@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QPalette>
 
-#include "platform/application.h"
-#include "platform/image.h"
-#include "platform/stringgrid.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/controls/image.h>
+#include <scrivet/platform/controls/stringgrid.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/bitmap_files.h"
+
+using namespace scrivet;
 
 using namespace bitmap_files;
 

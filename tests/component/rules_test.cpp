@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bevel.h"
-#include "platform/native_input.h"
+#include <scrivet/platform/controls/bevel.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/component/page_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 class RulesTest : public PageFixture {

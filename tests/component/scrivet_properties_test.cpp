@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "component/scrivet.h"
-#include "component/scrivet_properties.h"
-#include "platform/form.h"
-#include "platform/form_reader.h"
-#include "platform/form_writer.h"
-#include "platform/properties.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/scrivet_properties.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/storage/form_writer.h>
+#include <scrivet/platform/storage/properties.h>
+
+using namespace scrivet;
 
 namespace {
 class TScrivetHost : public TForm {

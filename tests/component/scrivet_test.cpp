@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "component/scrivet.h"
-#include "component/wordlabel.h"
-#include "platform/label.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/controls/label.h>
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 TEST(ScrivetBox, ANewBoxHasItsStartingValues)

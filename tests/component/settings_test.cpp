@@ -1,4 +1,4 @@
-#include "component/settings.h"
+#include <scrivet/component/settings.h>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+
+using namespace scrivet;
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/glyphs.h"
+
+using namespace scrivet;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "component/table.h"
-#include "platform/stringgrid.h"
+#include <scrivet/component/table.h>
+#include <scrivet/platform/controls/stringgrid.h>
 #include "tests/component/page_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 class TablePageTest : public PageFixture {

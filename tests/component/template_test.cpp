@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "component/template.h"
+#include <scrivet/component/template.h>
 #include "tests/component/page_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 using CaptionList = std::vector<std::string>;

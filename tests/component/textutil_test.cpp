@@ -1,11 +1,13 @@
-#include "component/textutil.h"
+#include <scrivet/component/textutil.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/exceptions.h"
+#include <scrivet/platform/core/exceptions.h>
+
+using namespace scrivet;
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "component/scrivet.h"
-#include "component/wordlabel.h"
-#include "platform/native_input.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 struct WordClick {

@@ -2,8 +2,8 @@
 // Starts the demonstration program's form as the program does, and frees it
 // after the test.
 #include "demo/form1.h"
-#include "platform/application.h"
-#include "platform/native_input.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/support/app_fixture.h"
 
 class DemoFixture : public AppFixture {
@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        Application->CreateForm(Form1);
+        scrivet::Application->CreateForm(Form1);
     }
 
     void TearDown() override
@@ -22,5 +22,5 @@ protected:
     }
 
     // A real mouse click in the middle of the button.
-    static void Press(TButton& button) { SendNativeClick(button, mbLeft, button.Width() / 2, button.Height() / 2); }
+    static void Press(scrivet::TButton& button) { scrivet::SendNativeClick(button, scrivet::mbLeft, button.Width() / 2, button.Height() / 2); }
 };

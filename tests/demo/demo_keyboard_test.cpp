@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <string>
 
-#include "component/wordlabel.h"
+#include <scrivet/component/wordlabel.h>
 #include "tests/demo/demo_fixture.h"
 #include "tests/platform/native_widget.h"
+
+using namespace scrivet;
 
 namespace {
 // The demonstration form, shown and active, used by the keyboard and by clicks

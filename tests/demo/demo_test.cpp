@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "component/wordlabel.h"
-#include "platform/bevel.h"
-#include "platform/textmetrics.h"
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/controls/bevel.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/demo/demo_fixture.h"
 #include "tests/platform/native_widget.h"
+
+using namespace scrivet;
 
 namespace {
 std::vector<std::string> Words(const std::string& line)

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "demo/form1.h"
-#include "platform/form_reader.h"
+#include <scrivet/platform/storage/form_reader.h>
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 // Descriptions of the demo's form from elsewhere, each lacking a control its

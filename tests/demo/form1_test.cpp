@@ -3,8 +3,10 @@
 #include <string>
 
 #include "demo/form1_description.h"
-#include "platform/form_writer.h"
+#include <scrivet/platform/storage/form_writer.h>
 #include "tests/demo/demo_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 using DemoForm = DemoFixture;

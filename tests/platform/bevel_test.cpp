@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/bevel.h"
-#include "platform/native_input.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/controls/bevel.h>
+#include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/controls/scrollbox.h>
 #include "tests/support/app_fixture.h"
 #include "tests/support/snapshot.h"
+
+using namespace scrivet;
 
 namespace {
 class BevelTest : public AppFixture {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/bitmap.h"
-#include "platform/exceptions.h"
+#include <scrivet/platform/graphics/bitmap.h>
+#include <scrivet/platform/core/exceptions.h>
 #include "tests/support/app_fixture.h"
 #include "tests/support/glyphs.h"
+
+using namespace scrivet;
 
 namespace {
 class BitmapTest : public AppFixture {

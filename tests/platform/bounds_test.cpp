@@ -2,8 +2,10 @@
 
 #include <climits>
 
-#include "platform/label.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/controls/scrollbox.h>
+
+using namespace scrivet;
 
 namespace {
 struct BoundsCase {

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/exceptions.h"
-#include "platform/form.h"
-#include "platform/native_input.h"
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/core/native_input.h>
 #include "tests/platform/native_widget.h"
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 class ButtonTest : public AppFixture {

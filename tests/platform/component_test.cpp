@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/exceptions.h"
-#include "platform/label.h"
-#include "platform/scrollbox.h"
-#include "platform/stringlist.h"
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/controls/scrollbox.h>
+#include <scrivet/platform/storage/stringlist.h>
+
+using namespace scrivet;
 
 namespace {
 struct Tracked : TComponent {

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include <scrivet/platform/storage/files.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace scrivet;
 
 namespace {
 

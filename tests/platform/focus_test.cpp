@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/controls/memo.h>
+#include <scrivet/platform/controls/scrollbox.h>
 #include "tests/platform/native_widget.h"
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 // A memo, a button and a scroll box holding a label, on a shown and active form.

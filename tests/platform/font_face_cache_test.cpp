@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/textmetrics.h"
+#include <scrivet/platform/graphics/font.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+
+using namespace scrivet;
 
 namespace {
 TFont Named(const std::string& name)

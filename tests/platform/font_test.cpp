@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/exceptions.h"
-#include "platform/font.h"
-#include "platform/textmetrics.h"
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/graphics/font.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+
+using namespace scrivet;
 
 namespace {
 TEST(Font, SizeAndHeightConvertAtNinetySixPixelsPerInch)

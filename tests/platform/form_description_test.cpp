@@ -3,7 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/form_description.h"
+#include <scrivet/platform/storage/form_description.h>
+
+using namespace scrivet;
 
 namespace {
 TEST(FormDescriptionText, PrintsWhatItParsedForEveryKindOfValue)

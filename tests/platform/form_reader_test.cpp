@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/form_reader.h"
-#include "platform/form_writer.h"
-#include "platform/memo.h"
-#include "platform/native_input.h"
-#include "platform/properties.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/storage/form_writer.h>
+#include <scrivet/platform/controls/memo.h>
+#include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/storage/properties.h>
+#include <scrivet/platform/controls/scrollbox.h>
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 class TSampleForm : public TForm {

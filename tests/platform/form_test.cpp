@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/form_reader.h"
-#include "platform/memo.h"
-#include "platform/properties.h"
-#include "platform/textmetrics.h"
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/controls/memo.h>
+#include <scrivet/platform/storage/properties.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/platform/native_widget.h"
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 class TBrokenForm : public TForm {

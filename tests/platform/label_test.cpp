@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/label.h"
-#include "platform/textmetrics.h"
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+
+using namespace scrivet;
 
 namespace {
 TEST(StripAccelChar, AmpersandsMarkAndEscape)

@@ -12,9 +12,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/form.h"
-#include "platform/memo.h"
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/controls/memo.h>
 #include "tests/platform/native_widget.h"
+
+using namespace scrivet;
 
 namespace {
 TStringList ListOf(std::initializer_list<const char*> lines)

@@ -10,7 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/message_box.h"
+#include <scrivet/platform/qt/message_box.h>
+
+using namespace scrivet;
 
 namespace {
 QLabel* TextLabel(QMessageBox& box) { return box.findChild<QLabel*>("qt_msgbox_label"); }

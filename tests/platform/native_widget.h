@@ -2,10 +2,10 @@
 // The Qt widget behind a window control, for tests that drive or inspect it.
 #include <QWidget>
 
-#include "platform/qt/window_peer.h"
+#include <scrivet/platform/qt/window_peer.h>
 
 template <class W = QWidget>
-W* NativeWidget(TWinControl& control)
+W* NativeWidget(scrivet::TWinControl& control)
 {
-    return dynamic_cast<W*>(QtWindowPeer::FromPeer(&control.Peer())->Widget());
+    return dynamic_cast<W*>(scrivet::QtWindowPeer::FromPeer(&control.Peer())->Widget());
 }

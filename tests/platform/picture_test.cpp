@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/exceptions.h"
-#include "platform/picture.h"
-#include "platform/qt/picture_image.h"
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/graphics/picture.h>
+#include <scrivet/platform/qt/picture_image.h>
 #include "tests/support/app_fixture.h"
 #include "tests/support/bitmap_files.h"
+
+using namespace scrivet;
 
 using namespace bitmap_files;
 

@@ -9,7 +9,9 @@
 #include <random>
 #include <string>
 
-#include "platform/profile.h"
+#include <scrivet/platform/storage/profile.h>
+
+using namespace scrivet;
 
 namespace {
 class ProfileCacheTest : public testing::Test {

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include <scrivet/platform/storage/profile.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+
+using namespace scrivet;
 
 namespace {
 

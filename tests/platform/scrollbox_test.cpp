@@ -2,10 +2,12 @@
 
 #include <climits>
 
-#include "platform/application.h"
-#include "platform/label.h"
-#include "platform/native_input.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/controls/scrollbox.h>
+
+using namespace scrivet;
 
 namespace {
 class ScrollBoxTest : public testing::Test {

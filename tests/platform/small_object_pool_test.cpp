@@ -4,7 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/small_object_pool.h"
+#include <scrivet/platform/core/small_object_pool.h>
+
+using namespace scrivet;
 
 namespace {
 TEST(SmallObjectPool, BlocksAreDistinctWritableAndReused)

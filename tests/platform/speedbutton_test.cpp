@@ -2,12 +2,14 @@
 
 #include <QImage>
 
-#include "platform/native_input.h"
-#include "platform/scrollbox.h"
-#include "platform/speedbutton.h"
+#include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/controls/scrollbox.h>
+#include <scrivet/platform/controls/speedbutton.h>
 #include "tests/support/app_fixture.h"
 #include "tests/support/glyphs.h"
 #include "tests/support/snapshot.h"
+
+using namespace scrivet;
 
 namespace {
 struct CountingButton : TSpeedButton {

@@ -4,13 +4,15 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/keys.h"
-#include "platform/native_input.h"
-#include "platform/scrollbox.h"
-#include "platform/stringgrid.h"
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/core/keys.h>
+#include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/controls/scrollbox.h>
+#include <scrivet/platform/controls/stringgrid.h>
 #include "tests/platform/native_widget.h"
+
+using namespace scrivet;
 
 namespace {
 class StringGridTest : public testing::Test {

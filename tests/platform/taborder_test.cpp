@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/controls/memo.h>
+#include <scrivet/platform/controls/scrollbox.h>
 #include "tests/platform/native_widget.h"
+
+using namespace scrivet;
 
 namespace {
 // Three window controls a, b, c made in that order, and a label among them.

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphiccontrol.h"
-#include "platform/scrollbox.h"
+#include <scrivet/platform/core/graphiccontrol.h>
+#include <scrivet/platform/controls/scrollbox.h>
+
+using namespace scrivet;
 
 namespace {
 // Records what the dispatch performs on it.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
 
 class AppFixture : public testing::Test {
 protected:
@@ -22,15 +22,15 @@ protected:
         home_ = std::filesystem::path(testing::TempDir()) /
                 ("scrivet_" + name + "_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(home_);
-        oldExeName_ = Application->ExeName();
-        Application->SetExeName((home_ / "scrivet_tests").string());
-        Application->SetMessagePresenter([this](const std::string& m) { messages_.push_back(m); });
+        oldExeName_ = scrivet::Application->ExeName();
+        scrivet::Application->SetExeName((home_ / "scrivet_tests").string());
+        scrivet::Application->SetMessagePresenter([this](const std::string& m) { messages_.push_back(m); });
     }
 
     void TearDown() override
     {
-        Application->SetMessagePresenter(nullptr);
-        Application->SetExeName(oldExeName_);
+        scrivet::Application->SetMessagePresenter(nullptr);
+        scrivet::Application->SetExeName(oldExeName_);
         std::error_code ignored;
         std::filesystem::remove_all(home_, ignored);
     }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/textmetrics.h"
+#include <scrivet/platform/graphics/font.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/support/app_fixture.h"
+
+using namespace scrivet;
 
 namespace {
 

@@ -22,7 +22,9 @@
 #include <string>
 
 #include "demo/form1_description.h"
-#include "platform/form_description.h"
+#include <scrivet/platform/storage/form_description.h>
+
+using namespace scrivet;
 
 namespace {
 // Where each control of the form sits in the form's client area.

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/application.h"
+#include <scrivet/platform/core/application.h>
+
+using namespace scrivet;
 
 int main(int argc, char** argv)
 {

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/control.h"
-#include "platform/properties.h"
+#include <scrivet/platform/core/control.h>
+#include <scrivet/platform/storage/properties.h>
+
+using namespace scrivet;
 
 namespace {
 

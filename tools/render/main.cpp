@@ -12,11 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "component/scrivet.h"
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/files.h"
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/storage/files.h>
 #include "tools/render/control_dump.h"
+
+using namespace scrivet;
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,30 @@
+#pragma once
+// The bevel: a windowless outline, box, frame or single line, that looks sunk
+// into its parent (a darker upper-left and a lighter lower-right edge) or raised
+// out of it. It is decoration only: the mouse goes to what lies beneath it.
+#include <scrivet/platform/core/graphiccontrol.h>
+
+namespace scrivet {
+
+enum TBevelShape : uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum TBevelStyle : uint8_t { bsLowered, bsRaised };
+
+class TBevel : public TGraphicControl {
+public:
+    explicit TBevel(TComponent* owner);
+    const char* ClassName() const override { return "TBevel"; }
+
+    TBevelShape Shape() const { return shape_; }
+    void SetShape(TBevelShape shape);
+    TBevelStyle Style() const { return style_; }
+    void SetStyle(TBevelStyle style);
+
+    bool TakesMouseAt(int, int) const override { return false; }
+    void Paint(TPaintCanvas& canvas) override;
+
+private:
+    TBevelShape shape_ = bsBox;
+    TBevelStyle style_ = bsLowered;
+};
+
+}  // namespace scrivet

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace scrivet {
+
+// A modal message box with one OK button. The application may replace how
+// messages are presented; without a display and without a replacement the
+// message goes to the standard error stream, so nothing ever waits for a click
+// that cannot come. While a TMessageFlood lives, it decides which messages show.
+void ShowMessage(const std::string& message);
+
+// Keeps a flood of messages from burying the user: while it lives, the first
+// Shown messages show as they are and any further ones are only counted.
+// Finish shows one closing message with the count, when there is one. Floods
+// nest; a message counts against the innermost.
+class TMessageFlood {
+public:
+    using TClosingText = std::function<std::string(int held)>;
+    TMessageFlood(int shown, TClosingText closing);
+    ~TMessageFlood();
+    TMessageFlood(const TMessageFlood&) = delete;
+    TMessageFlood& operator=(const TMessageFlood&) = delete;
+
+    void Finish();
+
+private:
+    friend void ShowMessage(const std::string& message);
+    // False when the message is to be held back.
+    bool Admit();
+
+    TMessageFlood* outer_;
+    int left_;
+    int held_ = 0;
+    TClosingText closing_;
+};
+
+}  // namespace scrivet

@@ -1,0 +1,56 @@
+#pragma once
+// One direction of a grid: the sizes of its columns (or rows), how many of them
+// are fixed at the start, which one the scrolled part begins with, and the width
+// of the line that follows each. Positions are in the grid's client area.
+#include <cstddef>
+#include <vector>
+
+namespace scrivet {
+
+class TGridAxis {
+public:
+    int Count() const { return static_cast<int>(sizes_.size()); }
+    // New cells take size; the ones kept keep theirs.
+    void SetCount(int count, int size) { sizes_.resize(static_cast<std::size_t>(count), size); }
+    int Size(int i) const { return sizes_[static_cast<std::size_t>(i)]; }
+    void SetSize(int i, int size) { sizes_[static_cast<std::size_t>(i)] = size; }
+    void SetAllSizes(int size) { sizes_.assign(sizes_.size(), size); }
+
+    int fixed = 0;
+    // The first cell after the fixed ones that shows.
+    int first = 0;
+    int line = 1;
+
+    // All cells with the lines between them.
+    int ContentExtent() const;
+    // Where cell i starts, or -1 when it is scrolled out of view.
+    int Start(int i) const;
+    // The cell whose area or following line holds pos, or -1.
+    int At(int pos) const;
+    // The last value of first that still leaves no room unused at the end.
+    int MaxFirst(int client) const;
+    // The last cell that shows whole (at least the first scrolled one).
+    int LastWhole(int client) const;
+    // The value of first that shows cell i whole, moving as little as it can.
+    int FirstShowing(int i, int client) const;
+
+    // Calls each(i, start) for every cell that shows and meets [from, to), in
+    // the order they show.
+    template <typename F>
+    void ForEachShown(int from, int to, F each) const
+    {
+        int pos = 0;
+        for (int i = 0; i < Count() && pos < to; ++i) {
+            if (i == fixed && first > i) i = first;
+            if (i >= Count()) break;
+            if (pos + Size(i) + line > from) each(i, pos);
+            pos += Size(i) + line;
+        }
+    }
+
+private:
+    int FixedExtent() const;
+    std::vector<int> sizes_;
+};
+
+}  // namespace scrivet

@@ -1,0 +1,44 @@
+#pragma once
+// The label: a windowless control showing its caption. With AutoSize it takes
+// the size of its caption; an ampersand marks the next character as the
+// accelerator (shown underlined), and two ampersands show one.
+#include <string>
+
+#include <scrivet/platform/core/graphiccontrol.h>
+
+namespace scrivet {
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner);
+    const char* ClassName() const override { return "TLabel"; }
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool show);
+
+    void Paint(TPaintCanvas& canvas) override;
+
+protected:
+    void FontChanged() override;
+    void CaptionChanged() override;
+    void ComputePendingSize(int& width, int& height) const override;
+
+private:
+    bool autoSize_ = true;
+    bool transparent_ = false;
+    bool showAccelChar_ = true;
+};
+
+// The text a caption shows, and the byte offset in it of the accelerator
+// character (npos when there is none).
+struct TAccelText {
+    std::string text;
+    std::size_t accelPos = std::string::npos;
+};
+TAccelText StripAccelChar(const std::string& caption);
+
+}  // namespace scrivet

@@ -1,0 +1,370 @@
+#include <scrivet/platform/controls/stringgrid.h>
+
+#include <algorithm>
+
+#include <scrivet/platform/graphics/canvas.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/core/keys.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+
+namespace scrivet {
+
+namespace {
+// Space between a cell's left edge and its text.
+constexpr int TextInset = 5;
+}
+
+TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner)
+{
+    cols_.fixed = rows_.fixed = 1;
+    cols_.first = rows_.first = 1;
+    ResizeCells(5, 5);
+    SetColor(clWindow);
+    SetTabStop(true);
+    SetBounds(0, 0, 320, 120);
+}
+
+std::unique_ptr<TWindowPeer> TStringGrid::CreatePeer()
+{
+    auto peer = CreateStringGridPeer(*this);
+    gridPeer_ = peer.get();
+    return peer;
+}
+
+TStringGridPeer& TStringGrid::GridPeer()
+{
+    Peer();
+    return *gridPeer_;
+}
+
+void TStringGrid::Changed()
+{
+    if (HandleAllocated()) gridPeer_->GridChanged();
+}
+
+void TStringGrid::Repaint()
+{
+    if (HandleAllocated()) gridPeer_->InvalidateAll();
+}
+
+void TStringGrid::FontChanged()
+{
+    TWinControl::FontChanged();
+    Repaint();
+}
+
+void TStringGrid::ResizeCells(int cols, int rows)
+{
+    std::erase_if(cells_, [&](const auto& cell) {
+        return static_cast<int>(cell.first & 0xFFFFFFFF) >= cols || static_cast<int>(cell.first >> 32) >= rows;
+    });
+    cols_.SetCount(cols, defaultColWidth_);
+    rows_.SetCount(rows, defaultRowHeight_);
+    KeepCurrentInGrid();
+    Changed();
+}
+
+void TStringGrid::SetColCount(int count)
+{
+    count = std::max(count, 1);
+    if (count <= cols_.fixed) cols_.fixed = count - 1;
+    ResizeCells(count, RowCount());
+}
+
+void TStringGrid::SetRowCount(int count)
+{
+    count = std::max(count, 1);
+    if (count <= rows_.fixed) rows_.fixed = count - 1;
+    ResizeCells(ColCount(), count);
+}
+
+void TStringGrid::SetFixedCols(int count)
+{
+    if (count < 0 || count >= ColCount()) throw EInvalidGridOperation("Fixed column count must be less than column count");
+    cols_.fixed = count;
+    KeepCurrentInGrid();
+    Changed();
+}
+
+void TStringGrid::SetFixedRows(int count)
+{
+    if (count < 0 || count >= RowCount()) throw EInvalidGridOperation("Fixed row count must be less than row count");
+    rows_.fixed = count;
+    KeepCurrentInGrid();
+    Changed();
+}
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    defaultColWidth_ = width;
+    cols_.SetAllSizes(width);
+    Changed();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    defaultRowHeight_ = height;
+    rows_.SetAllSizes(height);
+    Changed();
+}
+
+void TStringGrid::SetGridLineWidth(int width)
+{
+    cols_.line = rows_.line = std::max(width, 0);
+    Changed();
+}
+
+void TStringGrid::SetOptions(TGridOptions options)
+{
+    options_ = options;
+    anchor_ = current_;
+    Repaint();
+}
+
+void TStringGrid::SetFixedColor(TColor color)
+{
+    fixedColor_ = color;
+    Repaint();
+}
+
+void TStringGrid::SetScrollBars(TScrollStyle scrollBars)
+{
+    scrollBars_ = scrollBars;
+    Changed();
+}
+
+void TStringGrid::SetBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    Changed();
+}
+
+void TStringGrid::CheckCell(int ACol, int ARow) const
+{
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+        throw EInvalidGridOperation("Grid index out of range");
+}
+
+const std::string& TStringGrid::Cells(int ACol, int ARow) const
+{
+    static const std::string empty;
+    CheckCell(ACol, ARow);
+    auto it = cells_.find(Key(ACol, ARow));
+    return it == cells_.end() ? empty : it->second;
+}
+
+void TStringGrid::SetCells(int ACol, int ARow, const std::string& text)
+{
+    CheckCell(ACol, ARow);
+    if (text.empty())
+        cells_.erase(Key(ACol, ARow));
+    else
+        cells_[Key(ACol, ARow)] = text;
+    Repaint();
+}
+
+int TStringGrid::ColWidths(int ACol) const
+{
+    CheckCell(ACol, 0);
+    return cols_.Size(ACol);
+}
+
+void TStringGrid::SetColWidths(int ACol, int width)
+{
+    CheckCell(ACol, 0);
+    cols_.SetSize(ACol, std::max(width, 0));
+    Changed();
+}
+
+int TStringGrid::RowHeights(int ARow) const
+{
+    CheckCell(0, ARow);
+    return rows_.Size(ARow);
+}
+
+void TStringGrid::SetRowHeights(int ARow, int height)
+{
+    CheckCell(0, ARow);
+    rows_.SetSize(ARow, std::max(height, 0));
+    Changed();
+}
+
+void TStringGrid::KeepCurrentInGrid()
+{
+    auto keep = [](int& v, const TGridAxis& axis) { v = std::clamp(v, axis.fixed, axis.Count() - 1); };
+    keep(current_.X, cols_);
+    keep(current_.Y, rows_);
+    keep(anchor_.X, cols_);
+    keep(anchor_.Y, rows_);
+    keep(cols_.first, cols_);
+    keep(rows_.first, rows_);
+}
+
+TGridRect TStringGrid::Selection() const
+{
+    if (options_.Contains(goRowSelect))
+        return {cols_.fixed, std::min(anchor_.Y, current_.Y), ColCount() - 1, std::max(anchor_.Y, current_.Y)};
+    return {std::min(anchor_.X, current_.X), std::min(anchor_.Y, current_.Y), std::max(anchor_.X, current_.X),
+            std::max(anchor_.Y, current_.Y)};
+}
+
+bool TStringGrid::IsSelected(int col, int row) const
+{
+    const TGridRect s = Selection();
+    return col >= s.Left && col <= s.Right && row >= s.Top && row <= s.Bottom;
+}
+
+void TStringGrid::MoveCurrent(TGridCoord cell, bool extend)
+{
+    cell.X = std::clamp(cell.X, cols_.fixed, ColCount() - 1);
+    cell.Y = std::clamp(cell.Y, rows_.fixed, RowCount() - 1);
+    current_ = cell;
+    if (!extend || !options_.Contains(goRangeSelect)) anchor_ = cell;
+    cols_.first = cols_.FirstShowing(cell.X, ClientWidth());
+    rows_.first = rows_.FirstShowing(cell.Y, ClientHeight());
+    Changed();
+}
+
+void TStringGrid::SetLeftCol(int col)
+{
+    cols_.first = std::clamp(col, cols_.fixed, MaxLeftCol());
+    Changed();
+}
+
+void TStringGrid::SetTopRow(int row)
+{
+    rows_.first = std::clamp(row, rows_.fixed, MaxTopRow());
+    Changed();
+}
+
+int TStringGrid::MaxLeftCol() { return cols_.MaxFirst(ClientWidth()); }
+int TStringGrid::MaxTopRow() { return rows_.MaxFirst(ClientHeight()); }
+
+void TStringGrid::KeepScrollInRange()
+{
+    cols_.first = std::clamp(cols_.first, cols_.fixed, MaxLeftCol());
+    rows_.first = std::clamp(rows_.first, rows_.fixed, MaxTopRow());
+}
+
+int TStringGrid::VisibleColCount() { return cols_.LastWhole(ClientWidth()) - cols_.first + 1; }
+int TStringGrid::VisibleRowCount() { return rows_.LastWhole(ClientHeight()) - rows_.first + 1; }
+
+TGridCoord TStringGrid::MouseCoord(int X, int Y) const
+{
+    TGridCoord cell{cols_.At(X), rows_.At(Y)};
+    if (cell.X < 0 || cell.Y < 0) return {-1, -1};
+    return cell;
+}
+
+TRect TStringGrid::CellRect(int ACol, int ARow) const
+{
+    CheckCell(ACol, ARow);
+    const int x = cols_.Start(ACol);
+    const int y = rows_.Start(ARow);
+    if (x < 0 || y < 0) return {};
+    return {x, y, x + cols_.Size(ACol), y + rows_.Size(ARow)};
+}
+
+void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button != mbLeft) return;
+    const TGridCoord cell = MouseCoord(x, y);
+    if (cell.X < cols_.fixed || cell.Y < rows_.fixed) return;
+    MoveCurrent(cell, shift.Contains(ssShift));
+    selecting_ = true;
+}
+
+void TStringGrid::MouseMove(TShiftState, int x, int y)
+{
+    if (!selecting_ || !options_.Contains(goRangeSelect)) return;
+    const TGridCoord cell = MouseCoord(x, y);
+    if (cell.X >= cols_.fixed && cell.Y >= rows_.fixed && !(cell == current_)) MoveCurrent(cell, true);
+}
+
+void TStringGrid::MouseUp(TMouseButton button, TShiftState, int, int)
+{
+    if (button == mbLeft) selecting_ = false;
+}
+
+void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift)
+{
+    const bool ctrl = Shift.Contains(ssCtrl);
+    TGridCoord to = current_;
+    switch (Key) {
+    case VK_LEFT: --to.X; break;
+    case VK_RIGHT: ++to.X; break;
+    case VK_UP: --to.Y; break;
+    case VK_DOWN: ++to.Y; break;
+    case VK_PRIOR: to.Y -= std::max(VisibleRowCount(), 1); break;
+    case VK_NEXT: to.Y += std::max(VisibleRowCount(), 1); break;
+    case VK_HOME:
+        to.X = cols_.fixed;
+        if (ctrl) to.Y = rows_.fixed;
+        break;
+    case VK_END:
+        to.X = ColCount() - 1;
+        if (ctrl) to.Y = RowCount() - 1;
+        break;
+    default: return;
+    }
+    MoveCurrent(to, Shift.Contains(ssShift));
+    Key = 0;
+}
+
+bool TStringGrid::MouseWheel(int steps, bool horizontal)
+{
+    const int before = horizontal ? LeftCol() : TopRow();
+    if (horizontal)
+        SetLeftCol(before + steps);
+    else
+        SetTopRow(before + steps);
+    return (horizontal ? LeftCol() : TopRow()) != before;
+}
+
+void TStringGrid::PaintCell(TPaintCanvas& canvas, int col, int row, const TRect& rect)
+{
+    const bool fixed = col < cols_.fixed || row < rows_.fixed;
+    const bool selected = !fixed && Focused() && IsSelected(col, row);
+    const TColor background = fixed ? fixedColor_ : selected ? clHighlight : Color();
+    const int line = cols_.line;
+    // The cell, then the lines along its right and bottom edges.
+    canvas.BeginControl({rect.left, rect.top, rect.right + line, rect.bottom + line});
+    const int w = rect.Width();
+    const int h = rect.Height();
+    canvas.SetBrushColor(background);
+    canvas.FillRect({0, 0, w + line, h + line});
+    TFont font = Font();
+    if (selected) font.SetColor(clHighlightText);
+    canvas.SetFont(font);
+    const std::string& text = Cells(col, row);
+    if (!text.empty()) {
+        canvas.BeginControl({0, 0, w, h});
+        canvas.TextOut(TextInset, (h - TextHeight(font)) / 2, text);
+        canvas.EndControl();
+    }
+    if (line > 0) {
+        const TColor lineColor = fixed ? clBtnShadow : clSilver;
+        if (options_.Contains(fixed ? goFixedVertLine : goVertLine)) {
+            canvas.SetBrushColor(lineColor);
+            canvas.FillRect({w, 0, w + line, h + line});
+        }
+        if (options_.Contains(fixed ? goFixedHorzLine : goHorzLine)) {
+            canvas.SetBrushColor(lineColor);
+            canvas.FillRect({0, h, w + line, h + line});
+        }
+    }
+    canvas.EndControl();
+}
+
+void TStringGrid::PaintGrid(TPaintCanvas& canvas, const TRect& clientRect)
+{
+    canvas.SetBrushColor(Color());
+    canvas.FillRect(clientRect);
+    rows_.ForEachShown(clientRect.top, clientRect.bottom, [&](int row, int y) {
+        cols_.ForEachShown(clientRect.left, clientRect.right, [&](int col, int x) {
+            PaintCell(canvas, col, row, {x, y, x + cols_.Size(col), y + rows_.Size(row)});
+        });
+    });
+}
+
+}  // namespace scrivet

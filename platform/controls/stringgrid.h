@@ -1,0 +1,175 @@
+#pragma once
+// The string grid: a window control showing a table of texts in cells it draws
+// itself. Fixed rows and columns at the top and left stay in place while the
+// rest scrolls by whole rows and columns; a current cell (or, with range
+// selection, a block of cells) is chosen by mouse or keyboard and shown while
+// the grid has the focus; scroll bars show where the cells do not fit.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <scrivet/platform/controls/grid_axis.h>
+#include <scrivet/platform/core/wincontrol.h>
+
+namespace scrivet {
+
+enum TGridOption : uint8_t {
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected,
+    goRowSizing,
+    goColSizing,
+    goRowMoving,
+    goColMoving,
+    goEditing,
+    goTabs,
+    goRowSelect,
+    goAlwaysShowEditor,
+    goThumbTracking
+};
+using TGridOptions = TSet<TGridOption>;
+
+struct TGridCoord {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TGridCoord&) const = default;
+};
+
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TGridRect&) const = default;
+};
+
+// The grid's window: it shows the bars the cells need and repaints.
+class TStringGridPeer : public TWindowPeer {
+public:
+    // Counts, sizes, options or the scroll position changed.
+    virtual void GridChanged() = 0;
+};
+
+class TStringGrid : public TWinControl {
+public:
+    explicit TStringGrid(TComponent* owner);
+    const char* ClassName() const override { return "TStringGrid"; }
+
+    // A count below 1 becomes 1; a count at or below its fixed count lowers the
+    // fixed count to one less than the new count.
+    int ColCount() const { return cols_.Count(); }
+    void SetColCount(int count);
+    int RowCount() const { return rows_.Count(); }
+    void SetRowCount(int count);
+    // Throws EInvalidGridOperation for a negative value or one not below the count.
+    int FixedCols() const { return cols_.fixed; }
+    void SetFixedCols(int count);
+    int FixedRows() const { return rows_.fixed; }
+    void SetFixedRows(int count);
+
+    // Setting a default size gives it to every column (or row).
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultRowHeight(int height);
+    int GridLineWidth() const { return cols_.line; }
+    void SetGridLineWidth(int width);
+
+    TGridOptions Options() const { return options_; }
+    void SetOptions(TGridOptions options);
+    TColor FixedColor() const { return fixedColor_; }
+    void SetFixedColor(TColor color);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle scrollBars);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+
+    // Throw EInvalidGridOperation for a cell, column or row outside the grid.
+    const std::string& Cells(int ACol, int ARow) const;
+    void SetCells(int ACol, int ARow, const std::string& text);
+    int ColWidths(int ACol) const;
+    void SetColWidths(int ACol, int width);
+    int RowHeights(int ARow) const;
+    void SetRowHeights(int ARow, int height);
+
+    // The current cell, always a scrolled (not fixed) one; setting it scrolls it
+    // into view.
+    int Col() const { return current_.X; }
+    void SetCol(int col) { MoveCurrent({col, current_.Y}, false); }
+    int Row() const { return current_.Y; }
+    void SetRow(int row) { MoveCurrent({current_.X, row}, false); }
+    // Drawn highlighted while the grid has the focus.
+    TGridRect Selection() const;
+
+    // The first scrolled column and row that show.
+    int LeftCol() const { return cols_.first; }
+    void SetLeftCol(int col);
+    int TopRow() const { return rows_.first; }
+    void SetTopRow(int row);
+    // How many scrolled columns or rows show whole.
+    int VisibleColCount();
+    int VisibleRowCount();
+
+    // The cell under a point of the client area; X and Y are -1 outside the cells.
+    TGridCoord MouseCoord(int X, int Y) const;
+    // The cell's area in client coordinates; empty when it is scrolled away.
+    TRect CellRect(int ACol, int ARow) const;
+
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // Moves the current cell for the arrow, page, Home and End keys; Key becomes
+    // 0 when the grid used it.
+    void KeyDown(uint16_t& Key, TShiftState Shift);
+    // Scrolls by rows (columns when horizontal); false when it could not move,
+    // so the wheel may scroll what holds the grid instead.
+    bool MouseWheel(int steps, bool horizontal);
+
+    // Performed by the backend: the extent of all cells, the scroll position
+    // kept within what the client area leaves, and painting.
+    int ContentWidth() const { return cols_.ContentExtent(); }
+    int ContentHeight() const { return rows_.ContentExtent(); }
+    int MaxLeftCol();
+    int MaxTopRow();
+    void KeepScrollInRange();
+    void PaintGrid(TPaintCanvas& canvas, const TRect& clientRect);
+
+protected:
+    std::unique_ptr<TWindowPeer> CreatePeer() override;
+    void FontChanged() override;
+
+private:
+    TStringGridPeer& GridPeer();
+    void Changed();
+    void Repaint();
+    void CheckCell(int ACol, int ARow) const;
+    void ResizeCells(int cols, int rows);
+    static uint64_t Key(int col, int row) { return uint64_t(uint32_t(row)) << 32 | uint32_t(col); }
+    void KeepCurrentInGrid();
+    void MoveCurrent(TGridCoord cell, bool extend);
+    bool IsSelected(int col, int row) const;
+    void PaintCell(TPaintCanvas& canvas, int col, int row, const TRect& rect);
+
+    TGridAxis cols_;
+    TGridAxis rows_;
+    // Only the cells that hold a text: a grid of many empty columns costs little.
+    std::unordered_map<uint64_t, std::string> cells_;
+    TGridCoord current_{1, 1};
+    TGridCoord anchor_{1, 1};
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
+    TColor fixedColor_ = clBtnFace;
+    TScrollStyle scrollBars_ = ssBoth;
+    TBorderStyle borderStyle_ = bsSingle;
+    bool selecting_ = false;
+    TStringGridPeer* gridPeer_ = nullptr;
+};
+
+std::unique_ptr<TStringGridPeer> CreateStringGridPeer(TStringGrid& grid);
+
+}  // namespace scrivet

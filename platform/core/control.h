@@ -1,0 +1,120 @@
+#pragma once
+// Controls: components with a parent window control, bounds, and the mouse
+// methods that the parent's dispatch performs.
+#include <string>
+
+#include <scrivet/platform/core/component.h>
+#include <scrivet/platform/graphics/font.h>
+#include <scrivet/platform/core/small_object_pool.h>
+#include <scrivet/platform/core/types.h>
+
+namespace scrivet {
+
+class TWinControl;
+class TPaintCanvas;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+    const char* ClassName() const override { return "TControl"; }
+
+    // Controls come and go a page at a time; they live in the small-object pool.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Release(p, size); }
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const
+    {
+        if (sizePending_) ResolvePendingSize();
+        return width_;
+    }
+    int Height() const
+    {
+        if (sizePending_) ResolvePendingSize();
+        return height_;
+    }
+    void SetLeft(int left) { SetBounds(left, top_, Width(), Height()); }
+    void SetTop(int top) { SetBounds(left_, top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, Height()); }
+    void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
+    // Bounds are kept within MaxCoordinate (platform/core/types.h).
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return {left_, top_, left_ + Width(), top_ + Height()}; }
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor color);
+
+    const TFont& Font() const { return font_; }
+    // Giving a control a font of its own ends its use of the parent's font.
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    void SetCaption(std::string&& caption);
+
+    // Repaints the control's area at the next paint.
+    void Invalidate();
+
+    bool IsWindowControl() const { return isWindowControl_; }
+
+    // Performed by the parent's mouse dispatch; positions are in the control's
+    // own coordinates.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void Click();
+    // Whether the second press of a double click makes a click on release too.
+    virtual bool ClicksOnEveryPress() const { return false; }
+    // Whether the parent hands mouse input at the point (in the control's own
+    // coordinates) to this control rather than to what lies beneath it.
+    virtual bool TakesMouseAt(int /*x*/, int /*y*/) const { return true; }
+
+    // Windowless controls draw themselves here, in their own coordinates.
+    virtual void Paint(TPaintCanvas& canvas);
+
+protected:
+    virtual void FontChanged();
+    virtual void CaptionChanged();
+    // A control that sizes itself marks its size stale and computes it when read.
+    void MarkSizePending() { sizePending_ = true; }
+    virtual void ComputePendingSize(int& width, int& height) const;
+
+    // Takes a font (its own or the one the parent hands down).
+    void AssignFont(const TFont& font);
+    friend class TWinControl;
+
+private:
+    void ResolvePendingSize() const;
+    // Out of the way of the common case, where every value is in range already.
+    [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
+
+    // The small fields come first, where they fill what the component leaves
+    // free: a page holds one control per word.
+    int left_ = 0;
+    int top_ = 0;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
+    TColor color_ = clBtnFace;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool parentFont_ = true;
+    mutable bool sizePending_ = false;
+    bool isWindowControl_ = false;
+    TWinControl* parent_ = nullptr;
+    TFont font_;
+    std::string caption_;
+};
+
+}  // namespace scrivet

@@ -1,0 +1,14 @@
+#pragma once
+// Windowless controls: painted by their parent, which also routes their mouse
+// input to them.
+#include <scrivet/platform/core/control.h>
+
+namespace scrivet {
+
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    const char* ClassName() const override { return "TGraphicControl"; }
+};
+
+}  // namespace scrivet

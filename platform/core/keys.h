@@ -1,0 +1,17 @@
+#pragma once
+// The platform's key codes for the keys that controls act on themselves.
+#include <cstdint>
+
+namespace scrivet {
+
+constexpr uint16_t VK_TAB = 0x09;
+constexpr uint16_t VK_PRIOR = 0x21;
+constexpr uint16_t VK_NEXT = 0x22;
+constexpr uint16_t VK_END = 0x23;
+constexpr uint16_t VK_HOME = 0x24;
+constexpr uint16_t VK_LEFT = 0x25;
+constexpr uint16_t VK_UP = 0x26;
+constexpr uint16_t VK_RIGHT = 0x27;
+constexpr uint16_t VK_DOWN = 0x28;
+
+}  // namespace scrivet

@@ -1,0 +1,57 @@
+#pragma once
+// The native side of a window control. The backend makes one for each window
+// control that needs a window; the control keeps the state, the peer mirrors it.
+#include <memory>
+#include <string>
+
+#include <scrivet/platform/graphics/font.h>
+#include <scrivet/platform/core/types.h>
+
+namespace scrivet {
+
+class TWindowPeer {
+public:
+    virtual ~TWindowPeer() = default;
+
+    // Bounds in the parent's client coordinates (or the screen's for a window
+    // without a parent).
+    virtual void SetBounds(int left, int top, int width, int height) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetParentPeer(TWindowPeer* parent) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual void SetColor(TColor color) = 0;
+    virtual void SetFont(const TFont& font) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Whether Tab and a click of the mouse give the window keyboard focus.
+    virtual void SetTabStop(bool tabStop) = 0;
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+
+    virtual void Invalidate(const TRect& clientRect) = 0;
+    virtual void InvalidateAll() = 0;
+    // The children's layout changed: scroll ranges and painting catch up before
+    // the next paint.
+    virtual void ScheduleLayout() = 0;
+
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+
+    // Writes what the window shows now, children included, as a PNG.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+// A window with scroll bars over its children's extent.
+class TScrollBoxPeer : public TWindowPeer {
+public:
+    // The extent of the content; the peer shows a bar where it does not fit.
+    virtual void SetScrollRanges(int horizontal, int vertical) = 0;
+    virtual void SetScrollPosition(int x, int y) = 0;
+};
+
+class TWinControl;
+class TScrollBox;
+
+std::unique_ptr<TWindowPeer> CreateWindowPeer(TWinControl& control);
+std::unique_ptr<TScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& control);
+
+}  // namespace scrivet

@@ -1,0 +1,71 @@
+#pragma once
+// Memory for small, numerous objects (a page holds one control per word): fixed
+// size classes with free lists, carved from large blocks that are kept for the
+// next page instead of going back to the system and faulting in again.
+#include <cstddef>
+#include <new>
+
+// Under AddressSanitizer a block on a free list is poisoned, so a use after
+// free or a second free of a pooled object is reported as for the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define SCRIVET_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCRIVET_POOL_POISONS 1
+#endif
+#endif
+#ifdef SCRIVET_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#define SCRIVET_POOL_POISON(p, size) ASAN_POISON_MEMORY_REGION(p, size)
+#define SCRIVET_POOL_UNPOISON(p, size) ASAN_UNPOISON_MEMORY_REGION(p, size)
+#else
+#define SCRIVET_POOL_POISON(p, size) ((void)(p), (void)(size))
+#define SCRIVET_POOL_UNPOISON(p, size) ((void)(p), (void)(size))
+#endif
+
+namespace scrivet {
+
+namespace SmallObjectPool {
+constexpr std::size_t Granularity = 16;
+constexpr std::size_t LargestPooled = 256;
+
+namespace Detail {
+struct FreeNode {
+    FreeNode* next;
+};
+constexpr std::size_t ClassCount = LargestPooled / Granularity;
+// Plain static storage, set up before any code runs and never torn down, so an
+// object freed during the program's exit still finds its list.
+extern FreeNode* freeLists[ClassCount];
+void Refill(std::size_t cls);
+constexpr std::size_t ClassOf(std::size_t size) { return (size + Granularity - 1) / Granularity - 1; }
+constexpr std::size_t SizeOfClass(std::size_t cls) { return (cls + 1) * Granularity; }
+}  // namespace Detail
+
+inline void* Allocate(std::size_t size)
+{
+    if (size == 0 || size > LargestPooled) return ::operator new(size);
+    const std::size_t cls = Detail::ClassOf(size);
+    if (!Detail::freeLists[cls]) Detail::Refill(cls);
+    Detail::FreeNode* node = Detail::freeLists[cls];
+    SCRIVET_POOL_UNPOISON(node, Detail::SizeOfClass(cls));
+    Detail::freeLists[cls] = node->next;
+    return node;
+}
+
+inline void Release(void* p, std::size_t size) noexcept
+{
+    if (!p) return;
+    if (size == 0 || size > LargestPooled) {
+        ::operator delete(p);
+        return;
+    }
+    auto* node = static_cast<Detail::FreeNode*>(p);
+    const std::size_t cls = Detail::ClassOf(size);
+    node->next = Detail::freeLists[cls];
+    Detail::freeLists[cls] = node;
+    SCRIVET_POOL_POISON(node, Detail::SizeOfClass(cls));
+}
+}  // namespace SmallObjectPool
+
+}  // namespace scrivet

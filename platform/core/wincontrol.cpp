@@ -1,0 +1,402 @@
+#include <scrivet/platform/core/wincontrol.h>
+
+#include <algorithm>
+#include <climits>
+
+#include <scrivet/platform/graphics/canvas.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/core/focus_chain.h>
+
+namespace scrivet {
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) { isWindowControl_ = true; }
+
+TWinControl::~TWinControl()
+{
+    *alive_ = false;
+    // Children first: their windows live inside ours.
+    DestroyControls();
+    peer_.reset();
+}
+
+TControl* TWinControl::Controls(int index) const
+{
+    if (index < 0 || index >= ControlCount())
+        throw EListError("Control index " + std::to_string(index) + " out of bounds");
+    return controls_[index];
+}
+
+TWindowPeer& TWinControl::Peer()
+{
+    if (!peer_) {
+        peer_ = CreatePeer();
+        peer_->SetFont(Font());
+        peer_->SetColor(Color());
+        peer_->SetCaption(Caption());
+        peer_->SetEnabled(Enabled());
+        peer_->SetTabStop(tabStop_);
+        if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
+        PushBoundsToPeer();
+        if (Parent()) peer_->SetVisible(Visible());
+        for (TWinControl* c : tabList_) c->Peer().SetParentPeer(peer_.get());
+        ApplyTabOrder();
+    }
+    return *peer_;
+}
+
+std::unique_ptr<TWindowPeer> TWinControl::CreatePeer() { return CreateWindowPeer(*this); }
+
+void TWinControl::PushBoundsToPeer()
+{
+    if (!peer_) return;
+    TPoint offset = Parent() ? Parent()->ScrollOffset() : TPoint{};
+    peer_->SetBounds(Left() - offset.x, Top() - offset.y, Width(), Height());
+}
+
+void TWinControl::SetParent(TWinControl* parent)
+{
+    TControl::SetParent(parent);
+    if (peer_) {
+        peer_->SetParentPeer(parent ? &parent->Peer() : nullptr);
+        PushBoundsToPeer();
+        peer_->SetVisible(Visible() && parent);
+    }
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent()) return -1;
+    const auto& list = Parent()->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    if (!Parent()) return;
+    auto& list = Parent()->tabList_;
+    std::erase(list, this);
+    order = std::clamp(order, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + order, this);
+    Parent()->ApplyTabOrder();
+}
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    if (peer_) peer_->SetTabStop(tabStop);
+}
+
+void TWinControl::SetFocus() { Peer().SetFocus(); }
+
+void TWinControl::ApplyTabOrder()
+{
+    if (!peer_) return;
+    std::vector<TWindowPeer*> chain;
+    for (TWinControl* c : tabList_) chain.push_back(&c->Peer());
+    ChainNativeFocus(chain);
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    PushBoundsToPeer();
+}
+
+void TWinControl::SetVisible(bool visible)
+{
+    TControl::SetVisible(visible);
+    if (peer_ && (Parent() || !visible)) peer_->SetVisible(visible);
+}
+
+void TWinControl::SetEnabled(bool enabled)
+{
+    TControl::SetEnabled(enabled);
+    if (peer_) peer_->SetEnabled(enabled);
+}
+
+void TWinControl::SetColor(TColor color)
+{
+    TControl::SetColor(color);
+    if (peer_) peer_->SetColor(color);
+}
+
+void TWinControl::FontChanged()
+{
+    if (peer_) peer_->SetFont(Font());
+    for (TControl* c : controls_)
+        if (c->ParentFont()) c->AssignFont(Font());
+}
+
+void TWinControl::CaptionChanged()
+{
+    if (peer_) peer_->SetCaption(Caption());
+}
+
+int TWinControl::ClientWidth() { return Peer().ClientWidth(); }
+int TWinControl::ClientHeight() { return Peer().ClientHeight(); }
+
+void TWinControl::Show()
+{
+    TControl::SetVisible(true);
+    Peer().SetVisible(true);
+}
+
+bool TWinControl::SaveScreenshot(const std::string& path)
+{
+    UpdateLayout();
+    return Peer().SaveScreenshot(path);
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    controls_.push_back(control);
+    control->parent_ = this;
+    if (control->IsWindowControl()) {
+        auto* win = static_cast<TWinControl*>(control);
+        tabList_.push_back(win);
+        if (peer_) {
+            win->Peer().SetParentPeer(peer_.get());
+            ApplyTabOrder();
+        }
+    }
+    ChildLayoutChanged();
+}
+
+void TWinControl::DestroyControls()
+{
+    std::vector<TControl*> doomed;
+    doomed.swap(controls_);
+    tabList_.clear();
+    capture_ = nullptr;
+    clickPending_ = false;
+    ChildLayoutChanged();
+    doomed_ = &doomed;
+    for (std::size_t i = doomed.size(); i-- > 0;) {
+        // A child may free siblings as it goes; those leave their slot empty.
+        TControl* child = doomed[i];
+        if (!child) continue;
+        doomed[i] = nullptr;
+        child->parent_ = nullptr;  // already out of the list
+        delete child;
+    }
+    doomed_ = nullptr;
+    // Keep the list's room for the next page.
+    if (controls_.empty()) {
+        doomed.clear();
+        controls_.swap(doomed);
+    }
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    if (doomed_) {
+        control->parent_ = nullptr;
+        auto slot = std::find(doomed_->rbegin(), doomed_->rend(), control);
+        if (slot != doomed_->rend()) {
+            *slot = nullptr;
+            return;
+        }
+    }
+    auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (it == controls_.rend()) return;
+    if (control->Visible() && RepaintsChildrenOneByOne()) InvalidateChild(*control);
+    if (it == controls_.rbegin())
+        controls_.pop_back();
+    else
+        controls_.erase(std::next(it).base());
+    control->parent_ = nullptr;
+    // Compared as controls: a window child leaving from its destructor is no
+    // longer a whole window control.
+    if (control->IsWindowControl())
+        std::erase_if(tabList_, [control](TWinControl* w) { return static_cast<TControl*>(w) == control; });
+    if (capture_ == control) {
+        capture_ = nullptr;
+        clickPending_ = false;
+    }
+    ChildLayoutChanged();
+}
+
+void TWinControl::RepaintAllLater()
+{
+    if (repaintAllPending_ || !peer_) return;
+    repaintAllPending_ = true;
+    peer_->ScheduleLayout();
+    peer_->InvalidateAll();
+}
+
+void TWinControl::UpdateLayout() { repaintAllPending_ = false; }
+
+void TWinControl::InvalidateChild(const TControl& child)
+{
+    if (repaintAllPending_ || !peer_) return;
+    TPoint offset = ScrollOffset();
+    TRect r = child.BoundsRect();
+    peer_->Invalidate({r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y});
+}
+
+void TWinControl::ChildBoundsChanged(const TControl& child)
+{
+    if (child.IsWindowControl()) {
+        extentDirty_ = true;
+        RepaintAllLater();
+        return;
+    }
+    ChildLayoutChanged();
+}
+
+void TWinControl::ChildVisibilityChanged(const TControl& child)
+{
+    extentDirty_ = true;
+    if (peer_ && !repaintAllPending_) peer_->ScheduleLayout();
+    InvalidateChild(child);
+}
+
+void TWinControl::RebuildIndex() const
+{
+    for (auto& band : bands_) band.clear();
+    tall_.clear();
+    int minTop = INT_MAX;
+    int maxBottom = INT_MIN;
+    long long windowless = 0;
+    for (TControl* c : controls_) {
+        if (c->IsWindowControl()) continue;
+        ++windowless;
+        minTop = std::min(minTop, c->Top());
+        maxBottom = std::max(maxBottom, c->Top() + c->Height());
+    }
+    indexDirty_ = false;
+    if (minTop > maxBottom) return;
+    bandOrigin_ = minTop;
+    const long long span = static_cast<long long>(maxBottom) - minTop;
+    bandHeight_ = BandHeight;
+    while (span / bandHeight_ + 1 > 2 * windowless + 1024) bandHeight_ *= 2;
+    long long bandCount = span / bandHeight_ + 1;
+    if (bandCount > static_cast<long long>(bands_.size())) bands_.resize(static_cast<size_t>(bandCount));
+    for (int i = 0; i < static_cast<int>(controls_.size()); ++i) {
+        const TControl* c = controls_[i];
+        if (c->IsWindowControl()) continue;
+        long long first = (static_cast<long long>(c->Top()) - minTop) / bandHeight_;
+        long long last = (static_cast<long long>(c->Top()) + std::max(c->Height(), 1) - 1 - minTop) / bandHeight_;
+        if (last - first >= MaxBandsPerControl) {
+            tall_.push_back(i);
+            continue;
+        }
+        for (long long b = first; b <= last; ++b) bands_[static_cast<size_t>(b)].push_back(i);
+    }
+}
+
+std::vector<int> TWinControl::CandidatesIn(const TRect& area) const
+{
+    if (indexDirty_) RebuildIndex();
+    std::vector<int> found(tall_);
+    if (!bands_.empty() && area.bottom > area.top) {
+        long long first = std::max<long long>(0, (static_cast<long long>(area.top) - bandOrigin_) / bandHeight_);
+        long long last = std::min<long long>(static_cast<long long>(bands_.size()) - 1,
+                                             (static_cast<long long>(area.bottom) - 1 - bandOrigin_) / bandHeight_);
+        if (area.bottom - 1 < bandOrigin_) last = -1;
+        for (long long b = first; b <= last; ++b) {
+            const auto& band = bands_[static_cast<size_t>(b)];
+            found.insert(found.end(), band.begin(), band.end());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint point) const
+{
+    std::vector<int> candidates = CandidatesIn({point.x, point.y, point.x + 1, point.y + 1});
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        TControl* c = controls_[static_cast<size_t>(*it)];
+        if (c->Visible() && c->Enabled() && c->BoundsRect().Contains(point) &&
+            c->TakesMouseAt(point.x - c->Left(), point.y - c->Top()))
+            return c;
+    }
+    return nullptr;
+}
+
+TRect TWinControl::ChildExtent() const
+{
+    if (extentDirty_) {
+        TRect e;
+        for (const TControl* c : controls_) {
+            if (!c->Visible()) continue;
+            e.right = std::max(e.right, c->Left() + c->Width());
+            e.bottom = std::max(e.bottom, c->Top() + c->Height());
+        }
+        extent_ = e;
+        extentDirty_ = false;
+    }
+    return extent_;
+}
+
+void TWinControl::PaintControls(TPaintCanvas& canvas, const TRect& clientRect)
+{
+    TPoint offset = ScrollOffset();
+    TRect area{clientRect.left + offset.x, clientRect.top + offset.y, clientRect.right + offset.x,
+               clientRect.bottom + offset.y};
+    for (int i : CandidatesIn(area)) {
+        TControl* c = controls_[static_cast<size_t>(i)];
+        if (!c->Visible()) continue;
+        TRect r = c->BoundsRect();
+        if (!r.Intersects(area)) continue;
+        canvas.BeginControl({r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y});
+        c->Paint(canvas);
+        canvas.EndControl();
+    }
+}
+
+void TWinControl::MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y)
+{
+    TPoint offset = ScrollOffset();
+    TPoint p{x + offset.x, y + offset.y};
+    std::shared_ptr<bool> alive = alive_;
+    switch (message) {
+    case TMouseMessage::Press:
+    case TMouseMessage::DoublePress: {
+        TControl* target = capture_ ? capture_ : ControlAtPos(p);
+        if (message == TMouseMessage::DoublePress) shift.Include(ssDouble);
+        if (!target) {
+            MouseDown(button, shift, x, y);
+            return;
+        }
+        capture_ = target;
+        // A single left press becomes a click when it is released over the
+        // control; the second press of a double click only for a control that
+        // counts every press.
+        clickPending_ = button == mbLeft && (message == TMouseMessage::Press || target->ClicksOnEveryPress());
+        target->MouseDown(button, shift, p.x - target->Left(), p.y - target->Top());
+        return;
+    }
+    case TMouseMessage::Release: {
+        TControl* target = capture_;
+        if (!target) {
+            MouseUp(button, shift, x, y);
+            return;
+        }
+        TPoint local{p.x - target->Left(), p.y - target->Top()};
+        bool click = clickPending_ && button == mbLeft &&
+                     TRect{0, 0, target->Width(), target->Height()}.Contains(local);
+        clickPending_ = false;
+        if (click) {
+            target->Click();
+            // The handler may have freed the control, or this window with it.
+            if (!*alive || capture_ != target) return;
+        }
+        capture_ = nullptr;
+        target->MouseUp(button, shift, local.x, local.y);
+        return;
+    }
+    case TMouseMessage::Move: {
+        TControl* target = capture_ ? capture_ : ControlAtPos(p);
+        if (target)
+            target->MouseMove(shift, p.x - target->Left(), p.y - target->Top());
+        else
+            MouseMove(shift, x, y);
+        return;
+    }
+    }
+}
+
+}  // namespace scrivet

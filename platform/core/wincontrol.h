@@ -1,0 +1,134 @@
+#pragma once
+// Window controls: controls with a native window and a list of child controls.
+// Windowless children are painted by their parent and get their mouse input
+// from the parent's one mouse entry.
+#include <memory>
+#include <vector>
+
+#include <scrivet/platform/core/control.h>
+#include <scrivet/platform/core/peer.h>
+
+namespace scrivet {
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+    const char* ClassName() const override { return "TWinControl"; }
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const;
+    // Frees every child control, the last first, telling the window once.
+    void DestroyControls();
+
+
+    // The place among the parent's window controls when focus moves by Tab:
+    // 0 for the first, -1 without a parent. Setting it moves the control there
+    // (kept within the list) and shifts the others.
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    // Whether Tab stops at the control and a click gives it keyboard focus.
+    // Controls that take typing or a press (memo, button) are tab stops; a
+    // plain window and a scroll box are not.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+    // Gives the control keyboard focus, tab stop or not.
+    void SetFocus();
+    bool Focused() const { return peer_ && peer_->Focused(); }
+    // The child window controls, in tab order.
+    const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
+
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetColor(TColor color) override;
+
+    bool HandleAllocated() const { return peer_ != nullptr; }
+    TWindowPeer& Peer();
+
+    virtual int ClientWidth();
+    virtual int ClientHeight();
+    // Where the client area's origin lies in the children's coordinates.
+    virtual TPoint ScrollOffset() const { return {0, 0}; }
+
+    // Shows a window without a parent (or any window) and its children.
+    void Show();
+    bool SaveScreenshot(const std::string& path);
+
+    // The one way in for mouse input; the position is in client coordinates.
+    void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
+
+    // The topmost visible, enabled windowless child that takes the mouse at a
+    // point in the children's coordinates, or none.
+    TControl* ControlAtPos(TPoint point) const;
+    // The smallest rectangle round the visible children.
+    TRect ChildExtent() const;
+
+    // False while the whole window repaints anyway (or has no window yet), so
+    // the children need not report their own areas.
+    bool RepaintsChildrenOneByOne() const { return peer_ && !repaintAllPending_; }
+
+    // Performed by the backend: paints the windowless children that meet a part
+    // of the client area.
+    void PaintControls(TPaintCanvas& canvas, const TRect& clientRect);
+    // Performed by the backend before a paint when a layout was scheduled.
+    virtual void UpdateLayout();
+    // Moves the native window to the control's bounds, less the parent's scroll.
+    void PushBoundsToPeer();
+
+protected:
+    virtual std::unique_ptr<TWindowPeer> CreatePeer();
+    void FontChanged() override;
+    void CaptionChanged() override;
+    // Called whenever children come, go, move or change visibility.
+    void ChildLayoutChanged()
+    {
+        indexDirty_ = true;
+        extentDirty_ = true;
+        if (!repaintAllPending_ && peer_) RepaintAllLater();
+    }
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void InvalidateChild(const TControl& child);
+    void ChildBoundsChanged(const TControl& child);
+    void ChildVisibilityChanged(const TControl& child);
+    void RepaintAllLater();
+    void RebuildIndex() const;
+    std::vector<int> CandidatesIn(const TRect& area) const;
+
+    void ApplyTabOrder();
+
+    std::vector<TControl*> controls_;
+    // The window children in the order focus visits them.
+    std::vector<TWinControl*> tabList_;
+    std::unique_ptr<TWindowPeer> peer_;
+    // Set to false when the control is destroyed, so a dispatch that called out
+    // into a handler can tell whether it may go on.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    TControl* capture_ = nullptr;
+    // While DestroyControls runs: the children still to free.
+    std::vector<TControl*>* doomed_ = nullptr;
+    bool clickPending_ = false;
+    bool repaintAllPending_ = false;
+    bool tabStop_ = false;
+
+    // Windowless children bucketed by bands of rows, so painting and hit-testing
+    // look only at what lies near the area asked for. A page far taller than
+    // its children need gets taller bands, so the index stays in proportion
+    // to the children, not to the page's height.
+    static constexpr int BandHeight = 128;
+    static constexpr int MaxBandsPerControl = 256;
+    mutable int bandHeight_ = BandHeight;
+    mutable std::vector<std::vector<int>> bands_;
+    mutable std::vector<int> tall_;
+    mutable int bandOrigin_ = 0;
+    mutable bool indexDirty_ = true;
+    mutable TRect extent_;
+    mutable bool extentDirty_ = true;
+};
+
+}  // namespace scrivet

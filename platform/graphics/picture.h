@@ -1,0 +1,56 @@
+#pragma once
+// A picture loaded from a file: a bitmap or an icon, with its own size. The
+// kind is chosen by the file name's extension; the pixels are decoded by the
+// backend and shared by copies.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace scrivet {
+
+// The decoded pixels, owned by the backend.
+struct TPictureImage;
+
+enum class TGraphicKind : uint8_t { Bitmap, Icon };
+
+// A file whose header claims more than this is refused before any pixel is
+// decoded: a side longer than MaxPictureSide, or more than MaxPictureBytes once
+// decoded at four bytes a pixel.
+constexpr int MaxPictureSide = 16384;
+constexpr int64_t MaxPictureBytes = int64_t{256} << 20;
+
+class TPicture {
+public:
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return !image_; }
+
+    // "BMP" for a bitmap, "ICO" for an icon, without regard to case; any other
+    // extension throws EInvalidGraphic, and so does a file that does not read
+    // as that kind (truncated, corrupt, or too large by its header). A file
+    // that cannot be opened throws EFOpenError. On failure the picture keeps
+    // what it held.
+    void LoadFromFile(const std::string& fileName);
+
+    const std::shared_ptr<const TPictureImage>& Image() const { return image_; }
+
+    // Called whenever the picture changes.
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+private:
+    std::shared_ptr<const TPictureImage> image_;
+    int width_ = 0;
+    int height_ = 0;
+    std::function<void()> onChange_;
+};
+
+// The kind a file name's extension names (the text after the last dot of the
+// name's last part), or none.
+bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind);
+
+// Performed by the backend: decodes the file as that kind, within the bounds.
+std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind, int& width,
+                                                       int& height);
+
+}  // namespace scrivet

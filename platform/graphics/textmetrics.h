@@ -1,0 +1,34 @@
+#pragma once
+// The one measuring facility: label sizing, TextWidth and drawing all go through
+// it, so measured and drawn text agree to the pixel.
+//
+// Text is UTF-8; a byte that does not begin a valid UTF-8 sequence stands for
+// the Windows-1252 character of that code.
+#include <string>
+#include <string_view>
+
+#include <scrivet/platform/graphics/font.h>
+
+namespace scrivet {
+
+constexpr int DefaultFontSize = 10;
+// The desktop's default interface face.
+std::string DefaultFontName();
+
+// The face for a name, height and style, counted as held by the caller until
+// it calls ReleaseFontFace. Faces nobody holds are kept for reuse, the most
+// recently released IdleFacesKept of them; older ones are freed.
+const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style);
+void RetainFontFace(const TFontFace& face);
+void ReleaseFontFace(const TFontFace& face);
+constexpr int IdleFacesKept = 128;
+// How many faces exist, held or idle.
+int FontFaceCount();
+
+int TextWidth(const TFont& font, std::string_view text);
+// Height of a line of text in the font: ascent plus descent.
+int TextHeight(const TFont& font);
+// Distance from the top of a line to its baseline.
+int TextAscent(const TFont& font);
+
+}  // namespace scrivet

@@ -1,0 +1,24 @@
+#pragma once
+// Named files as stored pages and settings expect them: they were written for
+// file names that ignore case. A relative name is taken from the process's
+// current directory.
+#include <fstream>
+#include <string>
+
+namespace scrivet {
+
+// The name under which the regular file called fileName exists: fileName itself
+// when a file is spelled exactly so; otherwise the one file in the same folder
+// whose name equals the last part of fileName without regard to ASCII case (the
+// folder part is used as written). Empty when there is none, or more than one
+// such file to choose from.
+std::string ResolveFileName(const std::string& fileName);
+
+// True when ResolveFileName finds a file.
+bool FileExists(const std::string& fileName);
+
+// The file ResolveFileName finds, opened for reading in binary; a failed stream
+// when there is none.
+std::ifstream OpenFile(const std::string& fileName);
+
+}  // namespace scrivet

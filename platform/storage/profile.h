@@ -1,0 +1,47 @@
+#pragma once
+// Reading of profile (INI) files: [section] lines and key=value lines.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace scrivet {
+
+// The largest profile file read; a larger one reads as missing.
+constexpr std::size_t MaxProfileFileSize = 256 * 1024;
+
+// The sections and keys of a profile file's text. Section and key names match
+// without regard to ASCII case; names and values are trimmed, and a value
+// enclosed in matching quotes loses them. Only the first section of a name is
+// searched and the first of repeated keys wins. Lines starting with ';' or '#'
+// are comments; a UTF-8 byte order mark and CRLF line ends are accepted.
+class TProfile {
+public:
+    explicit TProfile(std::string_view text = {});
+    // The value, or nullptr when the section or the key is missing.
+    const std::string* Find(std::string_view section, std::string_view key) const;
+
+private:
+    struct Section {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> entries;
+    };
+    std::vector<Section> sections_;
+};
+
+// Copies the value of Key in Section of FileName, or Default when the file,
+// the section or the key is missing, into Buffer: at most BufferSize - 1
+// bytes, then a NUL. Returns the number of bytes copied, the NUL not counted.
+// Trailing blanks of Default are dropped. The file is found as ResolveFileName
+// (platform/storage/files.h) finds it; a file that is not a regular file, or is larger
+// than MaxProfileFileSize, reads as missing.
+//
+// The file is looked at afresh at every call, but parsed again only when it
+// changed: its identity, size and times are compared with the last read, and
+// while its last change is too recent for its time stamp to tell a later one
+// apart, its bytes are compared too.
+int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,
+                            char* Buffer, int BufferSize, const std::string& FileName);
+
+}  // namespace scrivet
