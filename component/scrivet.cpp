@@ -45,12 +45,16 @@ void TScrivet::SetSelectEnable(bool value)
 void TScrivet::ClearContents()
 {
     DestroyControls();
+    lineStarts_.clear();
+    itemNotes_.clear();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 }  // namespace scrivet

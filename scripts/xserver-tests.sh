@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the demonstration program's end-to-end tests on a real X server, with
-# input that goes through the server. Without a display it starts a virtual
-# one (Xvfb) for the run and stops it afterwards. Screenshots land in the build
-# folder's artefacts.
+# input that goes through the server, then the demo read by a real
+# accessibility client. Without a display it starts a virtual one (Xvfb) for
+# the run and stops it afterwards. Screenshots land in the build folder's
+# artefacts.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
@@ -22,3 +23,5 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n 1 "$number_file")"
 fi
 timeout 180 "$build/tests/scrivet_xserver_tests"
+# The demo read and pressed by a real accessibility client.
+timeout 180 bash "$root/tests/xserver/accessibility.sh" "$build/demo/scrivet_demo"

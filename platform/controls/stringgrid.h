@@ -58,6 +58,7 @@ class TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(TComponent* owner);
     const char* ClassName() const override { return "TStringGrid"; }
+    TAccessibleInfo AccessibleInfo() const override { return {.role = TAccessibleRole::Table, .name = AccessibleName()}; }
 
     // A count below 1 becomes 1; a count at or below its fixed count lowers the
     // fixed count to one less than the new count.

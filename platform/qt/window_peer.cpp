@@ -1,9 +1,12 @@
 #include <scrivet/platform/qt/window_peer.h>
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <unordered_map>
 
+#include <scrivet/platform/qt/accessible.h>
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
 #include <scrivet/platform/qt/text_engine.h>
@@ -24,10 +27,28 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 
 QFont ToQFont(const TFont& font) { return font.Face().font; }
 
-QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget) {}
+namespace {
+std::unordered_map<const QObject*, QtWindowPeer*>& PeersByWidget()
+{
+    static std::unordered_map<const QObject*, QtWindowPeer*> peers;
+    return peers;
+}
+}  // namespace
+
+QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget), registered_(widget)
+{
+    if (widget) PeersByWidget()[widget] = this;
+}
+
+QtWindowPeer* QtWindowPeer::FromWidget(const QObject* widget)
+{
+    auto found = PeersByWidget().find(widget);
+    return found == PeersByWidget().end() ? nullptr : found->second;
+}
 
 QtWindowPeer::~QtWindowPeer()
 {
+    PeersByWidget().erase(registered_);
     control_ = nullptr;
     if (!widget_) return;
     widget_->hide();
@@ -75,6 +96,16 @@ void QtWindowPeer::SetTabStop(bool tabStop)
     // A window is reached by Tab and by a click, or by neither; a click on one
     // that is no tab stop leaves focus where it was.
     if (widget_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void QtWindowPeer::SetAccessibleName(const std::string& name)
+{
+    if (widget_) widget_->setAccessibleName(DecodeText(name));
+}
+
+void QtWindowPeer::NotifyAccessible(TAccessibleEvent event, const TControl* item)
+{
+    if (widget_ && control_ && QAccessible::isActive()) AnnounceAccessible(*this, event, item);
 }
 
 void QtWindowPeer::SetFocus()
