@@ -56,9 +56,12 @@ TEST_F(HostilePageTest, MissingNamesInALargeFolderListItOncePerPage)
     Build(lines);
     EXPECT_EQ(Count<TSIIcon>(), 10000);
     EXPECT_EQ(Captions(), std::vector<std::string>(10000, "[Picture]"));
+    int withGlyph = 0;
     for (int i = 0; i < box.ControlCount(); ++i) {
-        if (auto* icon = dynamic_cast<TSIIcon*>(box.Controls(i))) ASSERT_TRUE(icon->Glyph().Empty());
+        const auto* icon = dynamic_cast<TSIIcon*>(box.Controls(i));
+        withGlyph += icon && !icon->Glyph().Empty();
     }
+    EXPECT_EQ(withGlyph, 0);
     EXPECT_TRUE(Messages().empty());
 }
 
