@@ -27,24 +27,7 @@ using namespace bitmap_files;
 namespace {
 namespace fs = std::filesystem;
 
-// An RLE8 bitmap of that size that ends its data at once: a kilobyte that
-// decodes to every pixel.
-std::string TinyRle8(int side)
-{
-    Bitmap b;
-    b.width = side;
-    b.height = side;
-    b.bits = 8;
-    b.compression = Compression::Rle8;
-    b.palette = {0x204080, 0xF0E0D0};
-    const std::string pixels("\x10\x01\x00\x01", 4);
-    const std::string body = InfoAndPixels(b, side, pixels);
-    std::string s = "BM";
-    Put32(s, 14 + static_cast<uint32_t>(body.size()));
-    Put32(s, 0);
-    Put32(s, 14 + 40 + 8);
-    return s + body;
-}
+std::string TinyRle8(int side) { return EndedRle8(side, side); }
 
 std::string Plain(int side)
 {
@@ -91,6 +74,12 @@ std::map<std::string, Probe> Probes()
                                 Write("small.bmp", Plain(4));
                             },
                             [] { return std::vector<std::string>{"{picture=small.bmp}", "{sound=ding.wav}"}; }, 10};
+    // The largest glyph that loads, on every paint.
+    probes["glyph-1024"] = {[] {
+                                Write("sound", TinyRle8(1024));
+                                Write("small.bmp", Plain(4));
+                            },
+                            [] { return std::vector<std::string>{"{picture=small.bmp}", "{sound=ding.wav}"}; }, 1000};
     probes["table-32767x1"] = {{}, [] { return Tables(1, 1); }};
     probes["table-32767x1-x10"] = {{}, [] { return Tables(10, 1); }};
     probes["table-32767x1-x2000"] = {{}, [] { return Tables(2000, 1); }};
