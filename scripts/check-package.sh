@@ -21,6 +21,14 @@ for folder in platform/core platform/controls platform/graphics platform/storage
   [ -f "$prefix/include/scrivet/$folder/$(ls "$root/$folder" | grep -m1 '\.h$')" ] || fail "no headers in $folder"
 done
 
+# The icons' glyphs, which the installed renderer takes for a page without its own.
+for glyph in sound hidden; do
+  cmp -s "$root/glyphs/$glyph" "$prefix/share/scrivet/$glyph" || fail "share/scrivet/$glyph is not installed"
+done
+printf '%s\n' '{sound=bell.wav} {hidden=text}' >"$check/icons.txt"
+"$prefix/bin/scrivet-render" "$check/icons.txt" --dump -o "$check/icons.png" >"$check/icons.dump"
+[ "$(grep -c 'glyph=32x16' "$check/icons.dump")" = 2 ] || fail "the installed renderer shows no glyphs"
+
 # Every installed header compiles by itself with only the package's flags.
 cflags="$(pkg-config --cflags scrivet)"
 (cd "$prefix/include" && find scrivet -name '*.h' | sort) >"$check/headers"

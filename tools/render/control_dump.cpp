@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <scrivet/platform/controls/speedbutton.h>
 #include <scrivet/platform/controls/stringgrid.h>
 #include <scrivet/platform/core/control.h>
 #include <scrivet/platform/storage/properties.h>
@@ -79,10 +80,14 @@ std::string DumpControl(const TControl& control)
 {
     const TFont& font = control.Font();
     const auto* grid = dynamic_cast<const TStringGrid*>(&control);
+    const auto* button = dynamic_cast<const TSpeedButton*>(&control);
+    const std::string glyph =
+        button ? " glyph=" + std::to_string(button->Glyph().Width()) + "x" + std::to_string(button->Glyph().Height())
+               : "";
     return std::string(control.ClassName()) + " left=" + std::to_string(control.Left()) +
            " top=" + std::to_string(control.Top()) + " width=" + std::to_string(control.Width()) +
            " height=" + std::to_string(control.Height()) + " caption=" + Quoted(control.Caption()) +
            " font=" + Quoted(font.Name()) + "," + std::to_string(font.Size()) + "," + StyleText(font.Style()) + "," +
            ColorText(font.Color()) + " color=" + ColorText(control.Color()) +
-           " visible=" + (control.Visible() ? "True" : "False") + (grid ? GridText(*grid) : "");
+           " visible=" + (control.Visible() ? "True" : "False") + glyph + (grid ? GridText(*grid) : "");
 }
