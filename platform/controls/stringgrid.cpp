@@ -318,6 +318,11 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift)
     }
     MoveCurrent(to, Shift.Contains(ssShift));
     Key = 0;
+    if (Parent()) {
+        const int border = borderStyle_ == bsSingle ? 1 : 0;
+        TRect cell = CellRect(current_.X, current_.Y);
+        Parent()->ShowChildArea(*this, {cell.left + border, cell.top + border, cell.right + border, cell.bottom + border});
+    }
 }
 
 bool TStringGrid::MouseWheel(int steps, bool horizontal)

@@ -129,7 +129,8 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     // Moves the current cell for the arrow, page, Home and End keys; Key becomes
     // 0 when the grid used it.
-    void KeyDown(uint16_t& Key, TShiftState Shift);
+    // The page that holds the grid is asked to show the new current cell.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
     // Scrolls by rows (columns when horizontal); false when it could not move,
     // so the wheel may scroll what holds the grid instead.
     bool MouseWheel(int steps, bool horizontal);

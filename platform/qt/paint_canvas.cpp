@@ -74,4 +74,14 @@ void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
     painter_.drawImage(QPoint(rect.left, rect.top), ImageAtSize(*picture.Image(), size));
 }
 
+void QtPaintCanvas::DrawFocusRect(const TRect& rect)
+{
+    if (rect.Width() < 2 || rect.Height() < 2) return;
+    painter_.save();
+    painter_.setPen(QPen(palette_.color(QPalette::WindowText), 1, Qt::DotLine));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+    painter_.restore();
+}
+
 }  // namespace scrivet
