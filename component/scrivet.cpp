@@ -10,6 +10,7 @@ TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
     SetLeftMargin(10);
     SetLineHeight(16);
     SetSelectEnable(true);
+    SetTabStop(true);
     nonSelColor_ = clBtnFace;
     selColor_ = clWhite;
     lines_ = std::make_unique<TStringList>();

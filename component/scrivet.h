@@ -92,6 +92,15 @@ public:
     // The left indentation in force during a content pass.
     int16_t FIndent = 0;
 
+    // A press anywhere on the box gives it the focus.
+    void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y) override;
+    // Scrolling keys while the box has the focus.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
+
+protected:
+    // The pointing hand over what a click acts on, the arrow elsewhere.
+    TCursor CursorOver(const TControl* child) const override;
+
 private:
     friend class TContentPass;
     std::unique_ptr<TStringList> lines_;
