@@ -35,12 +35,9 @@ TWindowPeer& TWinControl::Peer()
         peer_->SetCaption(Caption());
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
-<<<<<<< HEAD
         if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
-=======
         shownCursor_ = Cursor();
         peer_->SetCursor(shownCursor_);
->>>>>>> main
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
         PushBoundsToPeer();
         if (Parent()) peer_->SetVisible(Visible());
@@ -94,7 +91,6 @@ void TWinControl::SetTabStop(bool tabStop)
 
 void TWinControl::SetFocus() { Peer().SetFocus(); }
 
-<<<<<<< HEAD
 void TWinControl::SetAccessibleName(std::string name)
 {
     accessibleName_ = std::move(name);
@@ -105,7 +101,8 @@ void TWinControl::NotifyAccessible(TAccessibleEvent event, const TControl* item)
 {
     if (event == TAccessibleEvent::TextChanged) ++accessibleGeneration_;
     if (peer_) peer_->NotifyAccessible(event, item);
-=======
+}
+
 void TWinControl::FocusMessage(bool focused)
 {
     std::shared_ptr<bool> alive = alive_;
@@ -140,7 +137,6 @@ void TWinControl::CursorChanged()
 TCursor TWinControl::CursorOver(const TControl* child) const
 {
     return child && child->Cursor() != crDefault ? child->Cursor() : Cursor();
->>>>>>> main
 }
 
 void TWinControl::ApplyTabOrder()

@@ -146,12 +146,9 @@ private:
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
-<<<<<<< HEAD
     unsigned accessibleGeneration_ = 0;
     std::string accessibleName_;
-=======
     TCursor shownCursor_ = crDefault;
->>>>>>> main
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing
     // look only at what lies near the area asked for. A page far taller than

@@ -1,20 +1,14 @@
 #include <scrivet/platform/qt/window_peer.h>
 
-<<<<<<< HEAD
 #include <QAccessible>
-=======
 #include <QKeyEvent>
->>>>>>> main
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <unordered_map>
 
-<<<<<<< HEAD
 #include <scrivet/platform/qt/accessible.h>
-=======
 #include <scrivet/platform/core/keys.h>
->>>>>>> main
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
 #include <scrivet/platform/qt/text_engine.h>
@@ -35,7 +29,6 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 
 QFont ToQFont(const TFont& font) { return font.Face().font; }
 
-<<<<<<< HEAD
 namespace {
 std::unordered_map<const QObject*, QtWindowPeer*>& PeersByWidget()
 {
@@ -44,16 +37,6 @@ std::unordered_map<const QObject*, QtWindowPeer*>& PeersByWidget()
 }
 }  // namespace
 
-QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget), registered_(widget)
-{
-    if (widget) PeersByWidget()[widget] = this;
-}
-
-QtWindowPeer* QtWindowPeer::FromWidget(const QObject* widget)
-{
-    auto found = PeersByWidget().find(widget);
-    return found == PeersByWidget().end() ? nullptr : found->second;
-=======
 uint16_t KeyCodeFrom(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint16_t>('A' + (qtKey - Qt::Key_A));
@@ -93,9 +76,17 @@ Qt::CursorShape ToQtCursor(TCursor cursor)
 }
 }  // namespace
 
-QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget)
+QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget)
+    : control_(&control), widget_(widget), registered_(widget)
 {
+    PeersByWidget()[widget] = this;
     widget->installEventFilter(&focusWatch_);
+}
+
+QtWindowPeer* QtWindowPeer::FromWidget(const QObject* widget)
+{
+    auto found = PeersByWidget().find(widget);
+    return found == PeersByWidget().end() ? nullptr : found->second;
 }
 
 bool QtWindowPeer::FocusWatch::eventFilter(QObject*, QEvent* event)
@@ -105,7 +96,6 @@ bool QtWindowPeer::FocusWatch::eventFilter(QObject*, QEvent* event)
         peer_.RunEvent([in](TWinControl& control) { control.FocusMessage(in); });
     }
     return false;
->>>>>>> main
 }
 
 QtWindowPeer::~QtWindowPeer()
