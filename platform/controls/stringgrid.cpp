@@ -39,12 +39,21 @@ TStringGridPeer& TStringGrid::GridPeer()
 
 void TStringGrid::Changed()
 {
-    if (HandleAllocated()) gridPeer_->GridChanged();
+    if (updating_ > 0) changedWhileUpdating_ = true;
+    else if (HandleAllocated()) gridPeer_->GridChanged();
 }
 
 void TStringGrid::Repaint()
 {
-    if (HandleAllocated()) gridPeer_->InvalidateAll();
+    if (updating_ > 0) changedWhileUpdating_ = true;
+    else if (HandleAllocated()) gridPeer_->InvalidateAll();
+}
+
+void TStringGrid::EndUpdate()
+{
+    if (updating_ == 0 || --updating_ > 0 || !changedWhileUpdating_) return;
+    changedWhileUpdating_ = false;
+    Changed();
 }
 
 void TStringGrid::FontChanged()

@@ -96,6 +96,11 @@ public:
     int RowHeights(int ARow) const;
     void SetRowHeights(int ARow, int height);
 
+    // Between BeginUpdate and the matching EndUpdate the window is told of no
+    // change; EndUpdate tells it once of all of them.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     // The current cell, always a scrolled (not fixed) one; setting it scrolls it
     // into view.
     int Col() const { return current_.X; }
@@ -168,6 +173,8 @@ private:
     TScrollStyle scrollBars_ = ssBoth;
     TBorderStyle borderStyle_ = bsSingle;
     bool selecting_ = false;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
     TStringGridPeer* gridPeer_ = nullptr;
 };
 
