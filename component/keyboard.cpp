@@ -24,11 +24,20 @@ void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
     const int line = LineHeight();
     const int page = std::max(1, ClientHeight() - line);
     switch (Key) {
+    case VK_TAB:
+        if (!StepFocusedItem(!Shift.Contains(ssShift))) return;
+        break;
+    case VK_RETURN:
+        if (!ClickFocusedItem()) return;
+        break;
     case VK_UP: vert.SetPosition(vert.Position() - line); break;
     case VK_DOWN: vert.SetPosition(vert.Position() + line); break;
     case VK_PRIOR: vert.SetPosition(vert.Position() - page); break;
     case VK_NEXT: vert.SetPosition(vert.Position() + page); break;
-    case VK_SPACE: vert.SetPosition(vert.Position() + (Shift.Contains(ssShift) ? -page : page)); break;
+    case VK_SPACE:
+        if (ClickFocusedItem()) break;
+        vert.SetPosition(vert.Position() + (Shift.Contains(ssShift) ? -page : page));
+        break;
     case VK_HOME: vert.SetPosition(0); break;
     case VK_END: vert.SetPosition(MaxCoordinate); break;
     case VK_LEFT: horz.SetPosition(horz.Position() - line); break;

@@ -45,6 +45,7 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
+    focusedItem_ = -1;
     DestroyControls();
     lineStarts_.clear();
     itemNotes_.clear();

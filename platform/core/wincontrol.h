@@ -110,6 +110,8 @@ protected:
     // Repaints everything at the next paint, so many children can change at
     // once without each reporting its own area.
     void RepaintAllLater();
+    // False once the control is destroyed: for code that calls out to a handler.
+    std::shared_ptr<const bool> AliveFlag() const { return alive_; }
     void FontChanged() override;
     void CaptionChanged() override;
     // Called whenever children come, go, move or change visibility.
