@@ -58,6 +58,8 @@ public:
     // texts while shown) and its items. Built on demand, once per page.
     TAccessibleInfo AccessibleInfo() const override;
     const TAccessibleText* AccessibleText() override;
+    // The item the keyboard cursor is on while the box has the focus.
+    const TControl* AccessibleFocus() const override;
     // Tells a reader what a placed rule, frame or picture is; the pass notes
     // them as it places them.
     void NoteAccessibleItem(const TControl& item, TAccessibleInfo info);

@@ -81,15 +81,7 @@ public:
         default: return QAccessible::NoRole;
         }
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.invisible = !info_.visible;
-        s.expandable = info_.expandable;
-        s.expanded = info_.expandable && info_.expanded;
-        s.collapsed = info_.expandable && !info_.expanded;
-        return s;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ActionInterface && info_.pressable) return static_cast<QAccessibleActionInterface*>(this);
@@ -146,6 +138,20 @@ public:
     {
         for (int i = 0; i < childCount(); ++i)
             if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+
+    const TControl* FocusedControl() const
+    {
+        TWinControl* control = Control();
+        return control ? control->AccessibleFocus() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const TControl* focused = FocusedControl();
+        if (!focused || !Sync()) return nullptr;
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+            if (items_[i].control == focused) return child(i);
         return nullptr;
     }
 
@@ -411,6 +417,18 @@ private:
 bool PageItem::isValid() const { return doc_.IsCurrent(generation_); }
 QWindow* PageItem::window() const { return doc_.window(); }
 QAccessibleInterface* PageItem::parent() const { return const_cast<PageDocument*>(&doc_); }
+QAccessible::State PageItem::state() const
+{
+    QAccessible::State s;
+    s.invisible = !info_.visible;
+    s.focusable = info_.pressable;
+    s.focused = doc_.FocusedControl() == control_;
+    s.expandable = info_.expandable;
+    s.expanded = info_.expandable && info_.expanded;
+    s.collapsed = info_.expandable && !info_.expanded;
+    return s;
+}
+
 QRect PageItem::rect() const { return isValid() ? doc_.ScreenRect(ToQRect(control_->BoundsRect())) : QRect(); }
 
 void PageItem::doAction(const QString& name)
@@ -509,7 +527,12 @@ void InstallAccessibleFactory()
 void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TControl* item)
 {
     if (event == TAccessibleEvent::Focus && !item) {
-        QAccessibleEvent focus(peer.Widget(), QAccessible::Focus);
+        // The window's own focused part (a grid's current cell), or the window.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(peer.Widget());
+        QAccessibleInterface* focused = window ? window->focusChild() : nullptr;
+        if (!focused) focused = window;
+        if (!focused) return;
+        QAccessibleEvent focus(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
         return;
     }
