@@ -19,6 +19,10 @@ void TScrivet::MouseMessage(TMouseMessage message, TMouseButton button, TShiftSt
 
 void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
 {
+    if (Shift.Contains(ssCtrl) && ZoomKey(Key)) {
+        Key = 0;
+        return;
+    }
     TControlScrollBar& vert = VertScrollBar();
     TControlScrollBar& horz = HorzScrollBar();
     const int line = LineHeight();

@@ -47,6 +47,7 @@ void TScrivet::ClearContents()
 {
     focusedItem_ = -1;
     DestroyControls();
+    pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
@@ -56,6 +57,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
