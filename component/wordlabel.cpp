@@ -17,6 +17,7 @@ void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TCo
     selectEnable_ = ASelectEnable;
     SetColor(nonSelColor_);
     SetTransparent(true);
+    SetCursor(crHandPoint);
 }
 
 bool TSILabel::Selected() const { return Color() == selColor_ && !Transparent(); }
@@ -31,6 +32,7 @@ void TSILabel::SetSelected(bool value)
         SetTransparent(true);
         SetColor(nonSelColor_);
     }
+    if (Parent()) Parent()->NotifyAccessible(TAccessibleEvent::SelectionChanged, this);
 }
 
 void TSILabel::Click()
