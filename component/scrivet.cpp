@@ -51,12 +51,16 @@ void TScrivet::ClearContents()
     ++page_;
     lineStarts_.clear();
     DestroyControls();
+    lineStarts_.clear();
+    itemNotes_.clear();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 }  // namespace scrivet

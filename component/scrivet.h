@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <scrivet/platform/controls/scrollbox.h>
@@ -68,6 +69,15 @@ public:
     int PlaceSoundIcon(const std::string& FileName, int Left, int Top);
     int PlaceHiddenText(const std::string& Text, int Left, int Top, int16_t Group, const TFont& Font);
 
+    // What a screen reader reads: the page's words in reading order (one space
+    // between the words of a markup line, a line break between lines, hidden
+    // texts while shown) and its items. Built on demand, once per page.
+    TAccessibleInfo AccessibleInfo() const override;
+    const TAccessibleText* AccessibleText() override;
+    // Tells a reader what a placed rule, frame or picture is; the pass notes
+    // them as it places them.
+    void NoteAccessibleItem(const TControl& item, TAccessibleInfo info);
+
     // The width of the text column for frames: Width less twice FIndent less 10.
     int MaxWidth() const { return Width() - 2 * FIndent - 10; }
 
@@ -127,7 +137,13 @@ private:
     void OfferSelection();
     void OpenContextMenu();
 
+    friend class TContentPass;
     std::unique_ptr<TStringList> lines_;
+    // The child index at which each markup line's controls begin.
+    std::vector<int> lineStarts_;
+    std::unordered_map<const TControl*, TAccessibleInfo> itemNotes_;
+    std::unique_ptr<TAccessibleText> accessibleText_;
+    unsigned accessibleTextBuiltFor_ = 0;
     int16_t leftMargin_ = 0;
     int16_t topMargin_ = 0;
     int16_t lineHeight_ = 0;
