@@ -49,7 +49,6 @@ void TScrivet::ClearContents()
     pressedWord_ = -1;
     anchorWord_ = -1;
     ++page_;
-    lineStarts_.clear();
     DestroyControls();
     lineStarts_.clear();
     itemNotes_.clear();

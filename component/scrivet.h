@@ -128,7 +128,6 @@ protected:
     void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
 
 private:
-    friend class TContentPass;
     bool StepFocusedItem(bool forward);
     bool ClickFocusedItem();
     // The child index of a word label that a press may start or end a range
@@ -157,7 +156,6 @@ private:
     TFullBMPPathEvent fullBMPPathPrompt_;
     // The child index of the keyboard cursor's item; -1 for none.
     int focusedItem_ = -1;
-    std::vector<int> lineStarts_;
     // Counts pages, so a press can tell whether a handler rebuilt the page.
     unsigned page_ = 0;
     // Child indexes of the word a left press went to, and of the last one
