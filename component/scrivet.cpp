@@ -46,6 +46,10 @@ void TScrivet::SetSelectEnable(bool value)
 void TScrivet::ClearContents()
 {
     focusedItem_ = -1;
+    pressedWord_ = -1;
+    anchorWord_ = -1;
+    foundFirst_ = foundLast_ = -1;
+    ++page_;
     DestroyControls();
     pageBuilt_ = false;
     lineStarts_.clear();

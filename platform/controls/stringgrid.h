@@ -156,6 +156,7 @@ private:
     void CheckCell(int ACol, int ARow) const;
     void ResizeCells(int cols, int rows);
     static uint64_t Key(int col, int row) { return uint64_t(uint32_t(row)) << 32 | uint32_t(col); }
+    static void StartAfterFixed(TGridAxis& axis, int& current, int& anchor, int fixed);
     void KeepCurrentInGrid();
     void MoveCurrent(TGridCoord cell, bool extend);
     bool IsSelected(int col, int row) const;
