@@ -175,11 +175,24 @@ public:
         QAccessibleTextUpdateEvent event(object(), 0, old, text_);
         QAccessible::updateAccessibility(&event);
     }
-    void SelectionChanged(const TControl* item)
+    // A range selected at once changes many words: the reader hears once,
+    // after the change, of the selection as it then is.
+    void SelectionChanged()
     {
-        const int run = RunOf(item);
-        if (run < 0) return;
-        QAccessibleTextSelectionEvent event(object(), starts_[run], starts_[run + 1]);
+        if (selectionPending_) return;
+        selectionPending_ = true;
+        // Asked for again when it is time: the interface may be gone by then.
+        QTimer::singleShot(0, object(), [widget = object()] {
+            auto* doc = dynamic_cast<PageDocument*>(QAccessible::queryAccessibleInterface(widget));
+            if (doc) doc->AnnounceSelection();
+        });
+    }
+    void AnnounceSelection()
+    {
+        selectionPending_ = false;
+        const auto ranges = Selections();
+        const auto range = ranges.empty() ? std::pair<int, int>{0, 0} : ranges.front();
+        QAccessibleTextSelectionEvent event(object(), range.first, range.second);
         QAccessible::updateAccessibility(&event);
     }
     void ItemEvent(const TControl* item, bool stateChange)
@@ -412,6 +425,7 @@ private:
     // Items of old pages not yet deleted.
     std::vector<QAccessible::Id> retired_;
     mutable std::unordered_map<const TControl*, int> runOf_;
+    bool selectionPending_ = false;
 };
 
 bool PageItem::isValid() const { return doc_.IsCurrent(generation_); }
@@ -540,7 +554,7 @@ void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TContr
     if (!doc) return;
     switch (event) {
     case TAccessibleEvent::TextChanged: doc->PageChanged(); break;
-    case TAccessibleEvent::SelectionChanged: doc->SelectionChanged(item); break;
+    case TAccessibleEvent::SelectionChanged: doc->SelectionChanged(); break;
     case TAccessibleEvent::ItemStateChanged: doc->ItemEvent(item, true); break;
     case TAccessibleEvent::Focus: doc->ItemEvent(item, false); break;
     }
