@@ -46,6 +46,9 @@ void TScrivet::SetSelectEnable(bool value)
 void TScrivet::ClearContents()
 {
     focusedItem_ = -1;
+    pressedWord_ = -1;
+    anchorWord_ = -1;
+    ++page_;
     DestroyControls();
     lineStarts_.clear();
     itemNotes_.clear();

@@ -42,6 +42,22 @@ public:
     std::vector<std::string> SelectedWords() const;
     // Deselects every selected word of the page.
     void ClearSelection();
+    // Selects every word of the page (as far as each word allows it).
+    void SelectAll();
+    // Selects every word from one child to another (child indexes, in either
+    // order, both included).
+    void SelectRange(int from, int to);
+    // The selected words as copying puts them on the clipboard: the words of
+    // one markup line joined by one space, one line break between markup
+    // lines; the tables and shown hidden texts from the first selected word to
+    // the last (from the page's start or to its end when its first or last
+    // word is selected) come with them, a table's rows as fields joined by tabs.
+    std::string SelectedText() const;
+    // Puts SelectedText on the clipboard (and the desktop's selection); with
+    // nothing selected, the clipboard stays as it was.
+    void CopySelection();
+    // Where each markup line's children begin among the box's children.
+    const std::vector<int>& LineStarts() const { return lineStarts_; }
 
     // Brings the entry point marker with that number into view.
     void ScrollToEntryPoint(int16_t Number);
@@ -116,6 +132,11 @@ protected:
 private:
     bool StepFocusedItem(bool forward);
     bool ClickFocusedItem();
+    // The child index of a word label that a press may start or end a range
+    // on; -1 for anything else.
+    int WordIndexAt(TPoint point) const;
+    void OfferSelection();
+    void OpenContextMenu();
 
     friend class TContentPass;
     std::unique_ptr<TStringList> lines_;
@@ -137,6 +158,14 @@ private:
     TFullBMPPathEvent fullBMPPathPrompt_;
     // The child index of the keyboard cursor's item; -1 for none.
     int focusedItem_ = -1;
+    // Counts pages, so a press can tell whether a handler rebuilt the page.
+    unsigned page_ = 0;
+    // Child indexes of the word a left press went to, and of the last one
+    // pressed without Shift (where Shift and a click extend from); -1 for none.
+    int pressedWord_ = -1;
+    int anchorWord_ = -1;
+    // Whether the pointer moved with the left button held since that press.
+    bool dragged_ = false;
 };
 
 }  // namespace scrivet
