@@ -48,6 +48,7 @@ void TScrivet::ClearContents()
     focusedItem_ = -1;
     pressedWord_ = -1;
     anchorWord_ = -1;
+    foundFirst_ = foundLast_ = -1;
     ++page_;
     DestroyControls();
     lineStarts_.clear();

@@ -17,6 +17,12 @@ namespace scrivet {
 
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
 
+// How FindText and FindCount compare: by default letters match either case
+// (ASCII and Latin-1), a word of the text may be part of a word of the page,
+// and a find goes on forwards.
+enum TFindOption : uint8_t { foMatchCase, foWholeWord, foBackwards };
+using TFindOptions = TSet<TFindOption>;
+
 using TWordClickEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, const std::string& TheWord)>;
 using TIconClickEvent = std::function<void(TComponent* Sender, TSIIconType Kind, const std::string& FileName)>;
@@ -56,6 +62,19 @@ public:
     // Puts SelectedText on the clipboard (and the desktop's selection); with
     // nothing selected, the clipboard stays as it was.
     void CopySelection();
+    // Finds the next place, after the last one found, where the words of text
+    // stand on the page in that order, going round the page once; marks it
+    // with the find highlight and scrolls it into view with two lines above.
+    // False (and no mark) when the page holds none.
+    bool FindText(const std::string& text, TFindOptions options = {});
+    // How many places FindText could find.
+    int FindCount(const std::string& text, TFindOptions options = {}) const;
+    // Removes the find highlight; the next find starts from the page's start.
+    void ClearFind();
+    // The child indexes of the words the find highlight marks; -1 for none.
+    int FoundFirst() const { return foundFirst_; }
+    int FoundLast() const { return foundLast_; }
+
     // Where each markup line's children begin among the box's children.
     const std::vector<int>& LineStarts() const { return lineStarts_; }
 
@@ -126,7 +145,9 @@ protected:
     void ChildEntered(TWinControl& child) override;
     void DoEnter() override;
     void DoExit() override;
-    // The keyboard cursor's frame.
+    // The find highlight behind the found words, the keyboard cursor's frame
+    // over its item.
+    void PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect) override;
     void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
 
 private:
@@ -166,6 +187,9 @@ private:
     int anchorWord_ = -1;
     // Whether the pointer moved with the left button held since that press.
     bool dragged_ = false;
+    // The words the last find marked.
+    int foundFirst_ = -1;
+    int foundLast_ = -1;
 };
 
 }  // namespace scrivet
