@@ -1,6 +1,8 @@
 #pragma once
 // The layout box: a scroll box that builds a page of word labels and other items
-// from lines of brace markup.
+// from lines of brace markup. Like the rest of the library it is used from the
+// user-interface thread only (see application.h): Lines, SetContents and every
+// property there, its events and FullBMPPathPrompt called there.
 #include <cstdint>
 #include <functional>
 #include <memory>
