@@ -24,12 +24,11 @@ std::string SettingsFileName()
     return (slash == std::string::npos ? std::string() : exe.substr(0, slash + 1)) + "DRAVENTO.INI";
 }
 
-int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
+int PlaceWord(std::string_view Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
               TScrivet& Box)
 {
-    auto* label = new TSILabel(&Box);
-    label->InitWordLabel(&Box, Text, Box.SelColor(), Box.NonSelColor(), Box.SelectEnable());
-    label->SetFont(Font);
+    // Made whole before it joins the box, which then hears of it once.
+    auto* label = new TSILabel(Box, Text, Font);
     int width = label->Width();
     int limit = Box.Width() - Box.FIndent - Box.LeftMargin() - 10;
     int left = X;
@@ -38,8 +37,8 @@ int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const
         Y = AdvanceCoordinate(Y, LineHeight);
         X = Box.FIndent;
     }
-    label->SetBounds(left, Y, width, label->Height());
     label->SetTag(Tag);
+    label->ShowOnPage(Box, left, Y);
     return width;
 }
 

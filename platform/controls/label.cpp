@@ -41,6 +41,12 @@ TAccelText StripAccelChar(const std::string& caption)
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { MarkSizePending(); }
 
+TLabel::TLabel(TComponent* owner, const TFont& font, std::string caption)
+    : TGraphicControl(owner, font, std::move(caption))
+{
+    MarkSizePending();
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;

@@ -23,6 +23,10 @@ public:
     void Paint(TPaintCanvas& canvas) override;
 
 protected:
+    // A label that starts with a font of its own and its caption, sized to them
+    // when its size is first read.
+    TLabel(TComponent* owner, const TFont& font, std::string caption);
+
     void FontChanged() override;
     void CaptionChanged() override;
     void ComputePendingSize(int& width, int& height) const override;

@@ -6,6 +6,25 @@ namespace scrivet {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
+TControl::TControl(TComponent* owner, const TFont& font, std::string caption)
+    : TComponent(owner), parentFont_(false), font_(font), caption_(std::move(caption))
+{
+}
+
+void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, int height)
+{
+    if (parent_ || !(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]] {
+        SetParent(&parent);
+        return SetBounds(left, top, width, height);
+    }
+    sizePending_ = false;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    parent.InsertControl(this);
+}
+
 TControl::~TControl()
 {
     if (parent_) parent_->RemoveControl(this);

@@ -85,6 +85,13 @@ public:
     virtual void Paint(TPaintCanvas& canvas);
 
 protected:
+    // Controls made by the thousand (the words of a page) start with a font of
+    // their own and their caption, and join their parent once their bounds are
+    // known: the state the setters leave one by one, with one notice to the
+    // parent instead of one per setter.
+    TControl(TComponent* owner, const TFont& font, std::string caption);
+    void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
+
     virtual void FontChanged();
     virtual void CaptionChanged();
     // A control that sizes itself marks its size stale and computes it when read.
