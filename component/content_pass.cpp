@@ -166,10 +166,20 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else {
             // The rest of the word goes in at once, up to the next space, bar or brace.
-            std::size_t end = static_cast<size_t>(CharPos);
+            const std::size_t start = static_cast<size_t>(CharPos - 1);
+            std::size_t end = start + 1;
             while (end < LineText.size() && !EndsWord(LineText[end])) ++end;
-            WordBuf.append(LineText, static_cast<size_t>(CharPos - 1), end - static_cast<size_t>(CharPos - 1));
-            CharPos = static_cast<int>(end);
+            if (WordBuf.empty() && end < LineText.size() && LineText[end] != '{') {
+                // The usual word, whole between two ends: placed from the line
+                // itself, and its end handled here.
+                CharPos = static_cast<int>(end) + 1;
+                CurX += PlaceWord(std::string_view(LineText).substr(start, end - start), CurX, CurY, CurLineHeight,
+                                  TextCanvas->Font(), 0, Box);
+                if (LineText[end] == ' ') CurX += SpaceWidth();
+            } else {
+                WordBuf.append(LineText, start, end - start);
+                CharPos = static_cast<int>(end);
+            }
         }
         ++CharPos;
     }
