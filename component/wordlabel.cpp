@@ -7,20 +7,12 @@ namespace scrivet {
 
 TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
 
-namespace {
 // Most words have no underscore, and their caption is the word itself.
-std::string WordCaption(std::string_view word)
-{
-    return word.find('_') == std::string_view::npos ? std::string(word) : ReplaceChar(word, '_', ' ');
-}
-}  // namespace
-
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
-    : TLabel(&box, font, WordCaption(word)), selColor_(box.SelColor()), nonSelColor_(box.NonSelColor()),
-      selectEnable_(box.SelectEnable())
+    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : ReplaceChar(word, '_', ' '),
+             box.NonSelColor(), true),
+      selColor_(box.SelColor()), nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
 {
-    SetColor(nonSelColor_);
-    SetTransparent(true);
 }
 
 void TSILabel::ShowOnPage(TScrivet& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }

@@ -3,6 +3,7 @@
 // the size of its caption; an ampersand marks the next character as the
 // accelerator (shown underlined), and two ampersands show one.
 #include <string>
+#include <string_view>
 
 #include <scrivet/platform/core/graphiccontrol.h>
 
@@ -23,15 +24,17 @@ public:
     void Paint(TPaintCanvas& canvas) override;
 
 protected:
-    // A label that starts with a font of its own and its caption, sized to them
-    // when its size is first read.
-    TLabel(TComponent* owner, const TFont& font, std::string caption);
+    // A label that starts with a font of its own, its caption and colour, sized
+    // to them at once.
+    TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
 
     void FontChanged() override;
     void CaptionChanged() override;
     void ComputePendingSize(int& width, int& height) const override;
 
 private:
+    int CaptionWidth() const;
+
     bool autoSize_ = true;
     bool transparent_ = false;
     bool showAccelChar_ = true;

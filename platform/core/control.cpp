@@ -6,8 +6,8 @@ namespace scrivet {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
-TControl::TControl(TComponent* owner, const TFont& font, std::string caption)
-    : TComponent(owner), parentFont_(false), font_(font), caption_(std::move(caption))
+TControl::TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
+    : TComponent(owner), color_(color), parentFont_(false), font_(font), caption_(caption)
 {
 }
 
@@ -17,11 +17,9 @@ void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, i
         SetParent(&parent);
         return SetBounds(left, top, width, height);
     }
-    sizePending_ = false;
     left_ = left;
     top_ = top;
-    width_ = width;
-    height_ = height;
+    TakeSize(width, height);
     parent.InsertControl(this);
 }
 
