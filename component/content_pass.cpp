@@ -1,5 +1,7 @@
 #include <scrivet/component/content_pass.h>
 
+#include <array>
+
 #include <scrivet/component/colornames.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/settings.h>
@@ -13,8 +15,33 @@ namespace scrivet {
 namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
 
-// The characters the scanner stops at inside a word.
-constexpr bool EndsWord(char c) { return c == ' ' || c == '|' || c == '{'; }
+// What the scanner needs to know of a byte inside a word: whether it ends the
+// word, and whether it keeps the word from being its own caption (an
+// underscore shows as a space, an ampersand marks an accelerator).
+enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2 };
+constexpr std::array<uint8_t, 256> ByteClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (unsigned char c : {' ', '|', '{'}) classes[c] = EndsWord;
+    for (unsigned char c : {'_', '&'}) classes[c] = ChangesCaption;
+    return classes;
+}();
+uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
+
+// Wraps the label when it does not fit, and shows it on the page.
+int PlaceLabel(TSILabel* label, int& X, int& Y, int16_t LineHeight, int16_t Tag, TScrivet& Box)
+{
+    int width = label->Width();
+    int limit = Box.Width() - Box.FIndent - Box.LeftMargin() - 10;
+    int left = X;
+    if (X + width > limit) {
+        left = Box.FIndent;
+        Y = AdvanceCoordinate(Y, LineHeight);
+        X = Box.FIndent;
+    }
+    label->SetTag(Tag);
+    label->ShowOnPage(Box, left, Y);
+    return width;
+}
 }
 
 std::string SettingsFileName()
@@ -28,18 +55,7 @@ int PlaceWord(std::string_view Text, int& X, int& Y, int16_t LineHeight, const T
               TScrivet& Box)
 {
     // Made whole before it joins the box, which then hears of it once.
-    auto* label = new TSILabel(Box, Text, Font);
-    int width = label->Width();
-    int limit = Box.Width() - Box.FIndent - Box.LeftMargin() - 10;
-    int left = X;
-    if (X + width > limit) {
-        left = Box.FIndent;
-        Y = AdvanceCoordinate(Y, LineHeight);
-        X = Box.FIndent;
-    }
-    label->SetTag(Tag);
-    label->ShowOnPage(Box, left, Y);
-    return width;
+    return PlaceLabel(new TSILabel(Box, Text, Font), X, Y, LineHeight, Tag, Box);
 }
 
 TContentPass::TContentPass(TScrivet& box) : Box(box) {}
@@ -168,13 +184,22 @@ void TContentPass::ScanLine()
             // The rest of the word goes in at once, up to the next space, bar or brace.
             const std::size_t start = static_cast<size_t>(CharPos - 1);
             std::size_t end = start + 1;
-            while (end < LineText.size() && !EndsWord(LineText[end])) ++end;
+            uint8_t seen = ClassOf(c);
+            for (; end < LineText.size(); ++end) {
+                const uint8_t byteClass = ClassOf(LineText[end]);
+                if (byteClass == EndsWord) break;
+                seen |= byteClass;
+            }
             if (WordBuf.empty() && end < LineText.size() && LineText[end] != '{') {
                 // The usual word, whole between two ends: placed from the line
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
-                CurX += PlaceWord(std::string_view(LineText).substr(start, end - start), CurX, CurY, CurLineHeight,
-                                  TextCanvas->Font(), 0, Box);
+                const std::string_view word = std::string_view(LineText).substr(start, end - start);
+                if (seen == PlainByte)
+                    CurX += PlaceLabel(new TSILabel(Box, word, TextCanvas->Font(), TSILabel::AsIs), CurX, CurY,
+                                       CurLineHeight, 0, Box);
+                else
+                    CurX += PlaceWord(word, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
                 if (LineText[end] == ' ') CurX += SpaceWidth();
             } else {
                 WordBuf.append(LineText, start, end - start);

@@ -15,6 +15,12 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
 {
 }
 
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar), selColor_(box.SelColor()),
+      nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
+{
+}
+
 void TSILabel::ShowOnPage(TScrivet& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
 
 void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,

@@ -18,6 +18,9 @@ public:
     // InitWordLabel shows it, the box's colours and selection flag, and a copy
     // of font; it joins the box with ShowOnPage once its place is known.
     TSILabel(TScrivet& box, std::string_view word, const TFont& font);
+    // The same for a word that is its own caption: no underscore, no ampersand.
+    enum TAsIs { AsIs };
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs);
     void ShowOnPage(TScrivet& box, int left, int top);
     const char* ClassName() const override { return "TSILabel"; }
 

@@ -47,6 +47,13 @@ TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, T
     TakeSize(CaptionWidth(), TextHeight(Font()));
 }
 
+TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
+               TNoAccelChar)
+    : TGraphicControl(owner, font, caption, color), transparent_(transparent)
+{
+    TakeSize(TextWidth(Font(), caption.empty() ? std::string_view(" ") : caption), TextHeight(Font()));
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;

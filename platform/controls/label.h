@@ -27,6 +27,10 @@ protected:
     // A label that starts with a font of its own, its caption and colour, sized
     // to them at once.
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
+    // The same for a caption the caller knows holds no ampersand, measured as it stands.
+    enum TNoAccelChar { NoAccelChar };
+    TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
+           TNoAccelChar);
 
     void FontChanged() override;
     void CaptionChanged() override;
