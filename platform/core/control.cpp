@@ -48,11 +48,12 @@ void TControl::SetBounds(int left, int top, int width, int height)
     sizePending_ = false;  // an explicit size wins over a pending auto-size
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     Invalidate();
+    const TRect before{left_, top_, left_ + width_, top_ + height_};
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (parent_) parent_->ChildBoundsChanged(*this);
+    if (parent_) parent_->ChildBoundsChanged(*this, before);
 }
 
 void TControl::SetVisible(bool visible)
@@ -129,9 +130,10 @@ void TControl::ResolvePendingSize() const
     ComputePendingSize(w, h);
     if (w == width_ && h == height_) return;
     if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
+    const TRect before{left_, top_, left_ + width_, top_ + height_};
     width_ = w;
     height_ = h;
-    if (parent_) parent_->ChildBoundsChanged(*this);
+    if (parent_) parent_->ChildBoundsChanged(*this, before);
 }
 
 void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}

@@ -81,11 +81,11 @@ protected:
     virtual std::unique_ptr<TWindowPeer> CreatePeer();
     void FontChanged() override;
     void CaptionChanged() override;
-    // Called whenever children come, go, move or change visibility.
+    // Called whenever children come, go, move or change visibility; the extent
+    // is kept apart (see KeepExtentWith and LoseFromExtent).
     void ChildLayoutChanged()
     {
         indexDirty_ = true;
-        extentDirty_ = true;
         if (!repaintAllPending_ && peer_) RepaintAllLater();
     }
 
@@ -94,11 +94,16 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
-    void ChildBoundsChanged(const TControl& child);
+    void ChildBoundsChanged(const TControl& child, const TRect& before);
     void ChildVisibilityChanged(const TControl& child);
     void RepaintAllLater();
     void RebuildIndex() const;
     std::vector<int> CandidatesIn(const TRect& area) const;
+    // The extent follows the children as they come and grow, so a page built
+    // child by child is never walked again for it; only a visible child that
+    // shrinks or leaves from its edge makes it stale.
+    void KeepExtentWith(const TRect& r);
+    void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
 
@@ -128,7 +133,7 @@ private:
     mutable int bandOrigin_ = 0;
     mutable bool indexDirty_ = true;
     mutable TRect extent_;
-    mutable bool extentDirty_ = true;
+    mutable bool extentDirty_ = false;
 };
 
 }  // namespace scrivet
