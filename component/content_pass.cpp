@@ -9,6 +9,7 @@
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
 
@@ -105,10 +106,14 @@ void TContentPass::Run()
     TMessageFlood flood(MessagesShownPerPass, [](int held) {
         return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
     });
+    // Names of missing glyphs and pictures look in memory after the first.
+    TFolderListingScope listings;
     ApplyStandardSection();
     SetUp();
     const int lineCount = Box.Lines().Count();
+    Box.lineStarts_.reserve(static_cast<size_t>(lineCount));
     for (LineIndex = 0; LineIndex < lineCount; ++LineIndex) {
+        Box.lineStarts_.push_back(Box.ControlCount());
         PrepareLine(Box.Lines()[LineIndex]);
         if (InTable && IsTableRow()) {
             if (TableRows) TableRows->Add(LineText);

@@ -10,6 +10,7 @@ TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
     SetLeftMargin(10);
     SetLineHeight(16);
     SetSelectEnable(true);
+    SetTabStop(true);
     nonSelColor_ = clBtnFace;
     selColor_ = clWhite;
     lines_ = std::make_unique<TStringList>();
@@ -44,13 +45,21 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
+    focusedItem_ = -1;
+    pressedWord_ = -1;
+    anchorWord_ = -1;
+    ++page_;
     DestroyControls();
+    lineStarts_.clear();
+    itemNotes_.clear();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 }  // namespace scrivet

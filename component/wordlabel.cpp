@@ -33,6 +33,7 @@ void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TCo
     selectEnable_ = ASelectEnable;
     SetColor(nonSelColor_);
     SetTransparent(true);
+    SetCursor(crHandPoint);
 }
 
 bool TSILabel::Selected() const { return Color() == selColor_ && !Transparent(); }
@@ -47,6 +48,7 @@ void TSILabel::SetSelected(bool value)
         SetTransparent(true);
         SetColor(nonSelColor_);
     }
+    if (Parent()) Parent()->NotifyAccessible(TAccessibleEvent::SelectionChanged, this);
 }
 
 void TSILabel::Click()

@@ -39,12 +39,21 @@ TStringGridPeer& TStringGrid::GridPeer()
 
 void TStringGrid::Changed()
 {
-    if (HandleAllocated()) gridPeer_->GridChanged();
+    if (updating_ > 0) changedWhileUpdating_ = true;
+    else if (HandleAllocated()) gridPeer_->GridChanged();
 }
 
 void TStringGrid::Repaint()
 {
-    if (HandleAllocated()) gridPeer_->InvalidateAll();
+    if (updating_ > 0) changedWhileUpdating_ = true;
+    else if (HandleAllocated()) gridPeer_->InvalidateAll();
+}
+
+void TStringGrid::EndUpdate()
+{
+    if (updating_ == 0 || --updating_ > 0 || !changedWhileUpdating_) return;
+    changedWhileUpdating_ = false;
+    Changed();
 }
 
 void TStringGrid::FontChanged()
@@ -67,21 +76,30 @@ void TStringGrid::ResizeCells(int cols, int rows)
 void TStringGrid::SetColCount(int count)
 {
     count = std::max(count, 1);
-    if (count <= cols_.fixed) cols_.fixed = count - 1;
+    if (count <= cols_.fixed) StartAfterFixed(cols_, current_.X, anchor_.X, count - 1);
     ResizeCells(count, RowCount());
 }
 
 void TStringGrid::SetRowCount(int count)
 {
     count = std::max(count, 1);
-    if (count <= rows_.fixed) rows_.fixed = count - 1;
+    if (count <= rows_.fixed) StartAfterFixed(rows_, current_.Y, anchor_.Y, count - 1);
     ResizeCells(ColCount(), count);
+}
+
+void TStringGrid::StartAfterFixed(TGridAxis& axis, int& current, int& anchor, int fixed)
+{
+    // A new fixed count starts that direction again at its first scrolled cell,
+    // both the view and the current cell: a grid whose first column becomes
+    // ordinary opens showing it.
+    axis.fixed = fixed;
+    axis.first = current = anchor = fixed;
 }
 
 void TStringGrid::SetFixedCols(int count)
 {
     if (count < 0 || count >= ColCount()) throw EInvalidGridOperation("Fixed column count must be less than column count");
-    cols_.fixed = count;
+    StartAfterFixed(cols_, current_.X, anchor_.X, count);
     KeepCurrentInGrid();
     Changed();
 }
@@ -89,7 +107,7 @@ void TStringGrid::SetFixedCols(int count)
 void TStringGrid::SetFixedRows(int count)
 {
     if (count < 0 || count >= RowCount()) throw EInvalidGridOperation("Fixed row count must be less than row count");
-    rows_.fixed = count;
+    StartAfterFixed(rows_, current_.Y, anchor_.Y, count);
     KeepCurrentInGrid();
     Changed();
 }
@@ -309,6 +327,11 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift)
     }
     MoveCurrent(to, Shift.Contains(ssShift));
     Key = 0;
+    if (Parent()) {
+        const int border = borderStyle_ == bsSingle ? 1 : 0;
+        TRect cell = CellRect(current_.X, current_.Y);
+        Parent()->ShowChildArea(*this, {cell.left + border, cell.top + border, cell.right + border, cell.bottom + border});
+    }
 }
 
 bool TStringGrid::MouseWheel(int steps, bool horizontal)

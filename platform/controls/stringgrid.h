@@ -58,6 +58,7 @@ class TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(TComponent* owner);
     const char* ClassName() const override { return "TStringGrid"; }
+    TAccessibleInfo AccessibleInfo() const override { return {.role = TAccessibleRole::Table, .name = AccessibleName()}; }
 
     // A count below 1 becomes 1; a count at or below its fixed count lowers the
     // fixed count to one less than the new count.
@@ -96,6 +97,11 @@ public:
     int RowHeights(int ARow) const;
     void SetRowHeights(int ARow, int height);
 
+    // Between BeginUpdate and the matching EndUpdate the window is told of no
+    // change; EndUpdate tells it once of all of them.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     // The current cell, always a scrolled (not fixed) one; setting it scrolls it
     // into view.
     int Col() const { return current_.X; }
@@ -124,7 +130,8 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     // Moves the current cell for the arrow, page, Home and End keys; Key becomes
     // 0 when the grid used it.
-    void KeyDown(uint16_t& Key, TShiftState Shift);
+    // The page that holds the grid is asked to show the new current cell.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
     // Scrolls by rows (columns when horizontal); false when it could not move,
     // so the wheel may scroll what holds the grid instead.
     bool MouseWheel(int steps, bool horizontal);
@@ -149,6 +156,7 @@ private:
     void CheckCell(int ACol, int ARow) const;
     void ResizeCells(int cols, int rows);
     static uint64_t Key(int col, int row) { return uint64_t(uint32_t(row)) << 32 | uint32_t(col); }
+    static void StartAfterFixed(TGridAxis& axis, int& current, int& anchor, int fixed);
     void KeepCurrentInGrid();
     void MoveCurrent(TGridCoord cell, bool extend);
     bool IsSelected(int col, int row) const;
@@ -167,6 +175,8 @@ private:
     TScrollStyle scrollBars_ = ssBoth;
     TBorderStyle borderStyle_ = bsSingle;
     bool selecting_ = false;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
     TStringGridPeer* gridPeer_ = nullptr;
 };
 

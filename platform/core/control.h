@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/core/component.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/small_object_pool.h>
@@ -61,6 +62,14 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
 
+    // The pointer's shape while it is over the control.
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor)
+    {
+        cursor_ = cursor;
+        if (isWindowControl_) ShowOwnCursor();
+    }
+
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetCaption(std::string&& caption);
@@ -84,6 +93,12 @@ public:
 
     // Windowless controls draw themselves here, in their own coordinates.
     virtual void Paint(TPaintCanvas& canvas);
+
+    // What a screen reader is told of the control; a role of None keeps it out
+    // of the reader's tree (words are read as their parent's text instead).
+    virtual TAccessibleInfo AccessibleInfo() const { return {}; }
+    // Whether the control's text counts as selected for a reader.
+    virtual bool AccessibleSelected() const { return false; }
 
 protected:
     // Controls made by the thousand (the words of a page) start with a font of
@@ -112,6 +127,7 @@ protected:
 
 private:
     void ResolvePendingSize() const;
+    void ShowOwnCursor();
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
 
@@ -127,6 +143,7 @@ private:
     bool parentFont_ = true;
     mutable bool sizePending_ = false;
     bool isWindowControl_ = false;
+    TCursor cursor_ = crDefault;
     TWinControl* parent_ = nullptr;
     TFont font_;
     std::string caption_;

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/types.h>
 
 namespace scrivet {
+
+class TControl;
 
 class TWindowPeer {
 public:
@@ -26,6 +29,8 @@ public:
     virtual void SetTabStop(bool tabStop) = 0;
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
+    // The pointer's shape over the window's client area.
+    virtual void SetCursor(TCursor cursor) = 0;
 
     virtual void Invalidate(const TRect& clientRect) = 0;
     virtual void InvalidateAll() = 0;
@@ -38,6 +43,11 @@ public:
 
     // Writes what the window shows now, children included, as a PNG.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // The name a screen reader announces for the window.
+    virtual void SetAccessibleName(const std::string& /*name*/) {}
+    // Tells a listening screen reader what changed; nothing while none listens.
+    virtual void NotifyAccessible(TAccessibleEvent /*event*/, const TControl* /*item*/) {}
 };
 
 // A window with scroll bars over its children's extent.

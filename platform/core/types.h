@@ -102,6 +102,10 @@ using TShiftState = TSet<TShiftStateMember>;
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
 
+// The pointer's shape over a control; crDefault leaves it to what holds the
+// control.
+enum TCursor : uint8_t { crDefault, crArrow, crHandPoint, crIBeam, crCross, crSizeWE, crSizeNS, crHourGlass };
+
 // The mouse messages a window control receives.
 enum class TMouseMessage : uint8_t { Press, DoublePress, Release, Move };
 

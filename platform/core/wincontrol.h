@@ -35,6 +35,8 @@ public:
     // Gives the control keyboard focus, tab stop or not.
     void SetFocus();
     bool Focused() const { return peer_ && peer_->Focused(); }
+    // Performed by the backend when the window gains or loses keyboard focus.
+    void FocusMessage(bool focused);
     // The child window controls, in tab order.
     const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
 
@@ -52,12 +54,31 @@ public:
     // Where the client area's origin lies in the children's coordinates.
     virtual TPoint ScrollOffset() const { return {0, 0}; }
 
+    // The name a screen reader announces; a component's Name is no reader's name.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name);
+    // The text a screen reader reads from windowless children, or none. Built
+    // when asked; AccessibleTextGeneration changes whenever it would change.
+    virtual const TAccessibleText* AccessibleText() { return nullptr; }
+    unsigned AccessibleTextGeneration() const { return accessibleGeneration_; }
+    // Tells a listening reader what changed; a text change also moves the generation.
+    void NotifyAccessible(TAccessibleEvent event, const TControl* item = nullptr);
+
     // Shows a window without a parent (or any window) and its children.
     void Show();
     bool SaveScreenshot(const std::string& path);
 
     // The one way in for mouse input; the position is in client coordinates.
-    void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
+    // The one way in for key presses (key codes of platform/core/keys.h);
+    // true when the control used the key.
+    bool KeyMessage(uint16_t key, TShiftState shift);
+    // Acts on a key; Key becomes 0 when the control used it.
+    virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+    // A child window control took the focus.
+    virtual void ChildEntered(TWinControl& child);
+    // A child asks that a part of it (in its own coordinates) be brought into view.
+    virtual void ShowChildArea(const TControl& child, const TRect& area);
 
     // The topmost visible, enabled windowless child that takes the mouse at a
     // point in the children's coordinates, or none.
@@ -79,6 +100,18 @@ public:
 
 protected:
     virtual std::unique_ptr<TWindowPeer> CreatePeer();
+    // The pointer over a windowless child (none: over the window itself).
+    virtual TCursor CursorOver(const TControl* child) const;
+    virtual void DoEnter();
+    virtual void DoExit();
+    // Painting before and after the windowless children, in client coordinates.
+    virtual void PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect);
+    virtual void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect);
+    // Repaints everything at the next paint, so many children can change at
+    // once without each reporting its own area.
+    void RepaintAllLater();
+    // False once the control is destroyed: for code that calls out to a handler.
+    std::shared_ptr<const bool> AliveFlag() const { return alive_; }
     void FontChanged() override;
     void CaptionChanged() override;
     // Called whenever children come, go, move or change visibility; the extent
@@ -91,12 +124,12 @@ protected:
 
 private:
     friend class TControl;
+    void CursorChanged();
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
     void ChildBoundsChanged(const TControl& child, const TRect& before);
     void ChildVisibilityChanged(const TControl& child);
-    void RepaintAllLater();
     void RebuildIndex() const;
     std::vector<int> CandidatesIn(const TRect& area) const;
     // The extent follows the children as they come and grow, so a page built
@@ -120,6 +153,9 @@ private:
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
+    unsigned accessibleGeneration_ = 0;
+    std::string accessibleName_;
+    TCursor shownCursor_ = crDefault;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing
     // look only at what lies near the area asked for. A page far taller than

@@ -152,10 +152,13 @@ public:
     TClassBuilder& String(std::string name, const std::string& (CG::*get)() const, void (CS::*set)(const std::string&),
                           std::optional<std::string> storedDefault = {})
     {
-        TPropertyInfo& p = Add(std::move(name), TPropertyKind::String, storedDefault);
-        p.get = [get](const TComponent& c) -> TPropertyValue { return (Of(c).*get)(); };
-        p.set = [set](TComponent& c, const TPropertyValue& v) { (Of(c).*set)(std::get<std::string>(v)); };
-        return *this;
+        return StringRow(std::move(name), get, set, std::move(storedDefault));
+    }
+    template <class CG, class CS>
+    TClassBuilder& String(std::string name, const std::string& (CG::*get)() const, void (CS::*set)(std::string),
+                          std::optional<std::string> storedDefault = {})
+    {
+        return StringRow(std::move(name), get, set, std::move(storedDefault));
     }
 
     template <class CG, class CS>
@@ -208,7 +211,14 @@ public:
         return *this;
     }
 
-    // Limits when the last row is written at all.
+    // A derived class's own stored default for an inherited row.
+    TClassBuilder& StoredDefault(std::string_view name, TPropertyValue value)
+    {
+        for (TPropertyInfo& p : info_.properties)
+            if (p.name == name) p.storedDefault = std::move(value);
+        return *this;
+    }
+
     // The values the reader accepts for the property added last.
     TClassBuilder& Within(int64_t min, int64_t max)
     {
@@ -217,6 +227,7 @@ public:
         return *this;
     }
 
+    // Limits when the last row is written at all.
     TClassBuilder& StoredWhen(std::function<bool(const TComponent&)> stored)
     {
         info_.properties.back().stored = std::move(stored);
@@ -256,6 +267,16 @@ public:
     TClassInfo Build() { return std::move(info_); }
 
 private:
+    template <class CG, class Set>
+    TClassBuilder& StringRow(std::string name, const std::string& (CG::*get)() const, Set set,
+                             std::optional<std::string> storedDefault)
+    {
+        TPropertyInfo& p = Add(std::move(name), TPropertyKind::String, storedDefault);
+        p.get = [get](const TComponent& c) -> TPropertyValue { return (Of(c).*get)(); };
+        p.set = [set](TComponent& c, const TPropertyValue& v) { (Of(c).*set)(std::get<std::string>(v)); };
+        return *this;
+    }
+
     static T& Of(TComponent& c) { return static_cast<T&>(c); }
     static const T& Of(const TComponent& c) { return static_cast<const T&>(c); }
 
