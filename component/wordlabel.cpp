@@ -13,12 +13,14 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
              box.NonSelColor(), true),
       selColor_(box.SelColor()), nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
 {
+    SetCursor(crHandPoint);
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs)
     : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar), selColor_(box.SelColor()),
       nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
 {
+    SetCursor(crHandPoint);
 }
 
 void TSILabel::ShowOnPage(TScrivet& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
