@@ -48,8 +48,10 @@ void TScrivet::ClearContents()
     focusedItem_ = -1;
     pressedWord_ = -1;
     anchorWord_ = -1;
+    foundFirst_ = foundLast_ = -1;
     ++page_;
     DestroyControls();
+    pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
@@ -59,6 +61,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
