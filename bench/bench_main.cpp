@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "bench/bench_page.h"
+#include "bench/cold_build.h"
+#include "bench/help_view_peer.h"
 #include "bench/layout_check.h"
 #include "bench/memory_use.h"
 #include "bench/ratio_reporter.h"
@@ -32,6 +34,7 @@ bool TakeFlag(std::vector<char*>& args, const char* flag)
     args.erase(it);
     return true;
 }
+constexpr int ColdBuildRuns = 7;
 }  // namespace
 
 int main(int argc, char** argv)
@@ -40,6 +43,7 @@ int main(int argc, char** argv)
     std::vector<char*> args(argv, argv + argc);
     // For profiling one benchmark: no memory measurement, no table.
     const bool timesOnly = TakeFlag(args, "--times_only");
+    const bool coldBuild = TakeFlag(args, ColdBuildFlag);
     // Medians need repetitions; a flag given on the command line wins.
     std::string repetitions = "--benchmark_repetitions=5";
     std::string aggregatesOnly = "--benchmark_display_aggregates_only=true";
@@ -49,16 +53,26 @@ int main(int argc, char** argv)
     args.push_back(nullptr);
 
     TApplication app(count, args.data());
+    if (coldBuild) {
+        RunColdBuild();
+        return 0;
+    }
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
     // Memory first, while nothing the benchmarks built and freed is still kept
     // for reuse by an allocator, which would hide what a page really takes.
+    // The fresh processes run first too, while this one is quiet.
     TMemoryUse memory;
-    if (!timesOnly) memory = MeasureMemoryUse(LargestPage);
+    TColdBuild cold;
+    if (!timesOnly) {
+        memory = MeasureMemoryUse(LargestPage);
+        memory.helpView = HelpViewBytesPerWord(LargestPage);
+        cold = MeasureColdBuild(ColdBuildRuns);
+    }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (!timesOnly) PrintRatioTable(stdout, reporter, memory, CheckLayouts(PageSizes[0]));
+    if (!timesOnly) PrintRatioTable(stdout, reporter, memory, cold, CheckLayouts(PageSizes[0]));
     benchmark::Shutdown();
     return 0;
 }

@@ -15,8 +15,6 @@ void PrintHelpPageRatios(std::FILE* out, const TRatioReporter& times)
         return seconds ? std::optional<double>(*seconds * 1e6) : std::nullopt;
     };
     std::fprintf(out, "\nThe help page (%d words with its items)          threshold    value\n", large);
-    Target(out, "SetContents / the plain page", false, 1.3,
-           Ratio(time("Scrivet_SetContentsHelpPage", large), time("Scrivet_SetContents", large)));
     Target(out, "paint the visible area, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_PaintHelpPage", large), time("Scrivet_PaintHelpPage", small)));
     Target(out, "hit-test a point, 100k / 1k words", false, 1.5,

@@ -1,6 +1,7 @@
 #pragma once
 // Bytes that a page costs per word, for the box and for one QLabel per word.
 #include <cstdint>
+#include <optional>
 
 struct TBytesPerWord {
     // Through operator new, as the allocation counter sees it.
@@ -15,6 +16,8 @@ struct TMemoryUse {
     // After the first paint and hit test too, which build the spatial index.
     TBytesPerWord scrivetShown;
     TBytesPerWord qlabel;
+    // FLTK's help view holding the page; none where that peer does not run.
+    std::optional<TBytesPerWord> helpView;
 };
 
 TMemoryUse MeasureMemoryUse(int wordCount);

@@ -11,7 +11,8 @@
 using namespace scrivet;
 
 
-void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TLayoutCheck& check)
+void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TColdBuild& cold,
+                     const TLayoutCheck& check)
 {
     auto time = [&](const char* name, int words) { return times.Seconds(name, words); };
     auto scrivet = [&](int words) { return time("Scrivet_SetContents", words); };
@@ -24,6 +25,7 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
         {"Scrivet SetContents", "Scrivet_SetContents"},
         {"lower bound: measuring only", "LowerBound_Measure"},
         {"QTextDocument laying out HTML", "QTextDocument_Layout"},
+        {"FLTK help view laying out HTML", "FLTK_HelpView"},
         {"one QLabel per word", "QLabel_PerWord"},
     };
     for (const auto& [label, name] : rows) {
@@ -35,8 +37,9 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     const int small = PageSizes[0];
     const int large = LargestPage;
     std::fprintf(out, "\nTargets (%d words unless said)                   threshold    value\n", large);
+    Target(out, "FLTK help view / Scrivet", true, 2.5, Ratio(time("FLTK_HelpView", large), scrivet(large)));
     Target(out, "QTextDocument / Scrivet", true, 15, Ratio(time("QTextDocument_Layout", large), scrivet(large)));
-    Target(out, "Scrivet / lower bound", false, 10, Ratio(scrivet(large), time("LowerBound_Measure", large)));
+    Target(out, "Scrivet / lower bound", false, 6, Ratio(scrivet(large), time("LowerBound_Measure", large)));
     Target(out, "Scrivet 100k words / 1k words", false, 110, Ratio(scrivet(large), scrivet(small)));
     Target(out, "second SetContents / first", false, 1,
            Ratio(time("Scrivet_SetContentsAgain", large), scrivet(large)));
@@ -46,7 +49,10 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
            Ratio(time("Scrivet_HitTest", large), time("Scrivet_HitTest", small)));
     Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
-    Target(out, "bytes per word after SetContents (whole heap)", false, 200, memory.scrivet.heap);
+    Target(out, "bytes per word after SetContents (whole heap)", false, 100, memory.scrivet.heap);
+    Target(out, "first build in a fresh process / warm, page", false, 1.5, Ratio(cold.page, scrivet(large)));
+    Target(out, "help page / plain page", false, 1.15,
+           Ratio(time("Scrivet_SetContentsHelpPage", large), scrivet(large)));
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
     const std::pair<const char*, TBytesPerWord> uses[] = {
         {"Scrivet after SetContents", memory.scrivet},
@@ -55,7 +61,15 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     };
     for (const auto& [label, use] : uses)
         std::fprintf(out, "  %-34s %12.0f %12.0f\n", label, use.counted, use.heap);
+    if (memory.helpView)
+        std::fprintf(out, "  %-34s %12.0f %12.0f\n", "FLTK help view", memory.helpView->counted,
+                     memory.helpView->heap);
     std::fprintf(out, "  (a TSILabel object itself is %zu bytes)\n", sizeof(TSILabel));
+
+    auto millis = [](std::optional<double> seconds) { return Format(seconds ? std::optional(*seconds * 1e3) : seconds); };
+    std::fprintf(out, "\nFirst build of the %d-word page in a fresh process (median of %d): box %s ms, page %s ms;"
+                      " warm page %s ms\n",
+                 large, cold.runs, millis(cold.box).c_str(), millis(cold.page).c_str(), millis(scrivet(large)).c_str());
 
     std::fprintf(out, "\nTop of the last word, %d words: Scrivet %d, lower bound %d, QLabel %d (%s)\n",
                  check.wordCount, check.scrivet, check.lowerBound, check.qlabel,

@@ -17,3 +17,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfigVersio
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfigVersion.cmake
         DESTINATION ${package_dir})
+
+# For hosts built by Make or Meson, found wherever the package is installed:
+# the prefix is taken from where the file lies.
+file(RELATIVE_PATH SCRIVET_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/scrivet.pc.in ${CMAKE_CURRENT_BINARY_DIR}/scrivet.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/scrivet.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

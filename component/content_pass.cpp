@@ -7,6 +7,7 @@
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
 
@@ -90,6 +91,8 @@ void TContentPass::Run()
     TMessageFlood flood(MessagesShownPerPass, [](int held) {
         return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
     });
+    // Names of missing glyphs and pictures look in memory after the first.
+    TFolderListingScope listings;
     ApplyStandardSection();
     SetUp();
     const int lineCount = Box.Lines().Count();

@@ -20,6 +20,7 @@ void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool A
     font.SetColor(clBlack);
     SetFont(font);
     SetVisible(AVisible);
+    SetCursor(crHandPoint);
 }
 
 void TSIEntryPoint::SetEntryNumber(int16_t value)

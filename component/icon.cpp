@@ -13,6 +13,7 @@ TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner)
     SetHeight(20);
     SetWidth(20);
     SetNumGlyphs(2);
+    SetCursor(crHandPoint);
 }
 
 void TSIIcon::InitIcon(TWinControl* AParent, TSIIconType AKind, const std::string& AFileName)

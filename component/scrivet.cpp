@@ -10,6 +10,7 @@ TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
     SetLeftMargin(10);
     SetLineHeight(16);
     SetSelectEnable(true);
+    SetTabStop(true);
     nonSelColor_ = clBtnFace;
     selColor_ = clWhite;
     lines_ = std::make_unique<TStringList>();
@@ -44,6 +45,7 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
+    focusedItem_ = -1;
     DestroyControls();
 }
 

@@ -82,7 +82,29 @@ public:
     // The left indentation in force during a content pass.
     int16_t FIndent = 0;
 
+    // The entry marker, icon or table the keyboard cursor is on, or none. Tab
+    // and Shift+Tab step it through them in text order; Return and Space act
+    // on it as a left click does.
+    TControl* FocusedItem() const;
+
+    // A press anywhere on the box gives it the focus.
+    void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y) override;
+    // Scrolling keys while the box has the focus.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
+
+protected:
+    // The pointing hand over what a click acts on, the arrow elsewhere.
+    TCursor CursorOver(const TControl* child) const override;
+    void ChildEntered(TWinControl& child) override;
+    void DoEnter() override;
+    void DoExit() override;
+    // The keyboard cursor's frame.
+    void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
+
 private:
+    bool StepFocusedItem(bool forward);
+    bool ClickFocusedItem();
+
     std::unique_ptr<TStringList> lines_;
     int16_t leftMargin_ = 0;
     int16_t topMargin_ = 0;
@@ -95,6 +117,8 @@ private:
     TWordClickEvent onWordClick_;
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
+    // The child index of the keyboard cursor's item; -1 for none.
+    int focusedItem_ = -1;
 };
 
 }  // namespace scrivet

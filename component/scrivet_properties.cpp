@@ -24,6 +24,8 @@ TClassInfo ScrivetClass()
         .Boolean("SelectEnable", &TScrivet::SelectEnable, &TScrivet::SetSelectEnable, true)
         .Boolean("ClickEnable", &TScrivet::ClickEnable, &TScrivet::SetClickEnable, false)
         .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
+        // A box is read with the keyboard, so it is a tab stop unless told otherwise.
+        .StoredDefault("TabStop", true)
         .Build();
 }
 

@@ -1,6 +1,8 @@
 #include <scrivet/component/table.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <scrivet/component/content_pass.h>
 #include <scrivet/component/scrivet.h>
@@ -10,14 +12,18 @@
 
 namespace scrivet {
 
-int16_t PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
-                   const TCanvas& MeasureCanvas, TScrivet& Box)
+int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
+               const TCanvas& MeasureCanvas, TScrivet& Box)
 {
     auto* grid = new TStringGrid(&Box);
     grid->SetParent(&Box);
     grid->SetFont(Font);
     grid->SetBounds(Box.FIndent, Top, Box.Width() - 2 * Box.FIndent - 10,
-                    Rows.Count() * (grid->DefaultRowHeight() + grid->GridLineWidth() + 1));
+                    ClampSize(int64_t{Rows.Count()} * (grid->DefaultRowHeight() + grid->GridLineWidth() + 1)));
+    // Its window learns of the cells and sizes once, not once a column, and
+    // also when a failure ends the building early.
+    grid->BeginUpdate();
+    const std::unique_ptr<TStringGrid, void (*)(TStringGrid*)> updating(grid, [](TStringGrid* g) { g->EndUpdate(); });
     grid->SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine});
     grid->SetColCount(Cols);
     grid->SetRowCount(Rows.Count());
@@ -33,31 +39,36 @@ int16_t PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& 
         grid->SetFixedCols(0);
     }
 
+    // Each column's widest text, measured as its cells are filled: every cell
+    // is written once, and a cell without a field stays empty and adds nothing,
+    // so a wide table of few texts does not look at every empty cell.
+    std::vector<int> widest(static_cast<std::size_t>(grid->ColCount()), 0);
     for (int i = 0; i < Rows.Count(); ++i) {
         const std::string& row = Rows[i];
         const int fields = std::min(FieldCount(row), static_cast<int>(Cols));
-        for (int j = 1; j <= fields; ++j) grid->SetCells(j - 1, i, TrimSpaces(NthField(row, j)));
+        for (int j = 1; j <= fields; ++j) {
+            const std::string text = TrimSpaces(NthField(row, j));
+            grid->SetCells(j - 1, i, text);
+            if (!text.empty()) widest[j - 1] = std::max(widest[j - 1], MeasureCanvas.TextWidth(text));
+        }
     }
 
-    int columnSum = 0;
+    int64_t columnSum = 0;
     for (int col = 0; col < grid->ColCount(); ++col) {
-        int widest = 0;
-        for (int row = 0; row < grid->RowCount(); ++row) {
-            const std::string& text = grid->Cells(col, row);
-            if (!text.empty()) widest = std::max(widest, MeasureCanvas.TextWidth(text));
-        }
-        grid->SetColWidths(col, widest + 10);
-        columnSum += widest + 10 + grid->GridLineWidth();
+        grid->SetColWidths(col, widest[col] + 10);
+        columnSum += widest[col] + 10 + grid->GridLineWidth();
     }
     columnSum += 1;
 
     // The grid shrinks to its columns, or keeps the column's width and makes
     // room below for the horizontal bar.
     if (columnSum < grid->Width())
-        grid->SetWidth(columnSum);
+        grid->SetWidth(static_cast<int>(columnSum));
     else
         grid->SetHeight(grid->Height() + 15);
-    return static_cast<int16_t>(grid->Height());
+    // The true height (a mend: a 16-bit one folds a table taller than 32,767
+    // pixels back over its own top); the grid's bounds keep it within the bound.
+    return grid->Height();
 }
 
 void StartTableCommand(TContentPass& pass, const std::string& argument)

@@ -13,9 +13,10 @@ class TScrivet;
 class TStringList;
 
 // Places a grid of Cols columns and one row per entry of Rows (fields split at
-// "|") at the left indentation and Top; returns the grid's height.
-int16_t PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
-                   const TCanvas& MeasureCanvas, TScrivet& Box);
+// "|") at the left indentation and Top; returns the grid's height, whole (up to
+// the bound of every position) rather than in 16 bits.
+int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
+               const TCanvas& MeasureCanvas, TScrivet& Box);
 
 // STARTTABLE opens a table ("columns|options"); STOPTABLE places the open one
 // and closes it.

@@ -17,6 +17,7 @@ void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TCo
     selectEnable_ = ASelectEnable;
     SetColor(nonSelColor_);
     SetTransparent(true);
+    SetCursor(crHandPoint);
 }
 
 bool TSILabel::Selected() const { return Color() == selColor_ && !Transparent(); }

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const int glyphWidth = glyph.Width();
     try {
         glyph.LoadFromFile(FuzzHome() + "/p");
-        FuzzCheck(glyph.Width() > 0 && glyph.Height() > 0 && glyph.Pixels() &&
+        FuzzCheck(glyph.Width() > 0 && glyph.Width() <= MaxBitmapSide && glyph.Height() > 0 &&
+                      glyph.Height() <= MaxBitmapSide && glyph.Pixels() &&
                       glyph.Pixels()->argb.size() == static_cast<std::size_t>(glyph.Width()) * glyph.Height(),
                   "a glyph that loads has its pixels");
         shown.button->SetNumGlyphs(1 + static_cast<int>(size % 4));

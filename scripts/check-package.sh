@@ -1,15 +1,52 @@
 #!/usr/bin/env bash
-# Installs the built project into a folder of its own, builds the example host
-# from that installed package alone and runs it headless on its sample page.
+# Installs the built project into a folder of its own and builds hosts from that
+# installed package alone: every public header on its own, a one-file host by
+# CMake (naming no C++ standard) and by g++ through pkg-config, and the example
+# help viewer; each host runs headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
-prefix="$build/package-check/prefix"
-example="$build/package-check/helpviewer"
-rm -rf "$build/package-check"
+check="$build/package-check"
+prefix="$check/prefix"
+rm -rf "$check"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+export QT_QPA_PLATFORM=offscreen
+
+# The layout a host expects: nothing but scrivet/ under include, no backend headers.
+fail() { echo "check-package: $*" >&2; exit 1; }
+[ "$(ls "$prefix/include")" = scrivet ] || fail "include/ holds more than scrivet/"
+[ ! -e "$prefix/include/scrivet/platform/qt" ] || fail "the backend's headers are installed"
+for folder in platform/core platform/controls platform/graphics platform/storage component; do
+  [ -f "$prefix/include/scrivet/$folder/$(ls "$root/$folder" | grep -m1 '\.h$')" ] || fail "no headers in $folder"
+done
+
+# The icons' glyphs, which the installed renderer takes for a page without its own.
+for glyph in sound hidden; do
+  cmp -s "$root/glyphs/$glyph" "$prefix/share/scrivet/$glyph" || fail "share/scrivet/$glyph is not installed"
+done
+printf '%s\n' '{sound=bell.wav} {hidden=text}' >"$check/icons.txt"
+"$prefix/bin/scrivet-render" "$check/icons.txt" --dump -o "$check/icons.png" >"$check/icons.dump"
+[ "$(grep -c 'glyph=32x16' "$check/icons.dump")" = 2 ] || fail "the installed renderer shows no glyphs"
+
+# Every installed header compiles by itself with only the package's flags.
+cflags="$(pkg-config --cflags scrivet)"
+(cd "$prefix/include" && find scrivet -name '*.h' | sort) >"$check/headers"
+xargs -P "${JOBS:-$(nproc)}" -I{} sh -c "echo '#include <{}>' | g++ $cflags -fsyntax-only -x c++ - || { echo 'check-package: {} does not compile alone' >&2; exit 255; }" \
+  <"$check/headers"
+
+# A one-file host, by CMake and by g++ with pkg-config.
+cmake -S "$root/examples/first-host" -B "$check/first-host-cmake" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$check/first-host-cmake" -j "${JOBS:-$(nproc)}"
+"$check/first-host-cmake/first-host" --screenshot "$check/first-host-cmake.png"
+mkdir -p "$check/first-host-pkg-config"
+g++ -o "$check/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
+"$check/first-host-pkg-config/first-host" --screenshot "$check/first-host-pkg-config.png"
+
+# The example help viewer.
+example="$check/helpviewer"
 cmake -S "$root/examples/helpviewer" -B "$example" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$example" -j "${JOBS:-$(nproc)}"
-QT_QPA_PLATFORM=offscreen "$example/scrivet-help" "$root/examples/helpviewer/welcome.txt" \
-  --screenshot "$build/package-check/helpviewer.png"
+"$example/scrivet-help" "$root/examples/helpviewer/welcome.txt" --screenshot "$check/helpviewer.png"

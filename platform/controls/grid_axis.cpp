@@ -1,8 +1,31 @@
 #include <scrivet/platform/controls/grid_axis.h>
 
 #include <algorithm>
+#include <climits>
+#include <numeric>
 
 namespace scrivet {
+
+void TGridAxis::SetCount(int count, int size)
+{
+    const auto kept = std::min(sizes_.size(), static_cast<std::size_t>(count));
+    sizeSum_ -= std::accumulate(sizes_.begin() + static_cast<std::ptrdiff_t>(kept), sizes_.end(), int64_t{0});
+    sizeSum_ += int64_t{size} * static_cast<int64_t>(static_cast<std::size_t>(count) - kept);
+    sizes_.resize(static_cast<std::size_t>(count), size);
+}
+
+void TGridAxis::SetSize(int i, int size)
+{
+    int& kept = sizes_[static_cast<std::size_t>(i)];
+    sizeSum_ += int64_t{size} - kept;
+    kept = size;
+}
+
+void TGridAxis::SetAllSizes(int size)
+{
+    sizes_.assign(sizes_.size(), size);
+    sizeSum_ = int64_t{size} * Count();
+}
 
 int TGridAxis::FixedExtent() const
 {
@@ -13,9 +36,8 @@ int TGridAxis::FixedExtent() const
 
 int TGridAxis::ContentExtent() const
 {
-    int extent = 0;
-    for (int size : sizes_) extent += size + line;
-    return sizes_.empty() ? 0 : extent - line;
+    if (sizes_.empty()) return 0;
+    return static_cast<int>(std::min<int64_t>(sizeSum_ + int64_t{line} * (Count() - 1), INT_MAX));
 }
 
 int TGridAxis::Start(int i) const

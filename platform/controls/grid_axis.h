@@ -3,6 +3,7 @@
 // are fixed at the start, which one the scrolled part begins with, and the width
 // of the line that follows each. Positions are in the grid's client area.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace scrivet {
@@ -11,17 +12,18 @@ class TGridAxis {
 public:
     int Count() const { return static_cast<int>(sizes_.size()); }
     // New cells take size; the ones kept keep theirs.
-    void SetCount(int count, int size) { sizes_.resize(static_cast<std::size_t>(count), size); }
+    void SetCount(int count, int size);
     int Size(int i) const { return sizes_[static_cast<std::size_t>(i)]; }
-    void SetSize(int i, int size) { sizes_[static_cast<std::size_t>(i)] = size; }
-    void SetAllSizes(int size) { sizes_.assign(sizes_.size(), size); }
+    void SetSize(int i, int size);
+    void SetAllSizes(int size);
 
     int fixed = 0;
     // The first cell after the fixed ones that shows.
     int first = 0;
     int line = 1;
 
-    // All cells with the lines between them.
+    // All cells with the lines between them, from a sum kept as sizes change,
+    // so a grid that sets every size in turn does not add them all each time.
     int ContentExtent() const;
     // Where cell i starts, or -1 when it is scrolled out of view.
     int Start(int i) const;
@@ -51,6 +53,7 @@ public:
 private:
     int FixedExtent() const;
     std::vector<int> sizes_;
+    int64_t sizeSum_ = 0;
 };
 
 }  // namespace scrivet

@@ -104,12 +104,17 @@ void TScrollBox::UpdateLayout()
 void TScrollBox::ScrollInView(const TControl* control)
 {
     if (!control || control->Parent() != this) return;
-    UpdateLayout();
     TRect r = control->BoundsRect();
-    r.left -= horz_.position_ + horz_.margin_;
-    r.right += horz_.margin_ - horz_.position_;
-    r.top -= vert_.position_ + vert_.margin_;
-    r.bottom += vert_.margin_ - vert_.position_;
+    ScrollRectInView({r.left - horz_.margin_, r.top - vert_.margin_, r.right + horz_.margin_, r.bottom + vert_.margin_});
+}
+
+void TScrollBox::ScrollRectInView(TRect r)
+{
+    UpdateLayout();
+    r.left -= horz_.position_;
+    r.right -= horz_.position_;
+    r.top -= vert_.position_;
+    r.bottom -= vert_.position_;
     int clientWidth = BoxPeer().ClientWidth();
     int clientHeight = BoxPeer().ClientHeight();
     if (r.left < 0)
@@ -124,6 +129,15 @@ void TScrollBox::ScrollInView(const TControl* control)
         if (r.bottom - r.top > clientHeight) r.bottom = r.top + clientHeight;
         vert_.SetPosition(vert_.position_ + r.bottom - clientHeight);
     }
+}
+
+void TScrollBox::ChildEntered(TWinControl& child) { ScrollInView(&child); }
+
+void TScrollBox::ShowChildArea(const TControl& child, const TRect& area)
+{
+    if (child.Parent() != this) return;
+    ScrollRectInView({child.Left() + area.left, child.Top() + area.top, child.Left() + area.right,
+                      child.Top() + area.bottom});
 }
 
 }  // namespace scrivet

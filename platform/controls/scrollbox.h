@@ -54,6 +54,14 @@ public:
     // Scrolls by the least amount that brings the control's rectangle, widened
     // by each bar's margin, into the client area.
     void ScrollInView(const TControl* control);
+    // Scrolls by the least amount that brings the rectangle (in the children's
+    // coordinates) into the client area; a rectangle taller or wider than it
+    // shows its top or left part.
+    void ScrollRectInView(TRect rect);
+    // A window on the page that takes the focus, or the part of one that it
+    // asks for, is scrolled into view.
+    void ChildEntered(TWinControl& child) override;
+    void ShowChildArea(const TControl& child, const TRect& area) override;
 
     int ClientWidth() override;
     int ClientHeight() override;

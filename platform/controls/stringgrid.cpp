@@ -39,12 +39,21 @@ TStringGridPeer& TStringGrid::GridPeer()
 
 void TStringGrid::Changed()
 {
-    if (HandleAllocated()) gridPeer_->GridChanged();
+    if (updating_ > 0) changedWhileUpdating_ = true;
+    else if (HandleAllocated()) gridPeer_->GridChanged();
 }
 
 void TStringGrid::Repaint()
 {
-    if (HandleAllocated()) gridPeer_->InvalidateAll();
+    if (updating_ > 0) changedWhileUpdating_ = true;
+    else if (HandleAllocated()) gridPeer_->InvalidateAll();
+}
+
+void TStringGrid::EndUpdate()
+{
+    if (updating_ == 0 || --updating_ > 0 || !changedWhileUpdating_) return;
+    changedWhileUpdating_ = false;
+    Changed();
 }
 
 void TStringGrid::FontChanged()
@@ -309,6 +318,11 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift)
     }
     MoveCurrent(to, Shift.Contains(ssShift));
     Key = 0;
+    if (Parent()) {
+        const int border = borderStyle_ == bsSingle ? 1 : 0;
+        TRect cell = CellRect(current_.X, current_.Y);
+        Parent()->ShowChildArea(*this, {cell.left + border, cell.top + border, cell.right + border, cell.bottom + border});
+    }
 }
 
 bool TStringGrid::MouseWheel(int steps, bool horizontal)

@@ -96,6 +96,11 @@ public:
     int RowHeights(int ARow) const;
     void SetRowHeights(int ARow, int height);
 
+    // Between BeginUpdate and the matching EndUpdate the window is told of no
+    // change; EndUpdate tells it once of all of them.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+
     // The current cell, always a scrolled (not fixed) one; setting it scrolls it
     // into view.
     int Col() const { return current_.X; }
@@ -124,7 +129,8 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     // Moves the current cell for the arrow, page, Home and End keys; Key becomes
     // 0 when the grid used it.
-    void KeyDown(uint16_t& Key, TShiftState Shift);
+    // The page that holds the grid is asked to show the new current cell.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
     // Scrolls by rows (columns when horizontal); false when it could not move,
     // so the wheel may scroll what holds the grid instead.
     bool MouseWheel(int steps, bool horizontal);
@@ -167,6 +173,8 @@ private:
     TScrollStyle scrollBars_ = ssBoth;
     TBorderStyle borderStyle_ = bsSingle;
     bool selecting_ = false;
+    int updating_ = 0;
+    bool changedWhileUpdating_ = false;
     TStringGridPeer* gridPeer_ = nullptr;
 };
 

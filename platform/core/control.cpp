@@ -124,6 +124,8 @@ void TControl::ResolvePendingSize() const
     if (parent_) parent_->ChildBoundsChanged(*this);
 }
 
+void TControl::ShowOwnCursor() { static_cast<TWinControl*>(this)->CursorChanged(); }
+
 void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}
 void TControl::MouseUp(TMouseButton, TShiftState, int, int) {}
 void TControl::MouseMove(TShiftState, int, int) {}

@@ -69,6 +69,14 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
 
+    // The pointer's shape while it is over the control.
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor)
+    {
+        cursor_ = cursor;
+        if (isWindowControl_) ShowOwnCursor();
+    }
+
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetCaption(std::string&& caption);
@@ -106,6 +114,7 @@ protected:
 
 private:
     void ResolvePendingSize() const;
+    void ShowOwnCursor();
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
 
@@ -123,6 +132,7 @@ private:
     bool isWindowControl_ = false;
     TAlign align_ = alNone;
     uint8_t anchors_ = TAnchors{akLeft, akTop}.Bits();
+    TCursor cursor_ = crDefault;
     TWinControl* parent_ = nullptr;
     TFont font_;
     std::string caption_;

@@ -7,7 +7,11 @@
 
 namespace scrivet {
 
+constexpr uint16_t VK_BACK = 0x08;
 constexpr uint16_t VK_TAB = 0x09;
+constexpr uint16_t VK_RETURN = 0x0D;
+constexpr uint16_t VK_ESCAPE = 0x1B;
+constexpr uint16_t VK_SPACE = 0x20;
 constexpr uint16_t VK_PRIOR = 0x21;
 constexpr uint16_t VK_NEXT = 0x22;
 constexpr uint16_t VK_END = 0x23;
@@ -16,13 +20,13 @@ constexpr uint16_t VK_LEFT = 0x25;
 constexpr uint16_t VK_UP = 0x26;
 constexpr uint16_t VK_RIGHT = 0x27;
 constexpr uint16_t VK_DOWN = 0x28;
-// Letters and digits are their capital ASCII codes ('A', '0').
-constexpr uint16_t VK_BACK = 0x08;
-constexpr uint16_t VK_RETURN = 0x0D;
-constexpr uint16_t VK_ESCAPE = 0x1B;
+constexpr uint16_t VK_INSERT = 0x2D;
+// Letters and digits are their upper-case character: 'A' to 'Z', '0' to '9'.
+constexpr uint16_t VK_APPS = 0x5D;
 constexpr uint16_t VK_ADD = 0x6B;
 constexpr uint16_t VK_SUBTRACT = 0x6D;
 constexpr uint16_t VK_F1 = 0x70;
+constexpr uint16_t VK_F10 = 0x79;
 constexpr uint16_t VK_F12 = 0x7B;
 constexpr uint16_t VK_OEM_PLUS = 0xBB;
 constexpr uint16_t VK_OEM_MINUS = 0xBD;

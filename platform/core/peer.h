@@ -26,6 +26,8 @@ public:
     virtual void SetTabStop(bool tabStop) = 0;
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
+    // The pointer's shape over the window's client area.
+    virtual void SetCursor(TCursor cursor) = 0;
 
     virtual void Invalidate(const TRect& clientRect) = 0;
     virtual void InvalidateAll() = 0;

@@ -110,6 +110,9 @@ enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 // parent's client area changes size; anchored to both sides, it stretches.
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
+// The pointer's shape over a control; crDefault leaves it to what holds the
+// control.
+enum TCursor : uint8_t { crDefault, crArrow, crHandPoint, crIBeam, crCross, crSizeWE, crSizeNS, crHourGlass };
 
 // The mouse messages a window control receives.
 enum class TMouseMessage : uint8_t { Press, DoublePress, Release, Move };

@@ -35,6 +35,8 @@ TWindowPeer& TWinControl::Peer()
         peer_->SetCaption(Caption());
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
+        shownCursor_ = Cursor();
+        peer_->SetCursor(shownCursor_);
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
         PushBoundsToPeer();
         if (Parent()) peer_->SetVisible(Visible());
@@ -87,6 +89,42 @@ void TWinControl::SetTabStop(bool tabStop)
 }
 
 void TWinControl::SetFocus() { Peer().SetFocus(); }
+
+void TWinControl::FocusMessage(bool focused)
+{
+    std::shared_ptr<bool> alive = alive_;
+    if (focused && Parent()) Parent()->ChildEntered(*this);
+    if (!*alive) return;
+    if (focused)
+        DoEnter();
+    else
+        DoExit();
+}
+
+void TWinControl::DoEnter() {}
+void TWinControl::DoExit() {}
+void TWinControl::ChildEntered(TWinControl&) {}
+void TWinControl::ShowChildArea(const TControl&, const TRect&) {}
+
+bool TWinControl::KeyMessage(uint16_t key, TShiftState shift)
+{
+    KeyDown(key, shift);
+    return key == 0;
+}
+
+void TWinControl::KeyDown(uint16_t&, TShiftState) {}
+
+void TWinControl::CursorChanged()
+{
+    if (!peer_) return;
+    shownCursor_ = Cursor();
+    peer_->SetCursor(shownCursor_);
+}
+
+TCursor TWinControl::CursorOver(const TControl* child) const
+{
+    return child && child->Cursor() != crDefault ? child->Cursor() : Cursor();
+}
 
 void TWinControl::ApplyTabOrder()
 {
@@ -424,6 +462,7 @@ void TWinControl::PaintControls(TPaintCanvas& canvas, const TRect& clientRect)
     TPoint offset = ScrollOffset();
     TRect area{clientRect.left + offset.x, clientRect.top + offset.y, clientRect.right + offset.x,
                clientRect.bottom + offset.y};
+    PaintUnderControls(canvas, clientRect);
     for (int i : CandidatesIn(area)) {
         TControl* c = controls_[static_cast<size_t>(i)];
         if (!c->Visible()) continue;
@@ -433,7 +472,11 @@ void TWinControl::PaintControls(TPaintCanvas& canvas, const TRect& clientRect)
         c->Paint(canvas);
         canvas.EndControl();
     }
+    PaintOverControls(canvas, clientRect);
 }
+
+void TWinControl::PaintUnderControls(TPaintCanvas&, const TRect&) {}
+void TWinControl::PaintOverControls(TPaintCanvas&, const TRect&) {}
 
 void TWinControl::MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y)
 {
@@ -478,6 +521,10 @@ void TWinControl::MouseMessage(TMouseMessage message, TMouseButton button, TShif
     }
     case TMouseMessage::Move: {
         TControl* target = capture_ ? capture_ : ControlAtPos(p);
+        if (TCursor shape = CursorOver(target); shape != shownCursor_ && peer_) {
+            shownCursor_ = shape;
+            peer_->SetCursor(shape);
+        }
         if (target)
             target->MouseMove(shift, p.x - target->Left(), p.y - target->Top());
         else

@@ -36,6 +36,8 @@ public:
     // Gives the control keyboard focus, tab stop or not.
     void SetFocus();
     bool Focused() const { return peer_ && peer_->Focused(); }
+    // Performed by the backend when the window gains or loses keyboard focus.
+    void FocusMessage(bool focused);
     // The child window controls, in tab order.
     const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
 
@@ -74,7 +76,16 @@ public:
     bool SaveScreenshot(const std::string& path);
 
     // The one way in for mouse input; the position is in client coordinates.
-    void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
+    // The one way in for key presses (key codes of platform/core/keys.h);
+    // true when the control used the key.
+    bool KeyMessage(uint16_t key, TShiftState shift);
+    // Acts on a key; Key becomes 0 when the control used it.
+    virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+    // A child window control took the focus.
+    virtual void ChildEntered(TWinControl& child);
+    // A child asks that a part of it (in its own coordinates) be brought into view.
+    virtual void ShowChildArea(const TControl& child, const TRect& area);
 
     // The topmost visible, enabled windowless child that takes the mouse at a
     // point in the children's coordinates, or none.
@@ -96,6 +107,18 @@ public:
 
 protected:
     virtual std::unique_ptr<TWindowPeer> CreatePeer();
+    // The pointer over a windowless child (none: over the window itself).
+    virtual TCursor CursorOver(const TControl* child) const;
+    virtual void DoEnter();
+    virtual void DoExit();
+    // Painting before and after the windowless children, in client coordinates.
+    virtual void PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect);
+    virtual void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect);
+    // Repaints everything at the next paint, so many children can change at
+    // once without each reporting its own area.
+    void RepaintAllLater();
+    // False once the control is destroyed: for code that calls out to a handler.
+    std::shared_ptr<const bool> AliveFlag() const { return alive_; }
     void FontChanged() override;
     void CaptionChanged() override;
     // Called whenever children come, go, move or change visibility.
@@ -108,12 +131,12 @@ protected:
 
 private:
     friend class TControl;
+    void CursorChanged();
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
     void ChildBoundsChanged(const TControl& child);
     void ChildVisibilityChanged(const TControl& child);
-    void RepaintAllLater();
     void RebuildIndex() const;
     std::vector<int> CandidatesIn(const TRect& area) const;
 
@@ -138,6 +161,7 @@ private:
     int alignedWidth_ = 0;
     int alignedHeight_ = 0;
     TNotifyEvent onResize_;
+    TCursor shownCursor_ = crDefault;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing
     // look only at what lies near the area asked for. A page far taller than

@@ -18,6 +18,10 @@ struct TBitmapPixels {
     std::vector<uint32_t> argb;
 };
 
+// A bitmap file whose header claims a side longer than this holds no bitmap as
+// far as the loader goes: a glyph of a button is a few dozen pixels a side.
+constexpr int MaxBitmapSide = 1024;
+
 class TBitmap {
 public:
     int Width() const { return pixels_ ? pixels_->width : 0; }
@@ -25,7 +29,8 @@ public:
     bool Empty() const { return !pixels_; }
 
     // Throws EFOpenError when the file cannot be read and EInvalidGraphic when
-    // it holds no bitmap; the bitmap then keeps what it held.
+    // it holds no bitmap or one larger than MaxBitmapSide; the bitmap then keeps
+    // what it held.
     void LoadFromFile(const std::string& fileName);
     // As LoadFromFile when a file of that name exists; false, the bitmap
     // unchanged, when none does. One look at the file serves both.

@@ -65,6 +65,8 @@ public:
                             std::optional<TColor> seeThrough) = 0;
     // The picture scaled to fill rect, smoothly when its size differs.
     virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
+    // The dotted frame just inside rect that marks where the keyboard is.
+    virtual void DrawFocusRect(const TRect& rect) = 0;
 
 private:
     TColor brushColor_ = clWhite;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -43,9 +44,16 @@ std::shared_ptr<const TBitmapPixels> Decode(const std::string& fileName)
     QImageReader reader(&file, "bmp");
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead()) throw EInvalidGraphic("\"" + fileName + "\" holds no bitmap");
+    // From the header, before any pixel is decoded; a top-down file reports a
+    // negative height.
+    const QSize claimed = reader.size();
+    if (std::abs(claimed.width()) > MaxBitmapSide || std::abs(claimed.height()) > MaxBitmapSide)
+        throw EInvalidGraphic("\"" + fileName + "\" holds a bitmap too large for a glyph");
     QImage image = reader.read();
     if (image.isNull()) throw EInvalidGraphic("Bitmap \"" + fileName + "\" does not read: " +
                                               reader.errorString().toStdString());
+    if (image.width() > MaxBitmapSide || image.height() > MaxBitmapSide)
+        throw EInvalidGraphic("\"" + fileName + "\" holds a bitmap too large for a glyph");
     image.convertTo(QImage::Format_ARGB32);
     auto pixels = std::make_shared<TBitmapPixels>();
     pixels->width = image.width();

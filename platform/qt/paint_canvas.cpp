@@ -48,26 +48,23 @@ void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect&
     if (!pixels || source.Width() <= 0 || source.Height() <= 0) return;
     // Only what can show is copied and keyed: a glyph far larger than its
     // button would otherwise cost its whole size at every paint.
-    int width = source.Width();
-    int height = source.Height();
-    if (painter_.hasClipping()) {
-        const QRect visible = painter_.clipBoundingRect().toAlignedRect();
-        width = std::min(width, visible.right() + 1 - x);
-        height = std::min(height, visible.bottom() + 1 - y);
-        if (width <= 0 || height <= 0) return;
-    }
+    // On all four sides: a glyph centred on a smaller button starts above and
+    // left of it.
+    QRect part(x, y, source.Width(), source.Height());
+    if (painter_.hasClipping()) part &= painter_.clipBoundingRect().toAlignedRect();
+    if (part.isEmpty()) return;
     const QImage whole(reinterpret_cast<const uchar*>(pixels->argb.data()), pixels->width, pixels->height,
                        static_cast<qsizetype>(pixels->width) * 4, QImage::Format_ARGB32);
-    QImage part = whole.copy(source.left, source.top, width, height);
+    QImage shown = whole.copy(source.left + part.left() - x, source.top + part.top() - y, part.width(), part.height());
     if (seeThrough) {
         const QRgb key = ToQColor(*seeThrough, palette_).rgb() & 0xFFFFFF;
-        for (int row = 0; row < part.height(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(part.scanLine(row));
-            for (int col = 0; col < part.width(); ++col)
+        for (int row = 0; row < shown.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(shown.scanLine(row));
+            for (int col = 0; col < shown.width(); ++col)
                 if ((line[col] & 0xFFFFFF) == key) line[col] = 0;
         }
     }
-    painter_.drawImage(x, y, part);
+    painter_.drawImage(part.topLeft(), shown);
 }
 
 void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
@@ -75,6 +72,16 @@ void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
     if (picture.Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
     const QSize size(rect.Width(), rect.Height());
     painter_.drawImage(QPoint(rect.left, rect.top), ImageAtSize(*picture.Image(), size));
+}
+
+void QtPaintCanvas::DrawFocusRect(const TRect& rect)
+{
+    if (rect.Width() < 2 || rect.Height() < 2) return;
+    painter_.save();
+    painter_.setPen(QPen(palette_.color(QPalette::WindowText), 1, Qt::DotLine));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+    painter_.restore();
 }
 
 }  // namespace scrivet

@@ -18,6 +18,7 @@ public:
     void DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
                     std::optional<TColor> seeThrough) override;
     void StretchDraw(const TRect& rect, const TPicture& picture) override;
+    void DrawFocusRect(const TRect& rect) override;
 
 private:
     QPainter& painter_;

@@ -1,6 +1,8 @@
 // The scroll box's window: a frame, two scroll bars and a viewport on which the
 // windowless children are painted at their coordinates less the scroll position.
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -25,6 +27,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
 };
@@ -37,6 +41,8 @@ public:
         area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Moves without a button held too, so the pointer can follow the children.
+        area->viewport()->setMouseTracking(true);
     }
 
     QWidget* Container() const override { return area_->viewport(); }
@@ -102,6 +108,29 @@ void ScrollArea::mousePressEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseM
 void ScrollArea::mouseDoubleClickEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::DoublePress); }
 void ScrollArea::mouseReleaseEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Release); }
 void ScrollArea::mouseMoveEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Move); }
+
+void ScrollArea::keyPressEvent(QKeyEvent* e) { peer->ForwardKey(e); }
+
+bool ScrollArea::focusNextPrevChild(bool next)
+{
+    // Reached from the box and from any window on its page: the box may step
+    // through its own items first.
+    if (peer->ForwardTab(next)) return true;
+    // Focus leaves the box for the next window outside it: the windows on
+    // its page have had their turn among the box's items.
+    QWidget* start = QApplication::focusWidget();
+    if (!start) return QAbstractScrollArea::focusNextPrevChild(next);
+    for (QWidget* w = start;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start) return false;
+        const bool inBox = w == this || isAncestorOf(w);
+        if (!inBox && w->window() == window() && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
 
 void ScrollArea::scrollContentsBy(int, int)
 {

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include <scrivet/platform/core/keys.h>
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
 #include <scrivet/platform/qt/window_peer.h>
@@ -40,21 +39,6 @@ protected:
     void focusOutEvent(QFocusEvent*) override { update(); }
     void wheelEvent(QWheelEvent* e) override;
 };
-
-uint16_t KeyCode(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_End: return VK_END;
-    default: return 0;
-    }
-}
 
 class GridPeer : public QtPeer<TStringGridPeer> {
 public:
@@ -111,18 +95,6 @@ public:
         painter.setClipRect(paint);
         QtPaintCanvas canvas(painter, palette);
         grid_.PaintGrid(canvas, {paint.left(), paint.top(), paint.right() + 1, paint.bottom() + 1});
-    }
-
-    void Key(QKeyEvent* event)
-    {
-        uint16_t key = KeyCode(event->key());
-        bool used = false;
-        if (key) {
-            TShiftState shift = ShiftFrom(event->modifiers(), Qt::NoButton);
-            RunEvent([&](TWinControl& grid) { static_cast<TStringGrid&>(grid).KeyDown(key, shift); });
-            used = key == 0;
-        }
-        event->setAccepted(used);
     }
 
     void Wheel(QWheelEvent* event)
@@ -198,7 +170,7 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMous
 void GridWidget::mouseMoveEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Move); }
 void GridWidget::keyPressEvent(QKeyEvent* e)
 {
-    peer->Key(e);
+    peer->ForwardKey(e);
     if (!e->isAccepted()) QWidget::keyPressEvent(e);
 }
 void GridWidget::wheelEvent(QWheelEvent* e) { peer->Wheel(e); }

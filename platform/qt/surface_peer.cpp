@@ -7,7 +7,12 @@ namespace scrivet {
 namespace {
 class SurfacePeer : public QtPeer<TWindowPeer> {
 public:
-    SurfacePeer(TWinControl& control, SurfaceWidget* widget) : QtPeer(control, widget) { widget->peer = this; }
+    SurfacePeer(TWinControl& control, SurfaceWidget* widget) : QtPeer(control, widget)
+    {
+        widget->peer = this;
+        // Moves without a button held too, so the pointer can follow the children.
+        widget->setMouseTracking(true);
+    }
 };
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include <scrivet/platform/qt/window_peer.h>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include <scrivet/platform/core/keys.h>
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
 #include <scrivet/platform/qt/text_engine.h>
@@ -24,7 +26,58 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 
 QFont ToQFont(const TFont& font) { return font.Face().font; }
 
-QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget) {}
+uint16_t KeyCodeFrom(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint16_t>('A' + (qtKey - Qt::Key_A));
+    switch (qtKey) {
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_F10: return VK_F10;
+    default: return 0;
+    }
+}
+
+namespace {
+Qt::CursorShape ToQtCursor(TCursor cursor)
+{
+    switch (cursor) {
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crCross: return Qt::CrossCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+}  // namespace
+
+QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget)
+{
+    widget->installEventFilter(&focusWatch_);
+}
+
+bool QtWindowPeer::FocusWatch::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        peer_.RunEvent([in](TWinControl& control) { control.FocusMessage(in); });
+    }
+    return false;
+}
 
 QtWindowPeer::~QtWindowPeer()
 {
@@ -84,6 +137,16 @@ void QtWindowPeer::SetFocus()
 
 bool QtWindowPeer::Focused() const { return widget_ && widget_->hasFocus(); }
 
+void QtWindowPeer::SetCursor(TCursor cursor)
+{
+    QWidget* c = Container();
+    if (!c) return;
+    if (cursor == crDefault)
+        c->unsetCursor();
+    else
+        c->setCursor(ToQtCursor(cursor));
+}
+
 void QtWindowPeer::Invalidate(const TRect& r)
 {
     if (QWidget* c = Container()) c->update(r.left, r.top, r.Width(), r.Height());
@@ -123,6 +186,25 @@ void QtWindowPeer::ForwardMouse(QMouseEvent* event, TMouseMessage message)
     QPoint pos = event->position().toPoint() - ClientOrigin();
     TShiftState shift = ShiftFrom(event->modifiers(), event->buttons());
     RunEvent([&](TWinControl& control) { control.MouseMessage(message, button, shift, pos.x(), pos.y()); });
+}
+
+void QtWindowPeer::ForwardKey(QKeyEvent* event)
+{
+    bool used = false;
+    if (uint16_t key = KeyCodeFrom(event->key()); key && control_) {
+        TShiftState shift = ShiftFrom(event->modifiers(), Qt::NoButton);
+        RunEvent([&](TWinControl& control) { used = control.KeyMessage(key, shift); });
+    }
+    event->setAccepted(used);
+}
+
+bool QtWindowPeer::ForwardTab(bool next)
+{
+    bool used = false;
+    TShiftState shift;
+    if (!next) shift.Include(ssShift);
+    if (control_) RunEvent([&](TWinControl& control) { used = control.KeyMessage(VK_TAB, shift); });
+    return used;
 }
 
 void QtWindowPeer::PaintSurface(QWidget* surface, const QRect& area)

@@ -11,6 +11,7 @@
 #include <scrivet/platform/core/peer.h>
 #include <scrivet/platform/core/wincontrol.h>
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace scrivet {
@@ -33,6 +34,7 @@ public:
     void SetTabStop(bool tabStop);
     void SetFocus();
     bool Focused() const;
+    void SetCursor(TCursor cursor);
     void Invalidate(const TRect& clientRect);
     void InvalidateAll();
     void ScheduleLayout();
@@ -44,6 +46,11 @@ public:
 
     // Mouse events of the widget, handed to the control's mouse entry.
     void ForwardMouse(QMouseEvent* event, TMouseMessage message);
+    // A key press handed to the control's key entry; the event is accepted
+    // when the control used it.
+    void ForwardKey(QKeyEvent* event);
+    // Tab or Shift+Tab offered to the control before focus moves on.
+    bool ForwardTab(bool next);
     // Performs one of the widget's own events on the control. A handler may free
     // the control and so this peer: the widget then goes once the event is over.
     template <typename F>
@@ -54,10 +61,21 @@ public:
     static QtWindowPeer* FromPeer(TWindowPeer* peer);
 
 private:
+    // Tells the control when its widget gains or loses the focus.
+    class FocusWatch : public QObject {
+    public:
+        explicit FocusWatch(QtWindowPeer& peer) : peer_(peer) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        QtWindowPeer& peer_;
+    };
+
     TWinControl* control_;
     QPointer<QWidget> widget_;
     // The context of deferred calls: it dies with the peer, and so do they.
     QObject callContext_;
+    FocusWatch focusWatch_{*this};
     // Shared, so an event that frees the peer can still leave its depth.
     std::shared_ptr<int> eventDepth_ = std::make_shared<int>(0);
     bool layoutScheduled_ = false;
@@ -78,6 +96,7 @@ public:
     void SetTabStop(bool t) override { QtWindowPeer::SetTabStop(t); }
     void SetFocus() override { QtWindowPeer::SetFocus(); }
     bool Focused() const override { return QtWindowPeer::Focused(); }
+    void SetCursor(TCursor c) override { QtWindowPeer::SetCursor(c); }
     void Invalidate(const TRect& r) override { QtWindowPeer::Invalidate(r); }
     void InvalidateAll() override { QtWindowPeer::InvalidateAll(); }
     void ScheduleLayout() override { QtWindowPeer::ScheduleLayout(); }
@@ -98,6 +117,8 @@ void QtWindowPeer::RunEvent(F&& event)
 }
 
 QFont ToQFont(const TFont& font);
+// The platform's code of a key (platform/core/keys.h), 0 for one no control acts on.
+uint16_t KeyCodeFrom(int qtKey);
 TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 template <typename Interface>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
 
 namespace scrivet {
 
@@ -16,12 +18,51 @@ bool IsRegularFile(const std::string& name)
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b)
+std::string Lowered(std::string name)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    for (char& c : name) c = LowerAscii(c);
+    return name;
+}
+
+// A folder's entry names by their lowered spelling; empty when it cannot be read.
+using TFolderListing = std::unordered_map<std::string, std::vector<std::string>>;
+
+TFolderListing ListFolder(const std::string& folder)
+{
+    TFolderListing listing;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    if (error) return listing;
+    for (const auto& entry : entries) {
+        std::string name = entry.path().filename().string();
+        listing[Lowered(name)].push_back(std::move(name));
+    }
+    return listing;
+}
+
+// The listings kept while a scope lives; only the user-interface thread looks
+// up files. Past this many folders they are listed afresh.
+constexpr std::size_t KeptListings = 64;
+
+struct TKeptListings {
+    int scopes = 0;
+    std::unordered_map<std::string, TFolderListing> folders;
+};
+
+TKeptListings& Kept()
+{
+    static TKeptListings kept;
+    return kept;
 }
 
 }  // namespace
+
+TFolderListingScope::TFolderListingScope() { ++Kept().scopes; }
+
+TFolderListingScope::~TFolderListingScope()
+{
+    if (--Kept().scopes == 0) Kept().folders.clear();
+}
 
 std::string ResolveFileName(const std::string& fileName)
 {
@@ -31,13 +72,23 @@ std::string ResolveFileName(const std::string& fileName)
     const std::string folder = slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
     const std::string leaf = fileName.substr(folder.size());
     if (leaf.empty()) return {};
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
-    if (error) return {};
+    TFolderListing fresh;
+    const TFolderListing* listing = &fresh;
+    if (TKeptListings& kept = Kept(); kept.scopes > 0) {
+        auto it = kept.folders.find(folder);
+        if (it == kept.folders.end()) {
+            if (kept.folders.size() >= KeptListings) kept.folders.clear();
+            it = kept.folders.emplace(folder, ListFolder(folder)).first;
+        }
+        listing = &it->second;
+    } else {
+        fresh = ListFolder(folder);
+    }
+    const auto spellings = listing->find(Lowered(leaf));
+    if (spellings == listing->end()) return {};
     std::string found;
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (!SameIgnoringCase(name, leaf) || !IsRegularFile(folder + name)) continue;
+    for (const std::string& name : spellings->second) {
+        if (!IsRegularFile(folder + name)) continue;
         if (!found.empty()) return {};  // two spellings: which one was meant is anyone's guess
         found = folder + name;
     }

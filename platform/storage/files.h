@@ -14,6 +14,18 @@ namespace scrivet {
 // such file to choose from.
 std::string ResolveFileName(const std::string& fileName);
 
+// While one lives (they nest), each folder is listed at most once for the names
+// not spelled exactly as their files are, and later such names are looked up
+// in memory: a page naming thousands of missing files in a large folder lists
+// it once. A file added to a folder meanwhile is seen only under its exact name.
+class TFolderListingScope {
+public:
+    TFolderListingScope();
+    ~TFolderListingScope();
+    TFolderListingScope(const TFolderListingScope&) = delete;
+    TFolderListingScope& operator=(const TFolderListingScope&) = delete;
+};
+
 // True when ResolveFileName finds a file.
 bool FileExists(const std::string& fileName);
 

@@ -208,7 +208,14 @@ public:
         return *this;
     }
 
-    // Limits when the last row is written at all.
+    // A derived class's own stored default for an inherited row.
+    TClassBuilder& StoredDefault(std::string_view name, TPropertyValue value)
+    {
+        for (TPropertyInfo& p : info_.properties)
+            if (p.name == name) p.storedDefault = std::move(value);
+        return *this;
+    }
+
     // The values the reader accepts for the property added last.
     TClassBuilder& Within(int64_t min, int64_t max)
     {
@@ -217,6 +224,7 @@ public:
         return *this;
     }
 
+    // Limits when the last row is written at all.
     TClassBuilder& StoredWhen(std::function<bool(const TComponent&)> stored)
     {
         info_.properties.back().stored = std::move(stored);

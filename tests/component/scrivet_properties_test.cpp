@@ -53,7 +53,7 @@ void RegisterHost()
 
 const std::set<std::string> OwnProperties = {"LeftMargin",   "TopMargin",         "LineHeight",     "OnWordClick",
                                              "OnIconClick",  "FullBMPPathPrompt", "SelColor",       "NonSelColor",
-                                             "SelectEnable", "ClickEnable",       "ShowEntryPoints"};
+                                             "SelectEnable", "ClickEnable",       "ShowEntryPoints", "TabStop"};
 
 // The lines of a description that set TScrivet's own properties.
 std::vector<std::string> OwnLines(const std::string& description)
@@ -158,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrivetStoredDefaults,
                                                         EXPECT_EQ(b.NonSelColor(), 0x00123456);
                                                         EXPECT_TRUE(b.ShowEntryPoints());
                                                     }},
+                                         StoredCase{"TabStopIsStoredAgainstTrue",
+                                                    [](TScrivet& b) { b.SetTabStop(false); },
+                                                    {"TabStop = False", "LineHeight = 16", "ClickEnable = True"},
+                                                    [](const TScrivet& b) { EXPECT_FALSE(b.TabStop()); }},
                                          // The font is read before the line height, which must reach it.
                                          StoredCase{"ALineHeightBelowTheDefaultFontHeightComesBackWithItsFont",
                                                     [](TScrivet& b) {

@@ -171,3 +171,38 @@ TEST_F(TablePageTest, TheGridTakesTheTextFont)
     EXPECT_EQ(grid.ColWidths(0), TextWidth(grid.Font(), "Bold") + 10);
 }
 }  // namespace
+
+namespace {
+TEST_F(TablePageTest, ATableTallerThanSixteenBitsMovesThePageDownByItsWholeHeight)
+{
+    // 2,000 rows of 26 pixels: 52,000, which 16 bits fold to -13,536.
+    std::vector<std::string> lines{"{starttable=2}"};
+    for (int r = 0; r < 2000; ++r) lines.push_back("a|b");
+    lines.insert(lines.end(), {"{stoptable}", "after"});
+    Build(lines);
+    const TStringGrid& grid = OnlyGrid();
+    EXPECT_EQ(grid.Height(), 52000);
+    // The STOPTABLE line then ends one line lower.
+    EXPECT_EQ(Word("after").Top(), grid.Top() + 52000 + box.LineHeight());
+}
+
+TEST_F(TablePageTest, TablesOfTheMostColumnsCostTimeInTheirColumnsOnly)
+{
+    // Each column's width once cost a walk over all of them: these tables took
+    // minutes.
+    constexpr int Tables = 600;
+    std::vector<std::string> lines;
+    for (int t = 0; t < Tables; ++t) lines.insert(lines.end(), {"{starttable=32767}", "wide", "{stoptable}"});
+    Build(lines);
+    const auto grids = Grids();
+    ASSERT_EQ(grids.size(), static_cast<std::size_t>(Tables));
+    const TStringGrid& last = *grids.back();
+    EXPECT_EQ(last.ColCount(), 32767);
+    EXPECT_EQ(last.ColWidths(0), W("wide") + 10);
+    EXPECT_EQ(last.ColWidths(32766), 10);
+    EXPECT_EQ(last.Width(), box.Width() - 2 * box.FIndent - 10);
+    EXPECT_EQ(last.Height(), 26 + 15);
+    // Each table, then the end of the STOPTABLE line.
+    EXPECT_EQ(last.Top(), grids.front()->Top() + (Tables - 1) * (26 + 15 + box.LineHeight()));
+}
+}  // namespace

@@ -50,35 +50,38 @@ protected:
     }
 };
 
-TEST_F(DemoKeyboard, AfterAClickOnAWordTypingStillGoesToTheMemo)
+TEST_F(DemoKeyboard, AClickOnTheBoxTakesTheFocusAndTypingGoesWhereTheFocusIs)
 {
     ClickAt(*Form1->Button1, {20, 10});
     const TSILabel* word = FirstWord();
     ASSERT_NE(word, nullptr);
-    ClickAt(*Form1->Memo1, {2, 5});
-    ASSERT_EQ(FocusName(), "Memo1");
-
     const TPoint onWord{word->Left() + word->Width() / 2, word->Top() + word->Height() / 2};
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        ClickAt(*Form1->Memo1, {2, 5});
+        ASSERT_EQ(FocusName(), "Memo1");
         ClickAt(*Form1->Scrivet1, onWord, button);
-        EXPECT_EQ(FocusName(), "Memo1") << "after a click with button " << button;
+        EXPECT_EQ(FocusName(), "Scrivet1") << "after a click on a word with button " << button;
     }
+    ClickAt(*Form1->Memo1, {2, 5});
+    ClickAt(*Form1->Scrivet1, {Form1->Scrivet1->ClientWidth() - 5, Form1->Scrivet1->ClientHeight() - 5});
+    EXPECT_EQ(FocusName(), "Scrivet1") << "after a click beside the words";
+    ClickAt(*Form1->Memo1, {2, 5});
     QTest::keyClicks(QApplication::focusWidget(), "Typed ");
     EXPECT_EQ(Form1->Memo1->Lines()[0], "Typed Put your text here.");
 }
 
-TEST_F(DemoKeyboard, TabGoesRoundTheButtonsAndTheMemoAndReturnPressesAndCloses)
+TEST_F(DemoKeyboard, TabGoesRoundTheMemoTheButtonsAndTheBoxAndReturnPressesAndCloses)
 {
     bool closed = false;
     QObject scope;
     QTimer::singleShot(0, &scope, [&] {
         Form1->Memo1->SetFocus();
         std::string visited;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             Key(Qt::Key_Tab);
             visited += FocusName() + " ";
         }
-        EXPECT_EQ(visited, "Button1 Button2 Memo1 Button1 ");
+        EXPECT_EQ(visited, "Button1 Button2 Scrivet1 Memo1 Button1 ");
 
         Key(Qt::Key_Return);
         EXPECT_NE(FirstWord(), nullptr) << "Return on \"Set text to Scrivet\" builds the page";

@@ -8,6 +8,7 @@
 #include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/core/exceptions.h>
 #include "tests/support/app_fixture.h"
+#include "tests/support/bitmap_files.h"
 #include "tests/support/glyphs.h"
 
 using namespace scrivet;
@@ -99,6 +100,29 @@ TEST_F(BitmapTest, WhatIsNoBitmapFailsAndTheBitmapKeepsWhatItHeld)
     EXPECT_EQ(bitmap.Width(), 3);
     EXPECT_TRUE(bitmap.LoadFromFileIfExists(GlyphPath("sound")));
     EXPECT_EQ(bitmap.Width(), 32);
+}
+
+TEST_F(BitmapTest, ABitmapLargerThanAGlyphSideIsNoBitmap)
+{
+    struct Case {
+        int width, height;
+        bool loads;
+    };
+    // Each file is otherwise a valid bitmap of some eighty bytes.
+    for (const Case& c : {Case{MaxBitmapSide, MaxBitmapSide, true}, Case{MaxBitmapSide + 1, 1, false},
+                          Case{1, MaxBitmapSide + 1, false}, Case{8192, 8192, false}}) {
+        TBitmap bitmap;
+        bitmap.LoadFromFile(WriteImage("good", "BMP"));
+        const std::string file = WriteText("glyph", bitmap_files::EndedRle8(c.width, c.height));
+        if (c.loads) {
+            bitmap.LoadFromFile(file);
+            EXPECT_EQ(bitmap.Width(), c.width);
+            EXPECT_EQ(bitmap.Height(), c.height);
+        } else {
+            EXPECT_THROW(bitmap.LoadFromFile(file), EInvalidGraphic) << c.width << " x " << c.height;
+            EXPECT_EQ(bitmap.Width(), 3) << "kept what it held";
+        }
+    }
 }
 
 TEST_F(BitmapTest, AFileThatChangesIsReadAfresh)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,9 +58,15 @@ TEST_F(FilesTest, ANameNotSpelledExactlyFindsItsOneMatch)
         {"no match", {"photo.bmp"}, "picture.bmp", ""},
         {"only letters ignore case", {"photo-1.bmp"}, "PHOTO_1.BMP", ""},
         {"a folder is no file", {"sub/"}, "SUB", ""},
+        {"Z and z are one letter", {"zebra.bmp"}, "ZEBRA.BMP", "zebra.bmp"},
+        {"names differing only in Z and z are two spellings", {"aZ.bmp", "az.bmp"}, "AZ.BMP", ""},
     };
+    // Alone, and with the folder's listing kept as a page keeps it.
+    for (const bool kept : {false, true})
     for (const LookupCase& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(std::string(c.title) + (kept ? ", listing kept" : ""));
+        std::optional<TFolderListingScope> scope;
+        if (kept) scope.emplace();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         for (const std::string& file : c.files) {
@@ -78,6 +85,23 @@ TEST_F(FilesTest, ANameNotSpelledExactlyFindsItsOneMatch)
             EXPECT_EQ(content, c.found);
         }
     }
+}
+
+TEST_F(FilesTest, AKeptListingServesUntilItsLastScopeEnds)
+{
+    Write("one.bmp", "x");
+    std::optional<TFolderListingScope> outer(std::in_place);
+    {
+        TFolderListingScope inner;
+        EXPECT_EQ(ResolveFileName(Path("ONE.BMP")), Path("one.bmp"));
+        Write("two.bmp", "x");
+    }
+    EXPECT_EQ(ResolveFileName(Path("TWO.BMP")), "") << "listed before it was written";
+    EXPECT_EQ(ResolveFileName(Path("two.bmp")), Path("two.bmp")) << "the exact name is always looked at";
+    std::filesystem::remove(Path("one.bmp"));
+    EXPECT_EQ(ResolveFileName(Path("ONE.BMP")), "") << "a match is looked at before it is given";
+    outer.reset();
+    EXPECT_EQ(ResolveFileName(Path("TWO.BMP")), Path("two.bmp"));
 }
 
 TEST_F(FilesTest, TheFolderPartIsUsedAsWritten)

@@ -118,6 +118,26 @@ TEST_F(SpeedButtonTest, DisabledItShowsTheSecondImage)
     EXPECT_EQ(empty.pixel(3, 7), empty.pixel(10, 10)) << "without a glyph the face is plain";
 }
 
+TEST_F(SpeedButtonTest, AGlyphLargerThanTheButtonShowsItsMiddleClippedOnEverySide)
+{
+    // Each pixel tells where it lies in the 64 x 64 glyph.
+    QImage big(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) big.setPixel(x, y, qRgb(x * 4, y * 4, 100));
+    const std::string file = (Home() / "big.bmp").string();
+    ASSERT_TRUE(big.save(QString::fromStdString(file), "BMP"));
+    TBitmap glyph;
+    glyph.LoadFromFile(file);
+    button->SetNumGlyphs(1);
+    button->SetGlyph(glyph);
+    const QImage shown = Look("speedbutton_big_glyph.png");
+    // Centred on the 20 x 20 button, the glyph starts 22 pixels above and left of it.
+    int wrong = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) wrong += shown.pixel(x, y) != big.pixel(x + 22, y + 22);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(SpeedButton, NumGlyphsKeepsToOneToFour)
 {
     TSpeedButton button(nullptr);

@@ -201,3 +201,25 @@ TEST_F(StringGridTest, TheWheelScrollsTheGridThenLeavesItToThePage)
 }
 
 }  // namespace
+
+namespace {
+TEST_F(StringGridTest, AnUpdateTellsTheWindowOnceAtItsEnd)
+{
+    grid->SetBounds(0, 0, 154, 3 * 24 + 2 + 2);
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    for (int col = 0; col < 3; ++col) grid->SetColWidths(col, 50);
+    EXPECT_EQ(grid->ClientHeight(), 74);
+    grid->BeginUpdate();
+    grid->BeginUpdate();
+    grid->SetColWidths(2, 51);
+    EXPECT_EQ(grid->ClientHeight(), 74) << "no bar while the update lasts";
+    grid->EndUpdate();
+    EXPECT_EQ(grid->ClientHeight(), 74) << "nor before the outermost update ends";
+    grid->EndUpdate();
+    EXPECT_EQ(grid->ClientHeight(), 74 - 15);
+    grid->EndUpdate();
+    grid->SetColWidths(2, 50);
+    EXPECT_EQ(grid->ClientHeight(), 74) << "an unmatched EndUpdate leaves the grid telling its window";
+}
+}  // namespace

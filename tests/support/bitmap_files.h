@@ -144,6 +144,25 @@ inline std::string BitmapHeaderOnly(int width, int height, int bits)
     return s + body;
 }
 
+// An RLE8 bitmap of two colours whose data ends after a few pixels: a file of
+// some eighty bytes that decodes to a picture of any size, the rest in the
+// first colour.
+inline std::string EndedRle8(int width, int height)
+{
+    Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.bits = 8;
+    b.compression = Compression::Rle8;
+    b.palette = {0x204080, 0xF0E0D0};
+    const std::string body = InfoAndPixels(b, height, std::string("\x10\x01\x00\x01", 4));
+    std::string s = "BM";
+    Put32(s, 14 + static_cast<uint32_t>(body.size()));
+    Put32(s, 0);
+    Put32(s, 14 + 40 + 8);
+    return s + body;
+}
+
 // An icon of one 32-bit image: the colour rows, then an AND mask of zeros.
 inline std::string IconBytes(int size, const std::function<uint32_t(int x, int y)>& argb)
 {

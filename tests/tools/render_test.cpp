@@ -13,6 +13,7 @@
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/support/app_fixture.h"
+#include "tests/support/bitmap_files.h"
 
 using namespace scrivet;
 
@@ -162,7 +163,7 @@ TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
     Write("page.txt", "words\n");
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"page.txt", "--width", "wide"}, {"page.txt", "--height", "0"}, {"page.txt", "--bogus"},
-             {"page.txt", "--settings", "missing.ini"}, {"page.txt", "-o", "no/such/folder/x.png"},
+             {"page.txt", "--settings", "missing.ini"}, {"page.txt", "--glyphs", "no/such/folder"}, {"page.txt", "-o", "no/such/folder/x.png"},
              {"page.txt", "-o", "./page.txt"}}) {
         run = Render(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.back());
@@ -170,6 +171,38 @@ TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
     }
     std::ifstream page((Home() / "page.txt").string());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(page), {}), "words\n");  // never overwritten
+}
+
+// The glyph sizes of a page's two icons, sound then hidden, from the dump.
+std::vector<std::string> GlyphSizes(const RenderRun& run)
+{
+    std::vector<std::string> sizes;
+    for (const std::string& line : run.out)
+        if (line.starts_with("TSIIcon")) sizes.push_back(line.substr(line.rfind(" glyph=") + 7));
+    return sizes;
+}
+
+TEST_F(RenderTest, GlyphsComeFromThePagesFolderThenTheInstalledOnesOrTheFolderGiven)
+{
+    Write("icons.txt", "{sound=bell.wav} {hidden=text}\n");
+    // Nothing beside the page: the project's glyphs, two images of 16 by 16.
+    RenderRun run = Render({"icons.txt", "--dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"32x16", "32x16"}));
+
+    // A glyph beside the page wins, found whatever its case.
+    bitmap_files::WriteFile(Home() / "SOUND", bitmap_files::BitmapBytes(bitmap_files::Gradient(8, 4)));
+    run = Render({"icons.txt", "--dump"});
+    EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"8x4", "32x16"}));
+
+    // --glyphs replaces the installed folder; a glyph it lacks stays empty.
+    std::filesystem::create_directory(Home() / "mine");
+    bitmap_files::WriteFile(Home() / "mine" / "hidden", bitmap_files::BitmapBytes(bitmap_files::Gradient(6, 2)));
+    run = Render({"icons.txt", "--dump", "--glyphs", "mine"});
+    EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"8x4", "6x2"}));
+    std::filesystem::remove(Home() / "SOUND");
+    run = Render({"icons.txt", "--dump", "--glyphs", "mine"});
+    EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"0x0", "6x2"}));
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ protected:
     QString window_;
 };
 
-TEST_F(DemoOnXServer, AUserBuildsThePageClicksAWordPastesNothingTabsRoundAndClosesWithReturn)
+TEST_F(DemoOnXServer, AUserBuildsThePageClicksAWordPastesNothingTabsRoundTheBoxTooAndClosesWithReturn)
 {
     const QRect boxArea = QRect(QPoint(0, 0), layout_.at("Scrivet1").size()).adjusted(3, 3, -3, -3);
     const QImage emptyBox = GrabOf("Scrivet1");
@@ -216,7 +216,9 @@ TEST_F(DemoOnXServer, AUserBuildsThePageClicksAWordPastesNothingTabsRoundAndClos
     const QImage released = ChangedFrom("Scrivet1", held);
     EXPECT_EQ(CountPixels(released, wordArea, IsWhite), 0);
 
-    // Typing still goes to the memo: the next page starts with the typed word.
+    // The press gave the box the focus; typing goes to the memo once it is
+    // clicked: the next page starts with the typed word.
+    ClickMemoStart();
     Xdo({"type", "Typed "});
     ClickMiddleOf("Button1");
     const QImage typedPage = ChangedFrom("Scrivet1", released);
@@ -242,7 +244,7 @@ TEST_F(DemoOnXServer, AUserBuildsThePageClicksAWordPastesNothingTabsRoundAndClos
     EXPECT_EQ(GrabOf("Scrivet1"), typedPage) << "the pastes put nothing into the memo";
 
     // Tab round the form from the memo: each button shows its focus in turn,
-    // the box never takes it.
+    // then the box its focus frame.
     ClickMemoStart();
     const QImage set0 = GrabOf("Button1"), close0 = GrabOf("Button2"), box0 = GrabOf("Scrivet1");
     Key("Tab");
@@ -259,9 +261,10 @@ TEST_F(DemoOnXServer, AUserBuildsThePageClicksAWordPastesNothingTabsRoundAndClos
     ChangedFrom("Button2", close2);
     EXPECT_EQ(GrabOf("Button1"), set0);
     EXPECT_EQ(GrabOf("Button2"), close0);
-    EXPECT_EQ(GrabOf("Scrivet1"), box0) << "the box shows no focus";
+    EXPECT_NE(ChangedFrom("Scrivet1", box0), box0) << "the box shows its focus frame";
 
     // Back in the memo; round again to "Close", and Return ends the program.
+    Key("Tab");
     Key("Tab");
     Key("Tab");
     EXPECT_EQ(ChangedFrom("Button2", close0), close2);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include <scrivet/component/icon.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/exceptions.h>
@@ -30,10 +31,12 @@ constexpr int DemoHeight = 129;
 constexpr int LargestSize = 16384;
 
 constexpr const char* Usage =
-    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--width N] [--height N] [--dump]\n"
+    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
     "  -o OUT.png      where the picture goes (default: PAGE with .png)\n"
     "  --settings FILE the settings file to read (default: none)\n"
+    "  --glyphs DIR    where the icons' glyphs \"sound\" and \"hidden\" are taken from when the\n"
+    "                  page's folder has none (default: the installed share/scrivet)\n"
     "  --width N       the box's width (default 369, the demonstration program's)\n"
     "  --height N      the box's height (default: 129, grown to the page)\n"
     "  --dump          one line per placed control on standard output\n"
@@ -44,6 +47,7 @@ struct Options {
     fs::path page;
     fs::path out;
     fs::path settings;
+    fs::path glyphs;
     int width = DemoWidth;
     std::optional<int> height;
     bool dump = false;
@@ -58,6 +62,26 @@ std::optional<int> ReadSize(const std::string& text)
     return value;
 }
 
+// The glyphs installed with the renderer: share/scrivet beside its bin folder
+// (the build puts a copy where the same rule finds it).
+fs::path InstalledGlyphs()
+{
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : exe.parent_path().parent_path() / "share" / "scrivet";
+}
+
+// The box's glyph hook: an icon whose glyph the page's folder (the current
+// folder) lacks takes the one of the glyph folder. Pictures keep their names.
+TFullBMPPathEvent GlyphsFrom(const fs::path& folder)
+{
+    return [folder](TComponent* sender, std::string& fileName) {
+        if (!dynamic_cast<TSIIcon*>(sender) || FileExists(fileName)) return;
+        const std::string glyph = (folder / fileName).string();
+        if (FileExists(glyph)) fileName = glyph;
+    };
+}
+
 std::optional<Options> ReadOptions(int argc, char** argv)
 {
     Options options;
@@ -70,6 +94,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
             options.out = argv[++i];
         } else if (arg == "--settings" && hasValue) {
             options.settings = argv[++i];
+        } else if (arg == "--glyphs" && hasValue) {
+            options.glyphs = argv[++i];
         } else if ((arg == "--width" || arg == "--height") && hasValue) {
             std::optional<int> size = ReadSize(argv[++i]);
             if (!size) {
@@ -92,6 +118,7 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     options.page = fs::absolute(options.page);
     options.out = fs::absolute(options.out);
     if (!options.settings.empty()) options.settings = fs::absolute(options.settings);
+    options.glyphs = options.glyphs.empty() ? InstalledGlyphs() : fs::absolute(options.glyphs);
     std::error_code ignored;
     if (fs::equivalent(options.out, options.page, ignored)) {
         std::fprintf(stderr, "scrivet-render: the picture would overwrite the page\n");
@@ -172,6 +199,10 @@ int main(int argc, char** argv)
         ++messages;
         std::fprintf(stderr, "%s\n", message.c_str());
     });
+    if (!options->glyphs.empty() && !fs::is_directory(options->glyphs)) {
+        std::fprintf(stderr, "scrivet-render: no glyph folder %s\n", options->glyphs.c_str());
+        return 2;
+    }
     std::error_code folderError;
     fs::current_path(options->page.parent_path(), folderError);
 
@@ -184,6 +215,7 @@ int main(int argc, char** argv)
     box.SetLineHeight(16);
     box.SetClickEnable(true);
     box.SetShowEntryPoints(true);
+    if (!options->glyphs.empty()) box.SetFullBMPPathPrompt(GlyphsFrom(options->glyphs));
     box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
     box.Lines().Assign(lines);
     box.SetContents();
