@@ -20,14 +20,14 @@ constexpr int Gap = 4;
 // How long the box keeps one size before the page is built again for it.
 constexpr int SettleMilliseconds = 150;
 
-// Where the viewer's pages and glyphs live: beside the program in its build
-// folder, or in the share folder of the prefix it was installed to.
-fs::path FindDataFolder()
+fs::path ExeFolder() { return fs::path(Application->ExeName()).parent_path(); }
+
+// The first of the folders that holds the name, or none.
+fs::path FindBeside(const std::vector<fs::path>& folders, const std::string& name)
 {
-    const fs::path exeFolder = fs::path(Application->ExeName()).parent_path();
-    for (const fs::path& candidate : {exeFolder, exeFolder / ".." / "share" / "scrivet-help"}) {
+    for (const fs::path& folder : folders) {
         std::error_code ec;
-        if (fs::is_directory(candidate / "pages", ec)) return fs::weakly_canonical(candidate, ec);
+        if (fs::exists(folder / name, ec)) return fs::weakly_canonical(folder / name, ec);
     }
     return {};
 }
@@ -45,7 +45,11 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
 {
     SetBounds(100, 100, 640, 480);
     SetCaption("Scrivet Help");
-    dataFolder_ = FindDataFolder();
+    // The viewer's pages and the icons' glyphs: beside the program in its build
+    // folder, or in the share folder of the prefix it was installed to.
+    pagesFolder_ = FindBeside({ExeFolder(), ExeFolder() / ".." / "share" / "scrivet-help"}, "pages");
+    glyphsFolder_ = FindBeside({ExeFolder() / "glyphs", ExeFolder() / ".." / "share" / "scrivet"}, "sound")
+                        .parent_path();
 
     toolBar_ = new TPanel(this);
     toolBar_->SetParent(this);
@@ -146,7 +150,7 @@ bool THelpViewer::OpenFirstPage(const fs::path& file, int entry)
 
 void THelpViewer::OpenWelcome()
 {
-    if (folder_.Empty() && !dataFolder_.empty()) folder_ = THelpFolder(dataFolder_ / "pages");
+    if (folder_.Empty() && !pagesFolder_.empty()) folder_ = THelpFolder(pagesFolder_);
     Visit({}, 0);
 }
 
@@ -206,6 +210,10 @@ void THelpViewer::Build()
     steppedTo_ = 0;
     Box->SetContents();
     builtWidth_ = Box->Width();
+    // Every word takes a press, but only a link shows the pointing hand.
+    for (int i = 0; i < Box->ControlCount(); ++i)
+        if (auto* word = dynamic_cast<TSILabel*>(Box->Controls(i)); word && word->Tag() <= 0 && !ParsePageLink(word->Caption()))
+            word->SetCursor(crDefault);
     UpdateSection();
 }
 
@@ -326,9 +334,9 @@ void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)
 {
     // The icons' glyphs are the viewer's own.
     if (dynamic_cast<TSIIcon*>(sender)) {
-        const fs::path glyph = dataFolder_ / "glyphs" / fileName;
+        const fs::path glyph = glyphsFolder_ / fileName;
         std::error_code ec;
-        if (!dataFolder_.empty() && fs::is_regular_file(glyph, ec) && glyph.string().size() <= 255)
+        if (!glyphsFolder_.empty() && fs::is_regular_file(glyph, ec) && glyph.string().size() <= 255)
             fileName = glyph.string();
         return;
     }

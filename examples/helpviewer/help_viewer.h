@@ -84,8 +84,8 @@ private:
     scrivet::TTimer* settle_ = nullptr;
 
     THelpFolder folder_;
-    // Where the viewer's own pages and glyphs are.
-    std::filesystem::path dataFolder_;
+    std::filesystem::path pagesFolder_;
+    std::filesystem::path glyphsFolder_;
     std::filesystem::path page_;
     THistory history_;
     int builtWidth_ = -1;
