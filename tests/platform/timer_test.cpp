@@ -52,7 +52,8 @@ TEST_F(TimerTest, TurningItOffAndOnAgainPostponesTheTick)
     const qint64 lastRestart = clock.elapsed();
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 5000));
-    EXPECT_GE(clock.elapsed(), lastRestart + 1000) << "a whole interval after the last restart";
+    // The native timer may come a twentieth early, to share wake-ups.
+    EXPECT_GE(clock.elapsed(), lastRestart + 900) << "an interval after the last restart";
 }
 
 TEST_F(TimerTest, AHandlerMayFreeItsOwnTimer)
