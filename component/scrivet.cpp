@@ -51,6 +51,7 @@ void TScrivet::ClearContents()
     foundFirst_ = foundLast_ = -1;
     ++page_;
     DestroyControls();
+    pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
@@ -60,6 +61,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 

@@ -2,6 +2,7 @@
 // Controls: components with a parent window control, bounds, and the mouse
 // methods that the parent's dispatch performs.
 #include <string>
+#include <string_view>
 
 #include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/core/component.h>
@@ -109,6 +110,20 @@ public:
     virtual bool AccessibleSelected() const { return false; }
 
 protected:
+    // Controls made by the thousand (the words of a page) start with a font of
+    // their own and their caption, and join their parent once their bounds are
+    // known: the state the setters leave one by one, with one notice to the
+    // parent instead of one per setter.
+    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color);
+    void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
+    // The size of a control that knows it before it has a parent.
+    void TakeSize(int width, int height)
+    {
+        sizePending_ = false;
+        width_ = width;
+        height_ = height;
+    }
+
     virtual void FontChanged();
     virtual void CaptionChanged();
     // A control that sizes itself marks its size stale and computes it when read.

@@ -21,13 +21,14 @@ constexpr uint16_t VK_UP = 0x26;
 constexpr uint16_t VK_RIGHT = 0x27;
 constexpr uint16_t VK_DOWN = 0x28;
 constexpr uint16_t VK_INSERT = 0x2D;
-// Letters and digits are their upper-case character: 'A' to 'Z', '0' to '9'.
+// Letters are their upper-case character: 'A' to 'Z'; digits their own, '0' to '9'.
 constexpr uint16_t VK_APPS = 0x5D;
 constexpr uint16_t VK_ADD = 0x6B;
 constexpr uint16_t VK_SUBTRACT = 0x6D;
 constexpr uint16_t VK_F1 = 0x70;
 constexpr uint16_t VK_F10 = 0x79;
 constexpr uint16_t VK_F12 = 0x7B;
+// The keys of "=" and "+", and of "-".
 constexpr uint16_t VK_OEM_PLUS = 0xBB;
 constexpr uint16_t VK_OEM_MINUS = 0xBD;
 

@@ -285,6 +285,9 @@ void TWinControl::InsertControl(TControl* control)
 {
     controls_.push_back(control);
     control->parent_ = this;
+    // Reading the bounds may size the child, which reports it; either way the
+    // extent then holds it.
+    if (control->Visible()) KeepExtentWith(control->BoundsRect());
     if (control->IsWindowControl()) {
         auto* win = static_cast<TWinControl*>(control);
         tabList_.push_back(win);
@@ -304,6 +307,8 @@ void TWinControl::DestroyControls()
     tabList_.clear();
     capture_ = nullptr;
     clickPending_ = false;
+    extent_ = {};
+    extentDirty_ = false;
     ChildLayoutChanged();
     doomed_ = &doomed;
     for (std::size_t i = doomed.size(); i-- > 0;) {
@@ -334,7 +339,10 @@ void TWinControl::RemoveControl(TControl* control)
     }
     auto it = std::find(controls_.rbegin(), controls_.rend(), control);
     if (it == controls_.rend()) return;
-    if (control->Visible() && RepaintsChildrenOneByOne()) InvalidateChild(*control);
+    if (control->Visible()) {
+        if (RepaintsChildrenOneByOne()) InvalidateChild(*control);
+        LoseFromExtent(control->BoundsRect());
+    }
     if (it == controls_.rbegin())
         controls_.pop_back();
     else
@@ -370,12 +378,28 @@ void TWinControl::InvalidateChild(const TControl& child)
     peer_->Invalidate({r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y});
 }
 
-void TWinControl::ChildBoundsChanged(const TControl& child)
+void TWinControl::KeepExtentWith(const TRect& r)
 {
+    if (extentDirty_) return;
+    extent_.right = std::max(extent_.right, r.right);
+    extent_.bottom = std::max(extent_.bottom, r.bottom);
+}
+
+void TWinControl::LoseFromExtent(const TRect& r)
+{
+    if (r.right >= extent_.right || r.bottom >= extent_.bottom) extentDirty_ = true;
+}
+
+void TWinControl::ChildBoundsChanged(const TControl& child, const TRect& before)
+{
+    if (child.Visible()) {
+        const TRect after = child.BoundsRect();
+        if (after.right < before.right || after.bottom < before.bottom) LoseFromExtent(before);
+        KeepExtentWith(after);
+    }
     if (child.Align() != alNone) [[unlikely]]
         AlignControls();
     if (child.IsWindowControl()) {
-        extentDirty_ = true;
         RepaintAllLater();
         return;
     }
@@ -384,8 +408,11 @@ void TWinControl::ChildBoundsChanged(const TControl& child)
 
 void TWinControl::ChildVisibilityChanged(const TControl& child)
 {
+    if (child.Visible())
+        KeepExtentWith(child.BoundsRect());
+    else
+        LoseFromExtent(child.BoundsRect());
     if (child.Align() != alNone) AlignControls();
-    extentDirty_ = true;
     if (peer_ && !repaintAllPending_) peer_->ScheduleLayout();
     InvalidateChild(child);
 }

@@ -78,6 +78,8 @@ public:
     // when asked; AccessibleTextGeneration changes whenever it would change.
     virtual const TAccessibleText* AccessibleText() { return nullptr; }
     unsigned AccessibleTextGeneration() const { return accessibleGeneration_; }
+    // The windowless child a reader is told has the focus, or none.
+    virtual const TControl* AccessibleFocus() const { return nullptr; }
     // Tells a listening reader what changed; a text change also moves the generation.
     void NotifyAccessible(TAccessibleEvent event, const TControl* item = nullptr);
 
@@ -131,11 +133,11 @@ protected:
     std::shared_ptr<const bool> AliveFlag() const { return alive_; }
     void FontChanged() override;
     void CaptionChanged() override;
-    // Called whenever children come, go, move or change visibility.
+    // Called whenever children come, go, move or change visibility; the extent
+    // is kept apart (see KeepExtentWith and LoseFromExtent).
     void ChildLayoutChanged()
     {
         indexDirty_ = true;
-        extentDirty_ = true;
         if (!repaintAllPending_ && peer_) RepaintAllLater();
     }
 
@@ -145,10 +147,15 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
-    void ChildBoundsChanged(const TControl& child);
+    void ChildBoundsChanged(const TControl& child, const TRect& before);
     void ChildVisibilityChanged(const TControl& child);
     void RebuildIndex() const;
     std::vector<int> CandidatesIn(const TRect& area) const;
+    // The extent follows the children as they come and grow, so a page built
+    // child by child is never walked again for it; only a visible child that
+    // shrinks or leaves from its edge makes it stale.
+    void KeepExtentWith(const TRect& r);
+    void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
     void Resized();
@@ -187,7 +194,7 @@ private:
     mutable int bandOrigin_ = 0;
     mutable bool indexDirty_ = true;
     mutable TRect extent_;
-    mutable bool extentDirty_ = true;
+    mutable bool extentDirty_ = false;
 };
 
 }  // namespace scrivet
