@@ -56,6 +56,13 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (parent_) parent_->ChildBoundsChanged(*this, before);
 }
 
+void TControl::SetAlign(TAlign align)
+{
+    if (align == align_) return;
+    align_ = align;
+    if (parent_) parent_->AlignControls();
+}
+
 void TControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;
