@@ -32,7 +32,7 @@ int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const
     label->InitWordLabel(&Box, Text, Box.SelColor(), Box.NonSelColor(), Box.SelectEnable());
     label->SetFont(Font);
     int width = label->Width();
-    int limit = Box.Width() - Box.FIndent - Box.LeftMargin() - 10;
+    int limit = Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
     int left = X;
     if (X + width > limit) {
         left = Box.FIndent;
@@ -71,16 +71,17 @@ void TContentPass::ApplyStandardSection()
 void TContentPass::SetUp()
 {
     Box.ClearContents();
-    Box.FIndent = Box.LeftMargin();
+    Box.FIndent = Box.Zoomed16(Box.LeftMargin());
+    const TFont font = Box.ZoomedFont(Box.Font());
     TextCanvas = std::make_unique<TControlCanvas>();
     TextCanvas->SetControl(&Box);
-    TextCanvas->SetFont(Box.Font());
+    TextCanvas->SetFont(font);
     DefaultCanvas = std::make_unique<TControlCanvas>();
     DefaultCanvas->SetControl(&Box);
-    DefaultCanvas->SetFont(Box.Font());
+    DefaultCanvas->SetFont(font);
     CurX = Box.FIndent;
-    CurY = Box.TopMargin();
-    CurLineHeight = Box.LineHeight();
+    CurY = Box.Zoomed(Box.TopMargin());
+    CurLineHeight = Box.Zoomed16(Box.LineHeight());
     spaceFont_ = TextCanvas->Font();
     spaceWidth_ = TextCanvas->TextWidth(" ");
 }

@@ -45,6 +45,7 @@ bool TScrivet::StepFocusedItem(bool forward)
         if (forward) return false;
         // Backwards, the box itself comes before its first item.
         SetFocus();
+        NotifyAccessible(TAccessibleEvent::Focus);
         return true;
     }
     focusedItem_ = i;
@@ -54,6 +55,7 @@ bool TScrivet::StepFocusedItem(bool forward)
     else if (!Focused())
         SetFocus();
     ScrollInView(item);
+    if (!item->IsWindowControl()) NotifyAccessible(TAccessibleEvent::Focus, item);
     return true;
 }
 

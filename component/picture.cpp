@@ -22,7 +22,7 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         }
         if (!FileExists(FileName)) {
             // Placed at copies of the position: a wrap moves only these.
-            PlaceWord("[Picture]", Left, Top, Box.LineHeight(), Box.Font(), 0, Box);
+            PlaceWord("[Picture]", Left, Top, Box.Zoomed16(Box.LineHeight()), Box.ZoomedFont(Box.Font()), 0, Box);
             return 0;
         }
         auto* image = new TImage(&Box);
@@ -32,8 +32,15 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         image->SetVisible(false);
         image->SetAutoSize(true);
         image->Picture().LoadFromFile(FileName);
-        const int maxWidth = Box.Width() - 2 * Box.FIndent - 10;
-        if (image->Picture().Width() > maxWidth) {
+        if (Box.Zoom() != 100 && image->Picture().Width() > 0 && image->Picture().Height() > 0) {
+            // Drawn smoothly at the zoom's size.
+            image->SetAutoSize(false);
+            image->SetWidth(Box.Zoomed(image->Picture().Width()));
+            image->SetHeight(Box.Zoomed(image->Picture().Height()));
+            image->SetStretch(true);
+        }
+        const int maxWidth = Box.Width() - 2 * Box.FIndent - Box.Zoomed(10);
+        if (Box.Zoomed(image->Picture().Width()) > maxWidth) {
             image->SetAutoSize(false);
             const double ratio = static_cast<double>(maxWidth) / image->Width();
             image->SetWidth(maxWidth);

@@ -53,6 +53,7 @@ void TScrivet::ClearContents()
     dragShown_.clear();
     ++page_;
     DestroyControls();
+    pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
@@ -62,6 +63,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 

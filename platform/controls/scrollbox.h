@@ -67,6 +67,10 @@ public:
     TPoint ScrollOffset() const override { return {horz_.position_, vert_.position_}; }
     void UpdateLayout() override;
 
+    // The backend hands over a turn of the wheel by whole notches (away from
+    // the user is positive) with the keys held; false leaves it to scroll.
+    virtual bool WheelMessage(int /*notches*/, TShiftState /*shift*/) { return false; }
+
     // The backend reports a scroll the user made.
     void ScrolledTo(int x, int y);
 

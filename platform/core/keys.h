@@ -17,8 +17,11 @@ constexpr uint16_t VK_UP = 0x26;
 constexpr uint16_t VK_RIGHT = 0x27;
 constexpr uint16_t VK_DOWN = 0x28;
 constexpr uint16_t VK_INSERT = 0x2D;
-// Letters are their upper-case character: 'A' to 'Z'.
+// Letters are their upper-case character: 'A' to 'Z'; digits their own, '0' to '9'.
 constexpr uint16_t VK_APPS = 0x5D;
 constexpr uint16_t VK_F10 = 0x79;
+// The keys of "=" and "+", and of "-".
+constexpr uint16_t VK_OEM_PLUS = 0xBB;
+constexpr uint16_t VK_OEM_MINUS = 0xBD;
 
 }  // namespace scrivet

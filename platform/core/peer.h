@@ -56,6 +56,8 @@ public:
     // The extent of the content; the peer shows a bar where it does not fit.
     virtual void SetScrollRanges(int horizontal, int vertical) = 0;
     virtual void SetScrollPosition(int x, int y) = 0;
+    // bsSingle draws the sunken frame round the client area, bsNone none.
+    virtual void SetBorderStyle(TBorderStyle style) = 0;
 };
 
 class TWinControl;

@@ -61,6 +61,8 @@ public:
     // when asked; AccessibleTextGeneration changes whenever it would change.
     virtual const TAccessibleText* AccessibleText() { return nullptr; }
     unsigned AccessibleTextGeneration() const { return accessibleGeneration_; }
+    // The windowless child a reader is told has the focus, or none.
+    virtual const TControl* AccessibleFocus() const { return nullptr; }
     // Tells a listening reader what changed; a text change also moves the generation.
     void NotifyAccessible(TAccessibleEvent event, const TControl* item = nullptr);
 
