@@ -11,6 +11,13 @@
 
 namespace scrivet {
 
+int ScaledHeight(int width, int height, int maxWidth)
+{
+    const double ratio = static_cast<double>(maxWidth) / width;
+    // Rounded to the nearest, an exact half to the even neighbour.
+    return static_cast<int>(std::nearbyint(ratio * height));
+}
+
 int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
 {
     int16_t result = 0;
@@ -31,14 +38,17 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         image->SetTop(Top);
         image->SetVisible(false);
         image->SetAutoSize(true);
-        image->Picture().LoadFromFile(FileName);
         const int maxWidth = Box.Width() - 2 * Box.FIndent - 10;
+        // The picture keeps only the pixels it shows: its size is known from
+        // the file before they are decoded.
+        image->Picture().LoadFromFile(FileName, [maxWidth](TPictureSize own) {
+            return own.width > maxWidth ? TPictureSize{maxWidth, ScaledHeight(own.width, own.height, maxWidth)} : own;
+        });
         if (image->Picture().Width() > maxWidth) {
             image->SetAutoSize(false);
-            const double ratio = static_cast<double>(maxWidth) / image->Width();
+            const int height = ScaledHeight(image->Width(), image->Height(), maxWidth);
             image->SetWidth(maxWidth);
-            // Rounded to the nearest, an exact half to the even neighbour.
-            image->SetHeight(static_cast<int>(std::nearbyint(ratio * image->Height())));
+            image->SetHeight(height);
             image->SetStretch(true);
         }
         image->SetVisible(true);
