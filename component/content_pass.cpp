@@ -100,7 +100,9 @@ void TContentPass::Run()
     ApplyStandardSection();
     SetUp();
     const int lineCount = Box.Lines().Count();
+    Box.lineStarts_.reserve(static_cast<size_t>(lineCount));
     for (LineIndex = 0; LineIndex < lineCount; ++LineIndex) {
+        Box.lineStarts_.push_back(Box.ControlCount());
         PrepareLine(Box.Lines()[LineIndex]);
         if (InTable && IsTableRow()) {
             if (TableRows) TableRows->Add(LineText);

@@ -19,6 +19,7 @@ public:
     void SetEntryNumber(int16_t value);
 
     void Click() override;
+    TAccessibleInfo AccessibleInfo() const override;
 
 private:
     int16_t entryNumber_ = 0;

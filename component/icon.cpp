@@ -83,10 +83,16 @@ void TScrivet::ToggleHiddenGroup(const std::string& Group)
     }
     // Groups count from 1; anything else would flip every ordinary word.
     if (group <= 0) return;
+    const TControl* icon = nullptr;
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* child = Controls(i);
-        if (child->Tag() == group && dynamic_cast<TSILabel*>(child)) child->SetVisible(!child->Visible());
+        if (child->Tag() == group && dynamic_cast<TSILabel*>(child)) {
+            child->SetVisible(!child->Visible());
+            if (!icon && i > 0) icon = Controls(i - 1);
+        }
     }
+    NotifyAccessible(TAccessibleEvent::TextChanged);
+    if (icon) NotifyAccessible(TAccessibleEvent::ItemStateChanged, icon);
 }
 
 }  // namespace scrivet

@@ -25,6 +25,9 @@ public:
     void SetFileName(const std::string& value) { fileName_ = value; }
 
     void Click() override;
+    // What a screen reader is told of the icon, given whether a hidden-text
+    // icon's text shows now.
+    TAccessibleInfo ReaderInfo(bool textShown) const;
 
 private:
     std::string fileName_;

@@ -52,6 +52,7 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
             image->SetStretch(true);
         }
         image->SetVisible(true);
+        Box.NoteAccessibleItem(*image, {.role = TAccessibleRole::Graphic, .name = FileName.substr(FileName.rfind('/') + 1)});
         result = static_cast<int16_t>(image->Height());
     } catch (...) {
         ShowMessage("Picture Error, " + FileName);

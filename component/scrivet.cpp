@@ -45,13 +45,22 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
+    focusedItem_ = -1;
+    pressedWord_ = -1;
+    anchorWord_ = -1;
+    foundFirst_ = foundLast_ = -1;
+    ++page_;
     DestroyControls();
+    lineStarts_.clear();
+    itemNotes_.clear();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
 }  // namespace scrivet

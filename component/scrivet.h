@@ -1,10 +1,13 @@
 #pragma once
 // The layout box: a scroll box that builds a page of word labels and other items
-// from lines of brace markup.
+// from lines of brace markup. Like the rest of the library it is used from the
+// user-interface thread only (see application.h): Lines, SetContents and every
+// property there, its events and FullBMPPathPrompt called there.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <scrivet/platform/controls/scrollbox.h>
@@ -13,6 +16,12 @@
 namespace scrivet {
 
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
+
+// How FindText and FindCount compare: by default letters match either case
+// (ASCII and Latin-1), a word of the text may be part of a word of the page,
+// and a find goes on forwards.
+enum TFindOption : uint8_t { foMatchCase, foWholeWord, foBackwards };
+using TFindOptions = TSet<TFindOption>;
 
 using TWordClickEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, const std::string& TheWord)>;
@@ -39,6 +48,35 @@ public:
     std::vector<std::string> SelectedWords() const;
     // Deselects every selected word of the page.
     void ClearSelection();
+    // Selects every word of the page (as far as each word allows it).
+    void SelectAll();
+    // Selects every word from one child to another (child indexes, in either
+    // order, both included).
+    void SelectRange(int from, int to);
+    // The selected words as copying puts them on the clipboard: the words of
+    // one markup line joined by one space, one line break between markup
+    // lines; the tables and shown hidden texts from the first selected word to
+    // the last (from the page's start or to its end when its first or last
+    // word is selected) come with them, a table's rows as fields joined by tabs.
+    std::string SelectedText() const;
+    // Puts SelectedText on the clipboard (and the desktop's selection); with
+    // nothing selected, the clipboard stays as it was.
+    void CopySelection();
+    // Finds the next place, after the last one found, where the words of text
+    // stand on the page in that order, going round the page once; marks it
+    // with the find highlight and scrolls it into view with two lines above.
+    // False (and no mark) when the page holds none.
+    bool FindText(const std::string& text, TFindOptions options = {});
+    // How many places FindText could find.
+    int FindCount(const std::string& text, TFindOptions options = {}) const;
+    // Removes the find highlight; the next find starts from the page's start.
+    void ClearFind();
+    // The child indexes of the words the find highlight marks; -1 for none.
+    int FoundFirst() const { return foundFirst_; }
+    int FoundLast() const { return foundLast_; }
+
+    // Where each markup line's children begin among the box's children.
+    const std::vector<int>& LineStarts() const { return lineStarts_; }
 
     // Brings the entry point marker with that number into view.
     void ScrollToEntryPoint(int16_t Number);
@@ -51,6 +89,15 @@ public:
     void PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible);
     int PlaceSoundIcon(const std::string& FileName, int Left, int Top);
     int PlaceHiddenText(const std::string& Text, int Left, int Top, int16_t Group, const TFont& Font);
+
+    // What a screen reader reads: the page's words in reading order (one space
+    // between the words of a markup line, a line break between lines, hidden
+    // texts while shown) and its items. Built on demand, once per page.
+    TAccessibleInfo AccessibleInfo() const override;
+    const TAccessibleText* AccessibleText() override;
+    // Tells a reader what a placed rule, frame or picture is; the pass notes
+    // them as it places them.
+    void NoteAccessibleItem(const TControl& item, TAccessibleInfo info);
 
     // The width of the text column for frames: Width less twice FIndent less 10.
     int MaxWidth() const { return Width() - 2 * FIndent - 10; }
@@ -82,6 +129,11 @@ public:
     // The left indentation in force during a content pass.
     int16_t FIndent = 0;
 
+    // The entry marker, icon or table the keyboard cursor is on, or none. Tab
+    // and Shift+Tab step it through them in text order; Return and Space act
+    // on it as a left click does.
+    TControl* FocusedItem() const;
+
     // A press anywhere on the box gives it the focus.
     void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y) override;
     // Scrolling keys while the box has the focus.
@@ -90,9 +142,30 @@ public:
 protected:
     // The pointing hand over what a click acts on, the arrow elsewhere.
     TCursor CursorOver(const TControl* child) const override;
+    void ChildEntered(TWinControl& child) override;
+    void DoEnter() override;
+    void DoExit() override;
+    // The find highlight behind the found words, the keyboard cursor's frame
+    // over its item.
+    void PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect) override;
+    void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
 
 private:
+    bool StepFocusedItem(bool forward);
+    bool ClickFocusedItem();
+    // The child index of a word label that a press may start or end a range
+    // on; -1 for anything else.
+    int WordIndexAt(TPoint point) const;
+    void OfferSelection();
+    void OpenContextMenu();
+
+    friend class TContentPass;
     std::unique_ptr<TStringList> lines_;
+    // The child index at which each markup line's controls begin.
+    std::vector<int> lineStarts_;
+    std::unordered_map<const TControl*, TAccessibleInfo> itemNotes_;
+    std::unique_ptr<TAccessibleText> accessibleText_;
+    unsigned accessibleTextBuiltFor_ = 0;
     int16_t leftMargin_ = 0;
     int16_t topMargin_ = 0;
     int16_t lineHeight_ = 0;
@@ -104,6 +177,19 @@ private:
     TWordClickEvent onWordClick_;
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
+    // The child index of the keyboard cursor's item; -1 for none.
+    int focusedItem_ = -1;
+    // Counts pages, so a press can tell whether a handler rebuilt the page.
+    unsigned page_ = 0;
+    // Child indexes of the word a left press went to, and of the last one
+    // pressed without Shift (where Shift and a click extend from); -1 for none.
+    int pressedWord_ = -1;
+    int anchorWord_ = -1;
+    // Whether the pointer moved with the left button held since that press.
+    bool dragged_ = false;
+    // The words the last find marked.
+    int foundFirst_ = -1;
+    int foundLast_ = -1;
 };
 
 }  // namespace scrivet

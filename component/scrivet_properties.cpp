@@ -3,6 +3,7 @@
 #include <scrivet/component/entrypoint.h>
 #include <scrivet/component/icon.h>
 #include <scrivet/component/scrivet.h>
+#include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/storage/properties.h>
 
 namespace scrivet {
@@ -37,6 +38,19 @@ TClassInfo EntryPointClass()
         .Build();
 }
 
+// Selected is read before SelColor and SelectEnable, when its setter may not
+// take it yet; it reads back all the same, since a label is selected exactly
+// when its stored Color and Transparent say so against its SelColor.
+TClassInfo WordLabelClass()
+{
+    return TClassBuilder<TSILabel>("TSILabel", ClassOf<TLabel>())
+        .Boolean("Selected", &TSILabel::Selected, &TSILabel::SetSelected, false)
+        .Color("SelColor", &TSILabel::SelColor, &TSILabel::SetSelColor, TColor{0x00FFFFFF})
+        .Color("NonSelColor", &TSILabel::NonSelColor, &TSILabel::SetNonSelColor, clBtnFace)
+        .Boolean("SelectEnable", &TSILabel::SelectEnable, &TSILabel::SetSelectEnable, false)
+        .Build();
+}
+
 TClassInfo IconClass()
 {
     return TClassBuilder<TSIIcon>("TSIIcon", ClassOf<TSpeedButton>())
@@ -51,6 +65,7 @@ void RegisterScrivetClass()
     static const bool registered = [] {
         RegisterClass(ScrivetClass());
         RegisterClass(EntryPointClass());
+        RegisterClass(WordLabelClass());
         RegisterClass(IconClass());
         return true;
     }();

@@ -32,6 +32,7 @@ void TSILabel::SetSelected(bool value)
         SetTransparent(true);
         SetColor(nonSelColor_);
     }
+    if (Parent()) Parent()->NotifyAccessible(TAccessibleEvent::SelectionChanged, this);
 }
 
 void TSILabel::Click()

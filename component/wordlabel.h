@@ -26,6 +26,7 @@ public:
     void SetSelectEnable(bool value) { selectEnable_ = value; }
 
     void Click() override;
+    bool AccessibleSelected() const override { return Selected(); }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:

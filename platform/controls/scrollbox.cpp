@@ -26,7 +26,10 @@ TScrollBoxPeer& TScrollBox::BoxPeer()
 void TScrollBox::SetBorderStyle(TBorderStyle style)
 {
     borderStyle_ = style;
-    if (HandleAllocated()) BoxPeer().InvalidateAll();
+    if (!HandleAllocated()) return;
+    BoxPeer().SetBorderStyle(style);
+    // The client area grew or shrank by the frame: the bars and the position follow.
+    UpdateLayout();
 }
 
 int TControlScrollBar::Range() const

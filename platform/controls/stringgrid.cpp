@@ -76,21 +76,30 @@ void TStringGrid::ResizeCells(int cols, int rows)
 void TStringGrid::SetColCount(int count)
 {
     count = std::max(count, 1);
-    if (count <= cols_.fixed) cols_.fixed = count - 1;
+    if (count <= cols_.fixed) StartAfterFixed(cols_, current_.X, anchor_.X, count - 1);
     ResizeCells(count, RowCount());
 }
 
 void TStringGrid::SetRowCount(int count)
 {
     count = std::max(count, 1);
-    if (count <= rows_.fixed) rows_.fixed = count - 1;
+    if (count <= rows_.fixed) StartAfterFixed(rows_, current_.Y, anchor_.Y, count - 1);
     ResizeCells(ColCount(), count);
+}
+
+void TStringGrid::StartAfterFixed(TGridAxis& axis, int& current, int& anchor, int fixed)
+{
+    // A new fixed count starts that direction again at its first scrolled cell,
+    // both the view and the current cell: a grid whose first column becomes
+    // ordinary opens showing it.
+    axis.fixed = fixed;
+    axis.first = current = anchor = fixed;
 }
 
 void TStringGrid::SetFixedCols(int count)
 {
     if (count < 0 || count >= ColCount()) throw EInvalidGridOperation("Fixed column count must be less than column count");
-    cols_.fixed = count;
+    StartAfterFixed(cols_, current_.X, anchor_.X, count);
     KeepCurrentInGrid();
     Changed();
 }
@@ -98,7 +107,7 @@ void TStringGrid::SetFixedCols(int count)
 void TStringGrid::SetFixedRows(int count)
 {
     if (count < 0 || count >= RowCount()) throw EInvalidGridOperation("Fixed row count must be less than row count");
-    rows_.fixed = count;
+    StartAfterFixed(rows_, current_.Y, anchor_.Y, count);
     KeepCurrentInGrid();
     Changed();
 }

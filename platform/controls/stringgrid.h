@@ -58,6 +58,7 @@ class TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(TComponent* owner);
     const char* ClassName() const override { return "TStringGrid"; }
+    TAccessibleInfo AccessibleInfo() const override { return {.role = TAccessibleRole::Table, .name = AccessibleName()}; }
 
     // A count below 1 becomes 1; a count at or below its fixed count lowers the
     // fixed count to one less than the new count.
@@ -155,6 +156,7 @@ private:
     void CheckCell(int ACol, int ARow) const;
     void ResizeCells(int cols, int rows);
     static uint64_t Key(int col, int row) { return uint64_t(uint32_t(row)) << 32 | uint32_t(col); }
+    static void StartAfterFixed(TGridAxis& axis, int& current, int& anchor, int fixed);
     void KeepCurrentInGrid();
     void MoveCurrent(TGridCoord cell, bool extend);
     bool IsSelected(int col, int row) const;

@@ -1,6 +1,12 @@
 #pragma once
 // The application object: the native toolkit's life, the executable's path, how
 // messages reach the user, and the program's forms.
+//
+// One thread: the library is used only from the thread that creates the
+// TApplication and runs its message loop. Every object of the library is made,
+// changed, read and freed on that thread, and every event, hook and message
+// presenter is called on it. Other threads of a host must not call into the
+// library at all; they hand their results to that thread and let it act.
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 // methods that the parent's dispatch performs.
 #include <string>
 
+#include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/core/component.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/small_object_pool.h>
@@ -91,6 +92,12 @@ public:
 
     // Windowless controls draw themselves here, in their own coordinates.
     virtual void Paint(TPaintCanvas& canvas);
+
+    // What a screen reader is told of the control; a role of None keeps it out
+    // of the reader's tree (words are read as their parent's text instead).
+    virtual TAccessibleInfo AccessibleInfo() const { return {}; }
+    // Whether the control's text counts as selected for a reader.
+    virtual bool AccessibleSelected() const { return false; }
 
 protected:
     virtual void FontChanged();

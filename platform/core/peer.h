@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/types.h>
 
 namespace scrivet {
+
+class TControl;
 
 class TWindowPeer {
 public:
@@ -40,6 +43,11 @@ public:
 
     // Writes what the window shows now, children included, as a PNG.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // The name a screen reader announces for the window.
+    virtual void SetAccessibleName(const std::string& /*name*/) {}
+    // Tells a listening screen reader what changed; nothing while none listens.
+    virtual void NotifyAccessible(TAccessibleEvent /*event*/, const TControl* /*item*/) {}
 };
 
 // A window with scroll bars over its children's extent.
@@ -48,6 +56,8 @@ public:
     // The extent of the content; the peer shows a bar where it does not fit.
     virtual void SetScrollRanges(int horizontal, int vertical) = 0;
     virtual void SetScrollPosition(int x, int y) = 0;
+    // bsSingle draws the sunken frame round the client area, bsNone none.
+    virtual void SetBorderStyle(TBorderStyle style) = 0;
 };
 
 class TWinControl;

@@ -35,6 +35,7 @@ TWindowPeer& TWinControl::Peer()
         peer_->SetCaption(Caption());
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
+        if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
         shownCursor_ = Cursor();
         peer_->SetCursor(shownCursor_);
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
@@ -89,6 +90,18 @@ void TWinControl::SetTabStop(bool tabStop)
 }
 
 void TWinControl::SetFocus() { Peer().SetFocus(); }
+
+void TWinControl::SetAccessibleName(std::string name)
+{
+    accessibleName_ = std::move(name);
+    if (peer_) peer_->SetAccessibleName(accessibleName_);
+}
+
+void TWinControl::NotifyAccessible(TAccessibleEvent event, const TControl* item)
+{
+    if (event == TAccessibleEvent::TextChanged) ++accessibleGeneration_;
+    if (peer_) peer_->NotifyAccessible(event, item);
+}
 
 void TWinControl::FocusMessage(bool focused)
 {

@@ -54,6 +54,16 @@ public:
     // Where the client area's origin lies in the children's coordinates.
     virtual TPoint ScrollOffset() const { return {0, 0}; }
 
+    // The name a screen reader announces; a component's Name is no reader's name.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name);
+    // The text a screen reader reads from windowless children, or none. Built
+    // when asked; AccessibleTextGeneration changes whenever it would change.
+    virtual const TAccessibleText* AccessibleText() { return nullptr; }
+    unsigned AccessibleTextGeneration() const { return accessibleGeneration_; }
+    // Tells a listening reader what changed; a text change also moves the generation.
+    void NotifyAccessible(TAccessibleEvent event, const TControl* item = nullptr);
+
     // Shows a window without a parent (or any window) and its children.
     void Show();
     bool SaveScreenshot(const std::string& path);
@@ -100,6 +110,8 @@ protected:
     // Repaints everything at the next paint, so many children can change at
     // once without each reporting its own area.
     void RepaintAllLater();
+    // False once the control is destroyed: for code that calls out to a handler.
+    std::shared_ptr<const bool> AliveFlag() const { return alive_; }
     void FontChanged() override;
     void CaptionChanged() override;
     // Called whenever children come, go, move or change visibility.
@@ -136,6 +148,8 @@ private:
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
+    unsigned accessibleGeneration_ = 0;
+    std::string accessibleName_;
     TCursor shownCursor_ = crDefault;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing

@@ -1,12 +1,20 @@
 #pragma once
-// Paints what a window control shows in its client area now, children included,
-// into an offscreen image that is then thrown away: one repaint of the visible
-// area, with or without a display.
+// Painting a window control into an offscreen image, with or without a display.
+
+#include <string>
 
 namespace scrivet {
 
 class TWinControl;
 
+// Paints what a window control shows in its client area now, children included,
+// into an image that is then thrown away: one repaint of the visible area.
 void RenderClientArea(TWinControl& control);
+
+// Writes a picture of the whole window, frame and children included, as a PNG.
+// It is painted band by band into the picture, each band asking only for what
+// lies in it, so time and memory follow the picture's size; the window need not
+// be shown. False when the file cannot be written or the window has no size.
+bool SaveWindowPicture(TWinControl& control, const std::string& path);
 
 }  // namespace scrivet

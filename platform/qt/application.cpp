@@ -11,6 +11,7 @@
 
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/qt/accessible.h>
 #include <scrivet/platform/qt/message_box.h>
 
 namespace scrivet {
@@ -56,6 +57,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), native
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     EnsureRuntimeDirectory();
     native_->app = std::make_unique<QApplication>(argc, argv);
+    InstallAccessibleFactory();
     // The main form decides when Run ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     exeName_ = ExecutablePath(argv);

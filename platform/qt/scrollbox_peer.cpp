@@ -38,7 +38,7 @@ public:
     ScrollBoxPeer(TScrollBox& box, ScrollArea* area) : QtPeer(box, area), box_(box), area_(area)
     {
         area->peer = this;
-        area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        SetBorderStyle(box.BorderStyle());
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Moves without a button held too, so the pointer can follow the children.
@@ -64,6 +64,13 @@ public:
     {
         area_->horizontalScrollBar()->setValue(x);
         area_->verticalScrollBar()->setValue(y);
+    }
+
+    void SetBorderStyle(TBorderStyle style) override
+    {
+        area_->setFrameStyle(style == bsNone ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+        Apply();
+        area_->update();
     }
 
     void Apply()

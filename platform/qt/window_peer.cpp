@@ -1,10 +1,13 @@
 #include <scrivet/platform/qt/window_peer.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <unordered_map>
 
+#include <scrivet/platform/qt/accessible.h>
 #include <scrivet/platform/core/keys.h>
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
@@ -25,6 +28,14 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 }
 
 QFont ToQFont(const TFont& font) { return font.Face().font; }
+
+namespace {
+std::unordered_map<const QObject*, QtWindowPeer*>& PeersByWidget()
+{
+    static std::unordered_map<const QObject*, QtWindowPeer*> peers;
+    return peers;
+}
+}  // namespace
 
 uint16_t KeyCodeFrom(int qtKey)
 {
@@ -65,9 +76,17 @@ Qt::CursorShape ToQtCursor(TCursor cursor)
 }
 }  // namespace
 
-QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget) : control_(&control), widget_(widget)
+QtWindowPeer::QtWindowPeer(TWinControl& control, QWidget* widget)
+    : control_(&control), widget_(widget), registered_(widget)
 {
+    PeersByWidget()[widget] = this;
     widget->installEventFilter(&focusWatch_);
+}
+
+QtWindowPeer* QtWindowPeer::FromWidget(const QObject* widget)
+{
+    auto found = PeersByWidget().find(widget);
+    return found == PeersByWidget().end() ? nullptr : found->second;
 }
 
 bool QtWindowPeer::FocusWatch::eventFilter(QObject*, QEvent* event)
@@ -81,6 +100,7 @@ bool QtWindowPeer::FocusWatch::eventFilter(QObject*, QEvent* event)
 
 QtWindowPeer::~QtWindowPeer()
 {
+    PeersByWidget().erase(registered_);
     control_ = nullptr;
     if (!widget_) return;
     widget_->hide();
@@ -128,6 +148,16 @@ void QtWindowPeer::SetTabStop(bool tabStop)
     // A window is reached by Tab and by a click, or by neither; a click on one
     // that is no tab stop leaves focus where it was.
     if (widget_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void QtWindowPeer::SetAccessibleName(const std::string& name)
+{
+    if (widget_) widget_->setAccessibleName(DecodeText(name));
+}
+
+void QtWindowPeer::NotifyAccessible(TAccessibleEvent event, const TControl* item)
+{
+    if (widget_ && control_ && QAccessible::isActive()) AnnounceAccessible(*this, event, item);
 }
 
 void QtWindowPeer::SetFocus()

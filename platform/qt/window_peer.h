@@ -58,7 +58,12 @@ public:
     // Paints the control's background and windowless children.
     void PaintSurface(QWidget* surface, const QRect& area);
 
+    void SetAccessibleName(const std::string& name);
+    void NotifyAccessible(TAccessibleEvent event, const TControl* item);
+
     static QtWindowPeer* FromPeer(TWindowPeer* peer);
+    // The peer whose window the object is, or none.
+    static QtWindowPeer* FromWidget(const QObject* widget);
 
 private:
     // Tells the control when its widget gains or loses the focus.
@@ -73,6 +78,8 @@ private:
 
     TWinControl* control_;
     QPointer<QWidget> widget_;
+    // The widget's address as registered, kept after the widget itself is gone.
+    const QObject* registered_;
     // The context of deferred calls: it dies with the peer, and so do they.
     QObject callContext_;
     FocusWatch focusWatch_{*this};
@@ -103,6 +110,11 @@ public:
     int ClientWidth() const override { return Container() ? Container()->width() : 0; }
     int ClientHeight() const override { return Container() ? Container()->height() : 0; }
     bool SaveScreenshot(const std::string& path) override { return QtWindowPeer::SaveScreenshot(path); }
+    void SetAccessibleName(const std::string& name) override { QtWindowPeer::SetAccessibleName(name); }
+    void NotifyAccessible(TAccessibleEvent event, const TControl* item) override
+    {
+        QtWindowPeer::NotifyAccessible(event, item);
+    }
 };
 
 template <typename F>

@@ -152,10 +152,13 @@ public:
     TClassBuilder& String(std::string name, const std::string& (CG::*get)() const, void (CS::*set)(const std::string&),
                           std::optional<std::string> storedDefault = {})
     {
-        TPropertyInfo& p = Add(std::move(name), TPropertyKind::String, storedDefault);
-        p.get = [get](const TComponent& c) -> TPropertyValue { return (Of(c).*get)(); };
-        p.set = [set](TComponent& c, const TPropertyValue& v) { (Of(c).*set)(std::get<std::string>(v)); };
-        return *this;
+        return StringRow(std::move(name), get, set, std::move(storedDefault));
+    }
+    template <class CG, class CS>
+    TClassBuilder& String(std::string name, const std::string& (CG::*get)() const, void (CS::*set)(std::string),
+                          std::optional<std::string> storedDefault = {})
+    {
+        return StringRow(std::move(name), get, set, std::move(storedDefault));
     }
 
     template <class CG, class CS>
@@ -264,6 +267,16 @@ public:
     TClassInfo Build() { return std::move(info_); }
 
 private:
+    template <class CG, class Set>
+    TClassBuilder& StringRow(std::string name, const std::string& (CG::*get)() const, Set set,
+                             std::optional<std::string> storedDefault)
+    {
+        TPropertyInfo& p = Add(std::move(name), TPropertyKind::String, storedDefault);
+        p.get = [get](const TComponent& c) -> TPropertyValue { return (Of(c).*get)(); };
+        p.set = [set](TComponent& c, const TPropertyValue& v) { (Of(c).*set)(std::get<std::string>(v)); };
+        return *this;
+    }
+
     static T& Of(TComponent& c) { return static_cast<T&>(c); }
     static const T& Of(const TComponent& c) { return static_cast<const T&>(c); }
 

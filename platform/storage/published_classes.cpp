@@ -86,6 +86,7 @@ void AddTabRows(TClassBuilder<T>& b, bool tabStopByDefault)
         return AsControl(c).Parent() != nullptr;
     });
     b.Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, tabStopByDefault);
+    b.String("AccessibleName", &TWinControl::AccessibleName, &TWinControl::SetAccessibleName, std::string());
 }
 
 TClassInfo ScrollBoxClass()

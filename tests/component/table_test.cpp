@@ -110,6 +110,10 @@ TEST_F(TablePageTest, TheOptionWordsInAnyCase)
         TStringGrid& grid = OnlyGrid();
         EXPECT_EQ(grid.FixedRows(), c.fixedRows) << c.option;
         EXPECT_EQ(grid.FixedCols(), c.fixedCols) << c.option;
+        // Every table opens at its first ordinary column and row, with its first cell at the top left.
+        EXPECT_EQ(grid.LeftCol(), c.fixedCols) << c.option;
+        EXPECT_EQ(grid.TopRow(), c.fixedRows) << c.option;
+        EXPECT_EQ(grid.CellRect(0, 0).left, 0) << c.option;
     }
 }
 

@@ -11,7 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 export FONTCONFIG_FILE="$here/fonts.conf"
 export XDG_CACHE_HOME="$scratch/cache"
 code=0
-"$renderer" "$page" --dump -o "$scratch/page.png" --settings "$here/settings.ini" \
+"$renderer" "$page" --dump --settings "$here/settings.ini" \
   >"$scratch/dump" 2>"$scratch/messages" || code=$?
 if [ "$code" -ge 2 ]; then
   cat "$scratch/messages" >&2

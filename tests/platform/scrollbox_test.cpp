@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+
+#include <QImage>
 
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/label.h>
@@ -41,6 +44,34 @@ TEST_F(ScrollBoxTest, TheRangeFollowsTheVisibleChildren)
     EXPECT_FALSE(box.HorzScrollBar().IsScrollBarVisible());
     far->SetVisible(false);
     EXPECT_EQ(box.VertScrollBar().Range(), 0);
+}
+
+TEST_F(ScrollBoxTest, BorderStyleGivesOrTakesTheFrame)
+{
+    const int framed = box.ClientWidth();
+    EXPECT_LT(framed, box.Width());
+    box.SetBorderStyle(bsNone);
+    EXPECT_EQ(box.ClientWidth(), box.Width());
+    EXPECT_EQ(box.ClientHeight(), box.Height());
+    // Nothing but the box's face at its corner, where the frame was.
+    box.SetColor(clWhite);
+    const std::string shot = testing::TempDir() + "borderless.png";
+    ASSERT_TRUE(box.SaveScreenshot(shot));
+    const QImage borderless(QString::fromStdString(shot));
+    EXPECT_EQ(borderless.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(borderless.pixel(box.Width() - 1, box.Height() - 1), qRgb(255, 255, 255));
+
+    box.SetBorderStyle(bsSingle);
+    EXPECT_EQ(box.ClientWidth(), framed);
+    ASSERT_TRUE(box.SaveScreenshot(shot));
+    EXPECT_NE(QImage(QString::fromStdString(shot)).pixel(0, 0), qRgb(255, 255, 255));
+
+    // A box made borderless before it has a window gets none either.
+    TScrollBox fresh(nullptr);
+    fresh.SetBounds(0, 0, 120, 60);
+    fresh.SetBorderStyle(bsNone);
+    fresh.Show();
+    EXPECT_EQ(fresh.ClientWidth(), 120);
 }
 
 TEST_F(ScrollBoxTest, ThePositionStaysWithinTheRange)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QImage>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <scrivet/platform/core/application.h>
@@ -84,6 +86,58 @@ TEST_F(StringGridTest, CountsKeepTheFixedCountsBelowThem)
     }
     EXPECT_THROW(grid->SetFixedRows(grid->RowCount()), EInvalidGridOperation);
     EXPECT_THROW(grid->SetFixedCols(-1), EInvalidGridOperation);
+}
+
+TEST_F(StringGridTest, ANewFixedCountStartsAtTheFirstScrolledCell)
+{
+    struct Case {
+        int fixedCols;
+        int fixedRows;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{2, 3}}) {
+        grid->SetColCount(12);
+        grid->SetRowCount(12);
+        grid->SetBounds(0, 0, 200, 100);
+        grid->SetCol(9);  // scrolled well away from the start
+        grid->SetRow(9);
+        grid->SetFixedCols(c.fixedCols);
+        grid->SetFixedRows(c.fixedRows);
+        EXPECT_EQ(grid->LeftCol(), c.fixedCols) << c.fixedCols << "," << c.fixedRows;
+        EXPECT_EQ(grid->TopRow(), c.fixedRows) << c.fixedCols << "," << c.fixedRows;
+        EXPECT_EQ(grid->Col(), c.fixedCols);
+        EXPECT_EQ(grid->Row(), c.fixedRows);
+        EXPECT_EQ(grid->Selection(), (TGridRect{c.fixedCols, c.fixedRows, c.fixedCols, c.fixedRows}));
+        // The first column and row show at the grid's top left.
+        EXPECT_EQ(grid->CellRect(0, 0).left, 0);
+        EXPECT_EQ(grid->CellRect(0, 0).top, 0);
+        EXPECT_EQ(grid->MouseCoord(2, 2), (TGridCoord{0, 0}));
+    }
+}
+
+TEST_F(StringGridTest, TheHorizontalThumbFollowsTheScrolledColumns)
+{
+    grid->SetColCount(12);
+    grid->SetRowCount(3);
+    grid->SetBounds(0, 0, 200, 100);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : NativeWidget(*grid)->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Horizontal) bar = b;
+    ASSERT_TRUE(bar && bar->isVisibleTo(NativeWidget(*grid)));
+    EXPECT_EQ(bar->maximum(), grid->MaxLeftCol() - grid->FixedCols());
+    QImage before = bar->grab().toImage();
+    for (int step = 0; step < 4; ++step) {
+        Key(Qt::Key_End);
+        Key(Qt::Key_Home);
+        for (int i = 0; i <= step * 3; ++i) Key(Qt::Key_Right);
+        EXPECT_EQ(bar->value(), grid->LeftCol() - grid->FixedCols()) << step;
+        EXPECT_EQ(bar->sliderPosition(), bar->value()) << step;
+        const QImage now = bar->grab().toImage();
+        if (step > 0) EXPECT_NE(now, before) << "the thumb did not move at step " << step;
+        before = now;
+    }
+    // Dragging the thumb scrolls the grid.
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(grid->LeftCol(), grid->MaxLeftCol());
 }
 
 TEST_F(StringGridTest, CellsKeepTheirTextsAcrossCountChangesAndStayInside)

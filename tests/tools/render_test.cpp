@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/support/app_fixture.h"
@@ -92,7 +94,7 @@ protected:
 TEST_F(RenderTest, DumpsEveryWordWhereTheBoxPlacedIt)
 {
     Write("page.txt", "\xEF\xBB\xBFPut your text\r\n{fontstyle=b} Bold\r\n");  // with a byte order mark
-    const RenderRun run = Render({"page.txt", "--dump"});
+    RenderRun run = Render({"page.txt", "--dump"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     const TFont plain = DemoFont();
@@ -109,7 +111,11 @@ TEST_F(RenderTest, DumpsEveryWordWhereTheBoxPlacedIt)
         Expected("Bold", 10 + space, 5 + 16, bold, "[fsBold]", "clWindowText"),
     };
     EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(PngSize("page.png"), std::make_pair(369, 129));
+    EXPECT_FALSE(std::filesystem::exists(Home() / "page.png"));  // a dump paints nothing
+
+    run = Render({"page.txt", "--dump", "-o", "both.png"});  // unless a picture is asked for too
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(PngSize("both.png"), std::make_pair(369, 129));
 }
 
 TEST_F(RenderTest, WidthSettingsAndEncodingsReachThePage)
@@ -135,7 +141,7 @@ TEST_F(RenderTest, TheHeightGrowsToThePageUnlessGiven)
     std::string page;
     for (int i = 0; i < 30; ++i) page += "line " + std::to_string(i) + "\n";
     Write("long.txt", page);
-    RenderRun run = Render({"long.txt", "--dump"});
+    RenderRun run = Render({"long.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const int lastBottom = 5 + 29 * 16 + TextHeight(DemoFont());
     const auto [width, height] = PngSize("long.png");
@@ -146,6 +152,48 @@ TEST_F(RenderTest, TheHeightGrowsToThePageUnlessGiven)
     run = Render({"long.txt", "--height", "50", "-o", "short.png"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(PngSize("short.png"), std::make_pair(369, 50));
+}
+
+TEST_F(RenderTest, EveryBandOfATallPictureIsPainted)
+{
+    std::string page;
+    for (int i = 0; i < 300; ++i) page += "Line " + std::to_string(i) + "\n";  // some 4,800 pixels
+    Write("bands.txt", page);
+    ASSERT_EQ(Render({"bands.txt"}).exitCode, 0);
+    const QImage picture(QString::fromStdString((Home() / "bands.png").string()));
+    ASSERT_GT(picture.height(), 300 * 16);
+    const int wordWidth = TextWidth(DemoFont(), "Line");
+    auto inked = [&](int top) {
+        for (int y = top; y < top + TextHeight(DemoFont()); ++y)
+            for (int x = 10; x < 10 + wordWidth; ++x)
+                if (qGray(picture.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_TRUE(inked(5 + 16 * i)) << "line " << i;
+        EXPECT_GT(qGray(picture.pixel(300, 5 + 16 * i)), 200) << "line " << i;  // the page's face beside it
+    }
+}
+
+TEST_F(RenderTest, APageTallerThanAPictureMayBeIsRefusedNamingHeight)
+{
+    std::string page;
+    for (int i = 0; i < 2100; ++i) page += "line\n";  // 16 pixels a line: over 32,767
+    Write("tall.txt", page);
+    RenderRun run = Render({"tall.txt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("more than the 32767 a picture may be; give --height"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(Home() / "tall.png"));
+
+    run = Render({"tall.txt", "--dump"});  // a dump has no such bound
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.size(), 2100u);
+
+    run = Render({"tall.txt", "--height", "32767"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PngSize("tall.png"), std::make_pair(369, 32767));
+    run = Render({"tall.txt", "--height", "32768"});
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)

@@ -1,6 +1,7 @@
 // scrivet-render: lays out a page of markup headless, the way the demonstration
 // program's box shows it, and writes it as a PNG; --dump lists the placed
-// controls on standard output. Messages the page raises go to standard error.
+// controls on standard output instead (and paints nothing unless -o asks for a
+// picture as well). Messages the page raises go to standard error.
 // Exit code: 0 for a page without messages, 1 with messages, 2 when a file
 // cannot be read or written or the command line is wrong.
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/graphics/render.h>
 #include <scrivet/platform/storage/files.h>
 #include "tools/render/control_dump.h"
 
@@ -28,18 +30,21 @@ namespace {
 // The box of the demonstration program's form.
 constexpr int DemoWidth = 369;
 constexpr int DemoHeight = 129;
-constexpr int LargestSize = 16384;
+constexpr int LargestWidth = 16384;
+// The tallest picture written: a page that grows taller is refused, not cut.
+constexpr int LargestHeight = 32767;
 
 constexpr const char* Usage =
     "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
-    "  -o OUT.png      where the picture goes (default: PAGE with .png)\n"
+    "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
     "  --settings FILE the settings file to read (default: none)\n"
     "  --glyphs DIR    where the icons' glyphs \"sound\" and \"hidden\" are taken from when the\n"
     "                  page's folder has none (default: the installed share/scrivet)\n"
     "  --width N       the box's width (default 369, the demonstration program's)\n"
-    "  --height N      the box's height (default: 129, grown to the page)\n"
-    "  --dump          one line per placed control on standard output\n"
+    "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
+    "                  32767 pixels tall, so a taller page needs --height or --dump\n"
+    "  --dump          one line per placed control on standard output, and no picture\n"
     "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
 
 struct Options {
@@ -51,13 +56,14 @@ struct Options {
     int width = DemoWidth;
     std::optional<int> height;
     bool dump = false;
+    bool picture = true;
 };
 
-std::optional<int> ReadSize(const std::string& text)
+std::optional<int> ReadSize(const std::string& text, int largest)
 {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > LargestSize)
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > largest)
         return std::nullopt;
     return value;
 }
@@ -97,9 +103,10 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         } else if (arg == "--glyphs" && hasValue) {
             options.glyphs = argv[++i];
         } else if ((arg == "--width" || arg == "--height") && hasValue) {
-            std::optional<int> size = ReadSize(argv[++i]);
+            const int largest = arg == "--width" ? LargestWidth : LargestHeight;
+            std::optional<int> size = ReadSize(argv[++i], largest);
             if (!size) {
-                std::fprintf(stderr, "scrivet-render: %s wants a whole number from 1 to %d\n", arg.c_str(), LargestSize);
+                std::fprintf(stderr, "scrivet-render: %s wants a whole number from 1 to %d\n", arg.c_str(), largest);
                 return std::nullopt;
             }
             if (arg == "--width") options.width = *size;
@@ -113,6 +120,7 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     }
     if (options.page.empty()) return std::nullopt;
     options.pageName = options.page.string();
+    options.picture = !options.dump || !options.out.empty();
     if (options.out.empty()) options.out = fs::path(options.page).replace_extension(".png");
     // Paths on the command line are the caller's, before the page's folder becomes current.
     options.page = fs::absolute(options.page);
@@ -120,7 +128,7 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     if (!options.settings.empty()) options.settings = fs::absolute(options.settings);
     options.glyphs = options.glyphs.empty() ? InstalledGlyphs() : fs::absolute(options.glyphs);
     std::error_code ignored;
-    if (fs::equivalent(options.out, options.page, ignored)) {
+    if (options.picture && fs::equivalent(options.out, options.page, ignored)) {
         std::fprintf(stderr, "scrivet-render: the picture would overwrite the page\n");
         return std::nullopt;
     }
@@ -221,13 +229,20 @@ int main(int argc, char** argv)
     box.SetContents();
     if (!options->height) GrowToPage(box);
 
-    box.Show();
+    if (options->dump)
+        for (int i = 0; i < box.ControlCount(); ++i) std::printf("%s\n", DumpControl(*box.Controls(i)).c_str());
+    if (!options->picture) return messages ? 1 : 0;
+    if (box.Height() > LargestHeight) {
+        std::fprintf(stderr,
+                     "scrivet-render: the page is %d pixels tall, more than the %d a picture may be; give --height N "
+                     "(at most %d) to picture its top, or --dump to list it\n",
+                     box.Height(), LargestHeight, LargestHeight);
+        return 2;
+    }
     app.ProcessMessages();
-    if (!box.SaveScreenshot(options->out.string())) {
+    if (!SaveWindowPicture(box, options->out.string())) {
         std::fprintf(stderr, "scrivet-render: cannot write %s\n", options->out.c_str());
         return 2;
     }
-    if (options->dump)
-        for (int i = 0; i < box.ControlCount(); ++i) std::printf("%s\n", DumpControl(*box.Controls(i)).c_str());
     return messages ? 1 : 0;
 }

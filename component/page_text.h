@@ -1,0 +1,17 @@
+#pragma once
+// The text of a stretch of the page as a reader would copy it: the words of one
+// markup line joined by one space, one line break between markup lines, each
+// row of a table as its fields joined by tabs.
+#include <functional>
+#include <string>
+
+namespace scrivet {
+
+class TScrivet;
+class TSILabel;
+
+// The text of the children first to last (child indexes, both included):
+// every word label that takes says yes to, every shown hidden text, every table.
+std::string PageText(const TScrivet& box, int first, int last, const std::function<bool(const TSILabel&)>& takes);
+
+}  // namespace scrivet

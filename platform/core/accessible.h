@@ -1,0 +1,48 @@
+#pragma once
+// What a screen reader is told of controls the toolkit cannot see: windowless
+// children painted by their parent. The backend turns these descriptions into
+// its accessibility framework's objects, and asks for them only while a reader
+// is listening.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scrivet {
+
+class TControl;
+
+enum class TAccessibleRole : uint8_t { None, Document, Button, Graphic, Separator, Grouping, Table };
+
+struct TAccessibleInfo {
+    TAccessibleRole role = TAccessibleRole::None;
+    std::string name;
+    // A press performs the control's click.
+    bool pressable = false;
+    // Shows and hides something; expanded while it is shown.
+    bool expandable = false;
+    bool expanded = false;
+    bool visible = true;
+};
+
+// A window control's text made of windowless children, in reading order.
+struct TAccessibleText {
+    struct TRun {
+        // The control that shows the text, or none for a separator between words.
+        const TControl* control = nullptr;
+        // What the control paints, from its left edge; a separator's own text.
+        std::string text;
+    };
+    std::vector<TRun> runs;
+    // The children a reader sees as objects of their own, in reading order,
+    // as they are while the text stays the same.
+    struct TItem {
+        TControl* control = nullptr;
+        TAccessibleInfo info;
+    };
+    std::vector<TItem> items;
+};
+
+// What happened, for the reader to hear of.
+enum class TAccessibleEvent : uint8_t { TextChanged, SelectionChanged, ItemStateChanged, Focus };
+
+}  // namespace scrivet

@@ -1,0 +1,226 @@
+// The string grid as a screen reader sees it: a table whose cells are its
+// children, row by row, with the fixed rows and columns as their headers. The
+// grid paints its own cells, so each cell's interface is made when a reader
+// first asks for it.
+#include <map>
+
+#include <scrivet/platform/controls/stringgrid.h>
+#include <scrivet/platform/qt/accessible.h>
+#include <scrivet/platform/qt/text_engine.h>
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
+
+namespace {
+class GridTable;
+
+class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    GridCell(const GridTable& table, int row, int col) : table_(table), row_(row), col_(col) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return col_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    const GridTable& table_;
+    int row_;
+    int col_;
+};
+
+class GridTable : public ControlAccessible, public QAccessibleTableInterface {
+public:
+    explicit GridTable(QWidget* widget) : ControlAccessible(widget, QAccessible::Table) {}
+    ~GridTable() override
+    {
+        for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    TStringGrid* Grid() const { return dynamic_cast<TStringGrid*>(Control()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int cols = columnCount();
+        return cols > 0 && index >= 0 ? cellAt(index / cols, index % cols) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        auto* cell = child ? static_cast<QAccessibleTableCellInterface*>(
+                                 const_cast<QAccessibleInterface*>(child)->interface_cast(QAccessible::TableCellInterface))
+                           : nullptr;
+        return cell && cell->table() == this ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        TStringGrid* grid = Grid();
+        QtWindowPeer* peer = Peer();
+        if (!grid || !peer) return nullptr;
+        const QPoint client = widget()->mapFromGlobal(QPoint(x, y)) - peer->ClientOrigin();
+        const TGridCoord cell = grid->MouseCoord(client.x(), client.y());
+        return cell.X < 0 || cell.Y < 0 ? nullptr : cellAt(cell.Y, cell.X);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int col) const override
+    {
+        if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return nullptr;
+        QAccessible::Id& id = cells_[{row, col}];
+        if (!id || !QAccessible::accessibleInterface(id))
+            id = QAccessible::registerAccessibleInterface(new GridCell(*this, row, col));
+        return QAccessible::accessibleInterface(id);
+    }
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        if (TStringGrid* grid = Grid()) {
+            const TGridRect s = grid->Selection();
+            for (int row = s.Top; row <= s.Bottom; ++row)
+                for (int col = s.Left; col <= s.Right; ++col)
+                    if (QAccessibleInterface* cell = cellAt(row, col)) cells.push_back(cell);
+        }
+        return cells;
+    }
+    QString columnDescription(int col) const override
+    {
+        TStringGrid* grid = Grid();
+        return grid && grid->FixedRows() > 0 && col >= 0 && col < grid->ColCount() ? DecodeText(grid->Cells(col, 0))
+                                                                                      : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        TStringGrid* grid = Grid();
+        return grid && grid->FixedCols() > 0 && row >= 0 && row < grid->RowCount() ? DecodeText(grid->Cells(0, row))
+                                                                                      : QString();
+    }
+    // Whole rows and columns are selected only in a row-selecting grid, and
+    // then rows alone.
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+    int columnCount() const override { return Grid() ? Grid()->ColCount() : 0; }
+    int rowCount() const override { return Grid() ? Grid()->RowCount() : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override
+    {
+        QList<int> rows;
+        TStringGrid* grid = Grid();
+        if (!grid || !grid->Options().Contains(goRowSelect)) return rows;
+        const TGridRect s = grid->Selection();
+        for (int row = s.Top; row <= s.Bottom; ++row) rows.push_back(row);
+        return rows;
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    QRect CellScreenRect(int row, int col) const
+    {
+        TStringGrid* grid = Grid();
+        QtWindowPeer* peer = Peer();
+        if (!grid || !peer) return {};
+        const TRect r = grid->CellRect(col, row);
+        const QPoint origin = widget()->mapToGlobal(peer->ClientOrigin());
+        return QRect(r.left, r.top, r.Width(), r.Height()).translated(origin);
+    }
+
+private:
+    mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+};
+
+bool GridCell::isValid() const
+{
+    const TStringGrid* grid = table_.Grid();
+    return grid && row_ < grid->RowCount() && col_ < grid->ColCount();
+}
+
+QWindow* GridCell::window() const { return table_.window(); }
+QAccessibleInterface* GridCell::table() const { return const_cast<GridTable*>(&table_); }
+
+QString GridCell::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name || !isValid()) return {};
+    return DecodeText(table_.Grid()->Cells(col_, row_));
+}
+
+QRect GridCell::rect() const { return isValid() ? table_.CellScreenRect(row_, col_) : QRect(); }
+
+QAccessible::Role GridCell::role() const
+{
+    const TStringGrid* grid = table_.Grid();
+    if (grid && row_ < grid->FixedRows()) return QAccessible::ColumnHeader;
+    if (grid && col_ < grid->FixedCols()) return QAccessible::RowHeader;
+    return QAccessible::Cell;
+}
+
+QAccessible::State GridCell::state() const
+{
+    QAccessible::State s;
+    s.selectable = true;
+    s.selected = isSelected();
+    s.invisible = rect().isEmpty();
+    return s;
+}
+
+bool GridCell::isSelected() const
+{
+    const TStringGrid* grid = table_.Grid();
+    if (!grid) return false;
+    const TGridRect s = grid->Selection();
+    return col_ >= s.Left && col_ <= s.Right && row_ >= s.Top && row_ <= s.Bottom;
+}
+
+QList<QAccessibleInterface*> GridCell::columnHeaderCells() const
+{
+    QList<QAccessibleInterface*> headers;
+    if (const TStringGrid* grid = table_.Grid())
+        for (int row = 0; row < grid->FixedRows() && row != row_; ++row) headers.push_back(table_.cellAt(row, col_));
+    return headers;
+}
+
+QList<QAccessibleInterface*> GridCell::rowHeaderCells() const
+{
+    QList<QAccessibleInterface*> headers;
+    if (const TStringGrid* grid = table_.Grid())
+        for (int col = 0; col < grid->FixedCols() && col != col_; ++col) headers.push_back(table_.cellAt(row_, col));
+    return headers;
+}
+}  // namespace
+
+QAccessibleInterface* CreateGridAccessible(QWidget* widget) { return new GridTable(widget); }
+
+}  // namespace scrivet

@@ -1,0 +1,526 @@
+// The layout box as a screen reader sees it: a read-only document whose text is
+// the words the box paints, and whose children are the page's other items. The
+// text is built from the control's description the first time a reader asks
+// after the page changed, never while no reader listens.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <unordered_map>
+
+#include <scrivet/platform/controls/scrollbox.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+#include <scrivet/platform/qt/accessible.h>
+#include <scrivet/platform/qt/text_engine.h>
+#include <scrivet/platform/qt/window_peer.h>
+
+namespace scrivet {
+
+ControlAccessible::ControlAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+QtWindowPeer* ControlAccessible::Peer() const { return QtWindowPeer::FromWidget(object()); }
+
+TWinControl* ControlAccessible::Control() const
+{
+    QtWindowPeer* peer = Peer();
+    return peer ? peer->Control() : nullptr;
+}
+
+QAccessibleInterface* ControlAccessible::parent() const
+{
+    QWidget* up = widget()->parentWidget();
+    if (!up) return QAccessibleWidget::parent();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(up->parentWidget()); area && area->viewport() == up)
+        up = area;
+    return QAccessible::queryAccessibleInterface(up);
+}
+
+QRect ControlAccessible::ScreenRect(const QRect& content) const
+{
+    QtWindowPeer* peer = Peer();
+    if (!peer || !peer->Control() || !peer->Container()) return {};
+    const TPoint scroll = peer->Control()->ScrollOffset();
+    const QPoint origin = peer->Container()->mapToGlobal(peer->ClientOrigin());
+    return content.translated(origin.x() - scroll.x, origin.y() - scroll.y);
+}
+
+namespace {
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+class PageDocument;
+
+// One item of the page: a marker, an icon, a picture, a rule or a frame.
+class PageItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PageItem(const PageDocument& doc, TControl* control, TAccessibleInfo info, unsigned generation)
+        : doc_(doc), control_(control), info_(std::move(info)), generation_(generation)
+    {
+    }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? DecodeText(info_.name) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override
+    {
+        switch (info_.role) {
+        case TAccessibleRole::Button: return QAccessible::Button;
+        case TAccessibleRole::Graphic: return QAccessible::Graphic;
+        case TAccessibleRole::Separator: return QAccessible::Separator;
+        case TAccessibleRole::Grouping: return QAccessible::Grouping;
+        default: return QAccessible::NoRole;
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !info_.visible;
+        s.expandable = info_.expandable;
+        s.expanded = info_.expandable && info_.expanded;
+        s.collapsed = info_.expandable && !info_.expanded;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && info_.pressable) return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    const TControl* Control() const { return control_; }
+
+private:
+    const PageDocument& doc_;
+    TControl* control_;
+    TAccessibleInfo info_;
+    unsigned generation_;
+};
+
+class PageDocument : public ControlAccessible, public QAccessibleTextInterface {
+public:
+    explicit PageDocument(QWidget* widget) : ControlAccessible(widget, QAccessible::Document) {}
+    // Items still waiting to go refer to the document: they go with it.
+    ~PageDocument() override
+    {
+        Retire();
+        DeleteInterfaces(retired_);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return ControlAccessible::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ControlAccessible::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    int childCount() const override { return Sync() ? static_cast<int>(items_.size()) : 0; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (PageDocument::child(i) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+
+    bool IsCurrent(unsigned generation) const
+    {
+        TWinControl* control = Control();
+        return control && built_ && generation == generation_ && control->AccessibleTextGeneration() == generation_;
+    }
+
+    // Performs an item's press as the window's own event.
+    void Press(TControl* item) const
+    {
+        if (QtWindowPeer* peer = Peer()) peer->RunEvent([item](TWinControl&) { item->Click(); });
+    }
+
+    // Events.
+    void PageChanged()
+    {
+        const QString old = text_;
+        if (!Sync()) return;
+        QAccessibleTextUpdateEvent event(object(), 0, old, text_);
+        QAccessible::updateAccessibility(&event);
+    }
+    void SelectionChanged(const TControl* item)
+    {
+        const int run = RunOf(item);
+        if (run < 0) return;
+        QAccessibleTextSelectionEvent event(object(), starts_[run], starts_[run + 1]);
+        QAccessible::updateAccessibility(&event);
+    }
+    void ItemEvent(const TControl* item, bool stateChange)
+    {
+        if (!Sync()) return;
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+            if (items_[i].control != item) continue;
+            QAccessibleInterface* iface = child(i);
+            if (!iface) return;
+            if (stateChange) {
+                QAccessible::State changed;
+                changed.expanded = true;
+                changed.collapsed = true;
+                QAccessibleStateChangeEvent event(iface, changed);
+                QAccessible::updateAccessibility(&event);
+            } else {
+                QAccessibleEvent event(iface, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+            return;
+        }
+    }
+
+    // The text interface.
+    void selection(int index, int* start, int* end) const override
+    {
+        const auto ranges = Selections();
+        if (index < 0 || index >= static_cast<int>(ranges.size())) {
+            *start = *end = 0;
+            return;
+        }
+        *start = ranges[index].first;
+        *end = ranges[index].second;
+    }
+    int selectionCount() const override { return static_cast<int>(Selections().size()); }
+    // The selection is the words the reader selected by clicking; a client
+    // cannot change it.
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        if (!Sync()) return {};
+        start = std::clamp(start, 0, static_cast<int>(text_.size()));
+        end = end < 0 ? static_cast<int>(text_.size()) : std::clamp(end, start, static_cast<int>(text_.size()));
+        return text_.mid(start, end - start);
+    }
+    QString text(QAccessible::Text t) const override { return ControlAccessible::text(t); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        *start = *end = -1;
+        if (!Sync()) return {};
+        Unit(offset, type, start, end);
+        if (*start <= 0) {
+            *start = *end = -1;
+            return {};
+        }
+        Unit(*start - 1, type, start, end);
+        return text_.mid(*start, *end - *start);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        *start = *end = -1;
+        if (!Sync()) return {};
+        Unit(offset, type, start, end);
+        if (*end < 0 || *end >= static_cast<int>(text_.size())) {
+            *start = *end = -1;
+            return {};
+        }
+        Unit(*end, type, start, end);
+        return text_.mid(*start, *end - *start);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        *start = *end = -1;
+        if (!Sync()) return {};
+        Unit(offset, type, start, end);
+        return *start < 0 ? QString() : text_.mid(*start, *end - *start);
+    }
+    int characterCount() const override { return Sync() ? static_cast<int>(text_.size()) : 0; }
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int start, int) override
+    {
+        if (!Sync() || start < 0 || start >= static_cast<int>(text_.size())) return;
+        const TControl* shown = source_->runs[RunAt(start)].control;
+        if (!shown) shown = source_->runs[RunAt(start) + 1].control;
+        if (auto* box = dynamic_cast<TScrollBox*>(Control()); box && shown) box->ScrollInView(shown);
+    }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        if (Sync() && offset >= 0 && offset < static_cast<int>(text_.size())) {
+            const int run = RunAt(offset);
+            *start = starts_[run];
+            *end = starts_[run + 1];
+        }
+        return {};
+    }
+
+private:
+    // Brings the text up to the control's page; false without a control.
+    bool Sync() const
+    {
+        TWinControl* control = Control();
+        if (!control) return false;
+        if (built_ && generation_ == control->AccessibleTextGeneration()) return true;
+        const TAccessibleText* source = control->AccessibleText();
+        if (!source) return false;
+        const_cast<PageDocument*>(this)->Rebuild(*source, control->AccessibleTextGeneration());
+        return true;
+    }
+
+    void Rebuild(const TAccessibleText& source, unsigned generation)
+    {
+        Retire();
+        source_ = &source;
+        generation_ = generation;
+        built_ = true;
+        text_.clear();
+        starts_.clear();
+        starts_.reserve(source.runs.size() + 1);
+        for (const TAccessibleText::TRun& run : source.runs) {
+            starts_.push_back(static_cast<int>(text_.size()));
+            text_ += DecodeText(run.text);
+        }
+        starts_.push_back(static_cast<int>(text_.size()));
+        items_ = source.items;
+        ids_.assign(items_.size(), 0);
+        runOf_.clear();
+    }
+
+    // The item interfaces of an old page go once the reader's current call is
+    // over: an item's own press may be what rebuilt the page.
+    void Retire()
+    {
+        std::erase_if(retired_, [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+        std::vector<QAccessible::Id> old;
+        for (QAccessible::Id id : ids_)
+            if (id) old.push_back(id);
+        ids_.clear();
+        if (old.empty()) return;
+        retired_.insert(retired_.end(), old.begin(), old.end());
+        QTimer::singleShot(0, qApp, [old] { DeleteInterfaces(old); });
+    }
+    static void DeleteInterfaces(const std::vector<QAccessible::Id>& ids)
+    {
+        for (QAccessible::Id id : ids)
+            if (QAccessible::accessibleInterface(id)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int RunAt(int offset) const
+    {
+        auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
+        return static_cast<int>(it - starts_.begin()) - 1;
+    }
+
+    int RunOf(const TControl* control) const
+    {
+        if (!Sync()) return -1;
+        if (runOf_.empty())
+            for (int i = 0; i < static_cast<int>(source_->runs.size()); ++i)
+                if (source_->runs[i].control) runOf_.emplace(source_->runs[i].control, i);
+        auto found = runOf_.find(control);
+        return found == runOf_.end() ? -1 : found->second;
+    }
+
+    // The unit of the kind that holds the offset. Words and the separators
+    // between them are units of their own; a line ends with its line break.
+    void Unit(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const
+    {
+        const int size = static_cast<int>(text_.size());
+        if (offset >= size && size > 0 && type != QAccessible::CharBoundary) offset = size - 1;
+        if (offset < 0 || offset >= size) {
+            *start = *end = -1;
+            return;
+        }
+        switch (type) {
+        case QAccessible::CharBoundary:
+            *start = offset;
+            *end = offset + (text_[offset].isHighSurrogate() && offset + 1 < size ? 2 : 1);
+            return;
+        case QAccessible::WordBoundary: {
+            const int run = RunAt(offset);
+            *start = starts_[run];
+            *end = starts_[run + 1];
+            return;
+        }
+        case QAccessible::NoBoundary:
+            *start = 0;
+            *end = size;
+            return;
+        default: {
+            *start = offset > 0 ? static_cast<int>(text_.lastIndexOf(u'\n', offset - 1)) + 1 : 0;
+            const int lineBreak = static_cast<int>(text_.indexOf(u'\n', offset));
+            *end = lineBreak < 0 ? size : lineBreak + 1;
+        }
+        }
+    }
+
+    std::vector<std::pair<int, int>> Selections() const
+    {
+        std::vector<std::pair<int, int>> ranges;
+        if (!Sync()) return ranges;
+        const auto& runs = source_->runs;
+        for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
+            if (!runs[i].control || !runs[i].control->AccessibleSelected()) continue;
+            // Words selected one after the other read as one selection.
+            if (!ranges.empty() && ranges.back().second == starts_[i - 1])
+                ranges.back().second = starts_[i + 1];
+            else
+                ranges.emplace_back(starts_[i], starts_[i + 1]);
+        }
+        return ranges;
+    }
+
+    QRect ContentRect(int offset) const;
+
+    mutable const TAccessibleText* source_ = nullptr;
+    mutable bool built_ = false;
+    mutable unsigned generation_ = 0;
+    QString text_;
+    // Where each run begins in the text, and the text's end.
+    std::vector<int> starts_;
+    std::vector<TAccessibleText::TItem> items_;
+    // The registered interface of each item, made when first asked for.
+    mutable std::vector<QAccessible::Id> ids_;
+    // Items of old pages not yet deleted.
+    std::vector<QAccessible::Id> retired_;
+    mutable std::unordered_map<const TControl*, int> runOf_;
+};
+
+bool PageItem::isValid() const { return doc_.IsCurrent(generation_); }
+QWindow* PageItem::window() const { return doc_.window(); }
+QAccessibleInterface* PageItem::parent() const { return const_cast<PageDocument*>(&doc_); }
+QRect PageItem::rect() const { return isValid() ? doc_.ScreenRect(ToQRect(control_->BoundsRect())) : QRect(); }
+
+void PageItem::doAction(const QString& name)
+{
+    if (name == pressAction() && info_.pressable && isValid()) doc_.Press(control_);
+}
+
+QAccessibleInterface* PageDocument::child(int index) const
+{
+    if (!Sync() || index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+    const TAccessibleText::TItem& item = items_[index];
+    if (item.control->IsWindowControl()) {
+        QtWindowPeer* peer = static_cast<TWinControl*>(item.control)->HandleAllocated()
+                                 ? QtWindowPeer::FromPeer(&static_cast<TWinControl*>(item.control)->Peer())
+                                 : nullptr;
+        return peer && peer->Widget() ? QAccessible::queryAccessibleInterface(peer->Widget()) : nullptr;
+    }
+    QAccessible::Id& id = ids_[index];
+    if (!id) id = QAccessible::registerAccessibleInterface(new PageItem(*this, item.control, item.info, generation_));
+    return QAccessible::accessibleInterface(id);
+}
+
+QRect PageDocument::ContentRect(int offset) const
+{
+    const auto& runs = source_->runs;
+    const int run = RunAt(offset);
+    if (const TControl* shown = runs[run].control) {
+        const TRect bounds = shown->BoundsRect();
+        const QString word = text_.mid(starts_[run], starts_[run + 1] - starts_[run]);
+        const int index = offset - starts_[run];
+        const int from = TextWidth(shown->Font(), word.left(index).toStdString());
+        const int to = TextWidth(shown->Font(), word.left(index + 1).toStdString());
+        return QRect(bounds.left + from, bounds.top, to - from, bounds.Height());
+    }
+    // A separator spans the gap between its words on one row, and is empty
+    // where the line breaks.
+    const TControl* before = run > 0 ? runs[run - 1].control : nullptr;
+    const TControl* after = run + 1 < static_cast<int>(runs.size()) ? runs[run + 1].control : nullptr;
+    if (!before) return {};
+    const TRect left = before->BoundsRect();
+    if (after && after->Top() == left.top && after->Left() >= left.right)
+        return QRect(left.right, left.top, after->Left() - left.right, left.Height());
+    return QRect(left.right, left.top, 0, left.Height());
+}
+
+QRect PageDocument::characterRect(int offset) const
+{
+    if (!Sync() || offset < 0 || offset >= static_cast<int>(text_.size())) return {};
+    return ScreenRect(ContentRect(offset));
+}
+
+int PageDocument::offsetAtPoint(const QPoint& point) const
+{
+    QtWindowPeer* peer = Peer();
+    if (!Sync() || !peer || !peer->Container()) return -1;
+    const TPoint scroll = Control()->ScrollOffset();
+    const QPoint client = peer->Container()->mapFromGlobal(point) - peer->ClientOrigin();
+    const TPoint at{client.x() + scroll.x, client.y() + scroll.y};
+    const int run = RunOf(Control()->ControlAtPos(at));
+    if (run < 0) return -1;
+    const TControl* shown = source_->runs[run].control;
+    const QString word = text_.mid(starts_[run], starts_[run + 1] - starts_[run]);
+    const int x = at.x - shown->Left();
+    for (int i = 0; i < word.size(); ++i)
+        if (TextWidth(shown->Font(), word.left(i + 1).toStdString()) > x) return starts_[run] + i;
+    return starts_[run + 1] - 1;
+}
+
+PageDocument* DocumentOf(QWidget* widget)
+{
+    return dynamic_cast<PageDocument*>(QAccessible::queryAccessibleInterface(widget));
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType()) return nullptr;
+    QtWindowPeer* peer = QtWindowPeer::FromWidget(object);
+    if (!peer || !peer->Control() || peer->Widget() != object) return nullptr;
+    switch (peer->Control()->AccessibleInfo().role) {
+    case TAccessibleRole::Document: return new PageDocument(peer->Widget());
+    case TAccessibleRole::Table: return CreateGridAccessible(peer->Widget());
+    default: return nullptr;
+    }
+}
+}  // namespace
+
+void InstallAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TControl* item)
+{
+    if (event == TAccessibleEvent::Focus && !item) {
+        QAccessibleEvent focus(peer.Widget(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
+    PageDocument* doc = DocumentOf(peer.Widget());
+    if (!doc) return;
+    switch (event) {
+    case TAccessibleEvent::TextChanged: doc->PageChanged(); break;
+    case TAccessibleEvent::SelectionChanged: doc->SelectionChanged(item); break;
+    case TAccessibleEvent::ItemStateChanged: doc->ItemEvent(item, true); break;
+    case TAccessibleEvent::Focus: doc->ItemEvent(item, false); break;
+    }
+}
+
+}  // namespace scrivet
