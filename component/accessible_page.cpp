@@ -24,6 +24,12 @@ TAccessibleInfo TScrivet::AccessibleInfo() const
     return info;
 }
 
+const TControl* TScrivet::AccessibleFocus() const
+{
+    const TControl* item = FocusedItem();
+    return item && !item->IsWindowControl() && Focused() ? item : nullptr;
+}
+
 void TScrivet::NoteAccessibleItem(const TControl& item, TAccessibleInfo info) { itemNotes_[&item] = std::move(info); }
 
 const TAccessibleText* TScrivet::AccessibleText()

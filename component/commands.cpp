@@ -72,7 +72,10 @@ void FontSize(TContentPass& pass, const std::string& argument)
     }
     try {
         const auto size = static_cast<int16_t>(ReadNumber(number));
-        ChangeTextFont(pass, [&](TFont& f) { f.SetSize(size); });
+        ChangeTextFont(pass, [&](TFont& f) {
+            f.SetSize(size);
+            f = pass.Box.ZoomedFont(f);
+        });
     } catch (const Exception&) {
         ShowMessage("Scrivet : fontsize failing");
     }
@@ -97,11 +100,11 @@ void LineHeight(TContentPass& pass, const std::string& argument)
 {
     const std::string number = WithoutSpaces(argument);
     if (UpperStr(number) == "NORMAL") {
-        pass.CurLineHeight = pass.Box.LineHeight();
+        pass.CurLineHeight = pass.Box.Zoomed16(pass.Box.LineHeight());
         return;
     }
     try {
-        pass.CurLineHeight = static_cast<int16_t>(ReadNumber(number));
+        pass.CurLineHeight = pass.Box.Zoomed16(static_cast<int16_t>(ReadNumber(number)));
     } catch (const EConvertError&) {
     }
 }
@@ -123,13 +126,13 @@ void LeftMargin(TContentPass& pass, const std::string& argument)
 {
     const std::string number = WithoutSpaces(argument);
     if (UpperStr(number) == "NORMAL") {
-        pass.Box.FIndent = pass.Box.LeftMargin();
+        pass.Box.FIndent = pass.Box.Zoomed16(pass.Box.LeftMargin());
         return;
     }
     try {
-        pass.Box.FIndent = static_cast<int16_t>(ReadNumber(number));
+        pass.Box.FIndent = pass.Box.Zoomed16(static_cast<int16_t>(ReadNumber(number)));
     } catch (const EConvertError&) {
-        pass.Box.FIndent = pass.Box.LeftMargin();
+        pass.Box.FIndent = pass.Box.Zoomed16(pass.Box.LeftMargin());
     }
 }
 

@@ -39,6 +39,7 @@ void TScrivet::PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible)
 {
     auto* marker = new TSIEntryPoint(this);
     marker->InitEntryPoint(this, Number, Visible);
+    if (Zoom() != 100) marker->SetFont(ZoomedFont(marker->Font()));
     marker->SetBounds(Left, Top, marker->Width(), marker->Height());
 }
 

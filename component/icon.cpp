@@ -39,6 +39,14 @@ void TSIIcon::SetKind(TSIIconType value)
     if (glyph.LoadFromFileIfExists(name)) SetGlyph(glyph);
 }
 
+void TSIIcon::FitZoom()
+{
+    auto* box = dynamic_cast<TScrivet*>(Parent());
+    if (!box || box->Zoom() == 100) return;
+    SetBounds(Left(), Top(), box->Zoomed(Width()), box->Zoomed(Height()));
+    SetGlyphZoom(box->Zoom());
+}
+
 void TSIIcon::Click()
 {
     auto* box = dynamic_cast<TScrivet*>(Parent());
@@ -56,6 +64,7 @@ int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
     auto* icon = new TSIIcon(this);
     icon->InitIcon(this, Icon_Sound, FileName);
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
+    icon->FitZoom();
     return icon->Width();
 }
 
@@ -64,14 +73,16 @@ int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_
     auto* icon = new TSIIcon(this);
     icon->InitIcon(this, Icon_Hidden, std::to_string(Group));
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
-    const int textLeft = Left + icon->Width() + 5;
+    icon->FitZoom();
+    const int gap = Zoomed(5);
+    const int textLeft = Left + icon->Width() + gap;
     auto* label = new TSILabel(this);
     label->InitWordLabel(this, Text, SelColor(), NonSelColor(), false);
     label->SetFont(Font);
     label->SetBounds(textLeft, Top, label->Width(), label->Height());
     label->SetTag(Group);
     label->SetVisible(false);
-    return label->Width() + icon->Width() + 5;
+    return label->Width() + icon->Width() + gap;
 }
 
 void TScrivet::ToggleHiddenGroup(const std::string& Group)

@@ -25,6 +25,8 @@ public:
     void SetFileName(const std::string& value) { fileName_ = value; }
 
     void Click() override;
+    // Takes the size and glyph scale of its box's zoom.
+    void FitZoom();
     // What a screen reader is told of the icon, given whether a hidden-text
     // icon's text shows now.
     TAccessibleInfo ReaderInfo(bool textShown) const;

@@ -10,7 +10,7 @@ namespace scrivet {
 void EntryPointCommand(TContentPass& pass, const std::string&)
 {
     ++pass.EntryCount;
-    pass.Box.PlaceEntryPoint(1, pass.CurY, pass.EntryCount, pass.Box.ShowEntryPoints());
+    pass.Box.PlaceEntryPoint(pass.Box.Zoomed(1), pass.CurY, pass.EntryCount, pass.Box.ShowEntryPoints());
 }
 
 // A rule over the top of the current line; the position stays.

@@ -12,6 +12,10 @@ namespace scrivet {
 
 void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
 {
+    if (Shift.Contains(ssCtrl) && ZoomKey(Key)) {
+        Key = 0;
+        return;
+    }
     TControlScrollBar& vert = VertScrollBar();
     TControlScrollBar& horz = HorzScrollBar();
     const int line = LineHeight();

@@ -45,6 +45,7 @@ bool TScrivet::StepFocusedItem(bool forward)
         if (forward) return false;
         // Backwards, the box itself comes before its first item.
         SetFocus();
+        NotifyAccessible(TAccessibleEvent::Focus);
         return true;
     }
     focusedItem_ = i;
@@ -54,6 +55,7 @@ bool TScrivet::StepFocusedItem(bool forward)
     else if (!Focused())
         SetFocus();
     ScrollInView(item);
+    if (!item->IsWindowControl()) NotifyAccessible(TAccessibleEvent::Focus, item);
     return true;
 }
 
@@ -78,6 +80,8 @@ void TScrivet::DoExit() { Peer().InvalidateAll(); }
 
 void TScrivet::PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect)
 {
+    // The find highlight on the words a selection covers, then the cursor's frame.
+    PaintFoundWords(canvas, clientRect, true);
     TControl* item = FocusedItem();
     if (!item || item->IsWindowControl() || !Focused()) return;
     const TPoint offset = ScrollOffset();

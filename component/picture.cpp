@@ -29,7 +29,7 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         }
         if (!FileExists(FileName)) {
             // Placed at copies of the position: a wrap moves only these.
-            PlaceWord("[Picture]", Left, Top, Box.LineHeight(), Box.Font(), 0, Box);
+            PlaceWord("[Picture]", Left, Top, Box.Zoomed16(Box.LineHeight()), Box.ZoomedFont(Box.Font()), 0, Box);
             return 0;
         }
         auto* image = new TImage(&Box);
@@ -38,13 +38,23 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         image->SetTop(Top);
         image->SetVisible(false);
         image->SetAutoSize(true);
-        const int maxWidth = Box.Width() - 2 * Box.FIndent - 10;
-        // The picture keeps only the pixels it shows: its size is known from
-        // the file before they are decoded.
-        image->Picture().LoadFromFile(FileName, [maxWidth](TPictureSize own) {
-            return own.width > maxWidth ? TPictureSize{maxWidth, ScaledHeight(own.width, own.height, maxWidth)} : own;
+        const int maxWidth = Box.Width() - 2 * Box.FIndent - Box.Zoomed(10);
+        // The picture keeps only the pixels it shows, the size the steps below
+        // give it: its own size is known from the file before they are decoded.
+        image->Picture().LoadFromFile(FileName, [&Box, maxWidth](TPictureSize own) {
+            const TPictureSize zoomed{Box.Zoomed(own.width), Box.Zoomed(own.height)};
+            return zoomed.width > maxWidth
+                       ? TPictureSize{maxWidth, ScaledHeight(zoomed.width, zoomed.height, maxWidth)}
+                       : zoomed;
         });
-        if (image->Picture().Width() > maxWidth) {
+        if (Box.Zoom() != 100 && image->Picture().Width() > 0 && image->Picture().Height() > 0) {
+            // Drawn smoothly at the zoom's size.
+            image->SetAutoSize(false);
+            image->SetWidth(Box.Zoomed(image->Picture().Width()));
+            image->SetHeight(Box.Zoomed(image->Picture().Height()));
+            image->SetStretch(true);
+        }
+        if (Box.Zoomed(image->Picture().Width()) > maxWidth) {
             image->SetAutoSize(false);
             const int height = ScaledHeight(image->Width(), image->Height(), maxWidth);
             image->SetWidth(maxWidth);

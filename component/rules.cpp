@@ -10,7 +10,7 @@ void PlaceRule(int Left, int Right, int Top, TScrivet& Box)
     auto* rule = new TBevel(&Box);
     rule->SetParent(&Box);
     rule->SetStyle(bsLowered);
-    rule->SetHeight(4);
+    rule->SetHeight(Box.Zoomed(4));
     rule->SetLeft(Left);
     rule->SetTop(Top);
     rule->SetWidth(Right - Left);

@@ -49,8 +49,11 @@ void TScrivet::ClearContents()
     pressedWord_ = -1;
     anchorWord_ = -1;
     foundFirst_ = foundLast_ = -1;
+    dragOver_ = -1;
+    dragShown_.clear();
     ++page_;
     DestroyControls();
+    pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
@@ -60,6 +63,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 

@@ -95,12 +95,32 @@ public:
     // texts while shown) and its items. Built on demand, once per page.
     TAccessibleInfo AccessibleInfo() const override;
     const TAccessibleText* AccessibleText() override;
+    // The item the keyboard cursor is on while the box has the focus.
+    const TControl* AccessibleFocus() const override;
     // Tells a reader what a placed rule, frame or picture is; the pass notes
     // them as it places them.
     void NoteAccessibleItem(const TControl& item, TAccessibleInfo info);
 
     // The width of the text column for frames: Width less twice FIndent less 10.
-    int MaxWidth() const { return Width() - 2 * FIndent - 10; }
+    int MaxWidth() const { return Width() - 2 * FIndent - Zoomed(10); }
+
+    // The page's scale in percent, 25 to 400 (other values are brought within);
+    // every length of the page grows with it. A change rebuilds a built page,
+    // keeping the word at the top of the view at the top.
+    static constexpr int MinZoom = 25;
+    static constexpr int MaxZoom = 400;
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent);
+    // Ctrl+Plus, Ctrl+Minus and Ctrl with the wheel change the zoom by this
+    // step while the box has the focus; Ctrl+0 sets 100.
+    static constexpr int ZoomStep = 10;
+    bool WheelMessage(int notches, TShiftState shift) override;
+    // A length of the page at the zoom: the length itself at 100.
+    int Zoomed(int length) const { return zoom_ == 100 ? length : ScaleLength(length); }
+    // The same for lengths the page keeps in 16 bits, kept within them.
+    int16_t Zoomed16(int16_t length) const;
+    // The font at the zoom: its pixel height scaled, within the bound fonts keep.
+    TFont ZoomedFont(const TFont& font) const;
 
     int16_t LeftMargin() const { return leftMargin_; }
     void SetLeftMargin(int16_t value);
@@ -151,6 +171,9 @@ protected:
     void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
 
 private:
+    int ScaleLength(int length) const;
+    // Performs a zoom key pressed with Ctrl; false for any other key.
+    bool ZoomKey(uint16_t key);
     bool StepFocusedItem(bool forward);
     bool ClickFocusedItem();
     // The child index of a word label that a press may start or end a range
@@ -158,6 +181,11 @@ private:
     int WordIndexAt(TPoint point) const;
     void OfferSelection();
     void OpenContextMenu();
+    // While a drag goes on: shows the words from the pressed one to this one
+    // selected, and those it showed before as they were.
+    void ShowDragTo(int word);
+    // The find highlight: behind the found words, or over those a selection covers.
+    void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
 
     friend class TContentPass;
     std::unique_ptr<TStringList> lines_;
@@ -174,6 +202,9 @@ private:
     bool selectEnable_ = false;
     bool clickEnable_ = false;
     bool showEntryPoints_ = false;
+    // Set by a finished pass, so a zoom change knows there is a page to rebuild.
+    bool pageBuilt_ = false;
+    int16_t zoom_ = 100;
     TWordClickEvent onWordClick_;
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
@@ -185,8 +216,11 @@ private:
     // pressed without Shift (where Shift and a click extend from); -1 for none.
     int pressedWord_ = -1;
     int anchorWord_ = -1;
-    // Whether the pointer moved with the left button held since that press.
+    // Whether the pointer moved with the left button held since that press,
+    // the word it was last over, and the words it shows selected meanwhile.
     bool dragged_ = false;
+    int dragOver_ = -1;
+    std::vector<int> dragShown_;
     // The words the last find marked.
     int foundFirst_ = -1;
     int foundLast_ = -1;

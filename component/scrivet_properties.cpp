@@ -25,6 +25,7 @@ TClassInfo ScrivetClass()
         .Boolean("SelectEnable", &TScrivet::SelectEnable, &TScrivet::SetSelectEnable, true)
         .Boolean("ClickEnable", &TScrivet::ClickEnable, &TScrivet::SetClickEnable, false)
         .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
+        .Integer("Zoom", &TScrivet::Zoom, &TScrivet::SetZoom, 100)
         // A box is read with the keyboard, so it is a tab stop unless told otherwise.
         .StoredDefault("TabStop", true)
         .Build();

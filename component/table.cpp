@@ -18,7 +18,8 @@ int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font
     auto* grid = new TStringGrid(&Box);
     grid->SetParent(&Box);
     grid->SetFont(Font);
-    grid->SetBounds(Box.FIndent, Top, Box.Width() - 2 * Box.FIndent - 10,
+    if (Box.Zoom() != 100) grid->SetDefaultRowHeight(Box.Zoomed(grid->DefaultRowHeight()));
+    grid->SetBounds(Box.FIndent, Top, Box.Width() - 2 * Box.FIndent - Box.Zoomed(10),
                     ClampSize(int64_t{Rows.Count()} * (grid->DefaultRowHeight() + grid->GridLineWidth() + 1)));
     // Its window learns of the cells and sizes once, not once a column, and
     // also when a failure ends the building early.
@@ -54,9 +55,10 @@ int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font
     }
 
     int64_t columnSum = 0;
+    const int padding = Box.Zoomed(10);
     for (int col = 0; col < grid->ColCount(); ++col) {
-        grid->SetColWidths(col, widest[col] + 10);
-        columnSum += widest[col] + 10 + grid->GridLineWidth();
+        grid->SetColWidths(col, widest[col] + padding);
+        columnSum += widest[col] + padding + grid->GridLineWidth();
     }
     columnSum += 1;
 

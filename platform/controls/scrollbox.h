@@ -1,6 +1,7 @@
 #pragma once
 // The scroll box: a window control whose children keep their coordinates while
 // the box scrolls over their extent.
+#include <scrivet/platform/core/events.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
@@ -67,8 +68,16 @@ public:
     TPoint ScrollOffset() const override { return {horz_.position_, vert_.position_}; }
     void UpdateLayout() override;
 
+    // The backend hands over a turn of the wheel by whole notches (away from
+    // the user is positive) with the keys held; false leaves it to scroll.
+    virtual bool WheelMessage(int /*notches*/, TShiftState /*shift*/) { return false; }
+
     // The backend reports a scroll the user made.
     void ScrolledTo(int x, int y);
+
+    // Raised whenever the scroll position changed, by the user or the program.
+    const TNotifyEvent& OnScroll() const { return onScroll_; }
+    void SetOnScroll(TNotifyEvent handler) { onScroll_ = std::move(handler); }
 
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
@@ -83,6 +92,7 @@ private:
     TControlScrollBar vert_{*this, sbVertical};
     TBorderStyle borderStyle_ = bsSingle;
     TScrollBoxPeer* boxPeer_ = nullptr;
+    TNotifyEvent onScroll_;
 };
 
 }  // namespace scrivet

@@ -1,5 +1,7 @@
 #include <scrivet/platform/controls/speedbutton.h>
 
+#include <algorithm>
+
 #include <scrivet/platform/graphics/canvas.h>
 
 namespace scrivet {
@@ -42,6 +44,12 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState, int, int)
     if (button == mbLeft) SetLook(false, false);
 }
 
+void TSpeedButton::SetGlyphZoom(int percent)
+{
+    glyphZoom_ = static_cast<int16_t>(std::clamp(percent, 1, 1000));
+    Invalidate();
+}
+
 void TSpeedButton::Paint(TPaintCanvas& canvas)
 {
     const TRect outer{0, 0, Width(), Height()};
@@ -62,9 +70,18 @@ void TSpeedButton::Paint(TPaintCanvas& canvas)
     const TRect source{image * imageWidth, 0, (image + 1) * imageWidth, glyph_.Height()};
     // Pressed, the glyph moves down and right by a pixel, as if pushed in.
     const int shift = pressed ? 1 : 0;
+    const TColor seeThrough = glyph_.Pixel(0, glyph_.Height() - 1);
+    if (glyphZoom_ != 100) {
+        const int width = imageWidth * glyphZoom_ / 100;
+        const int height = glyph_.Height() * glyphZoom_ / 100;
+        const int x = (Width() - width) / 2 + shift;
+        const int y = (Height() - height) / 2 + shift;
+        canvas.StretchDrawBitmap({x, y, x + width, y + height}, glyph_, source, seeThrough);
+        return;
+    }
     const int x = (Width() - imageWidth) / 2 + shift;
     const int y = (Height() - glyph_.Height()) / 2 + shift;
-    canvas.DrawBitmap(x, y, glyph_, source, glyph_.Pixel(0, glyph_.Height() - 1));
+    canvas.DrawBitmap(x, y, glyph_, source, seeThrough);
 }
 
 }  // namespace scrivet

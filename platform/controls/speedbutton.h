@@ -21,6 +21,10 @@ public:
     // 1 to 4; other values are ignored.
     void SetNumGlyphs(int count);
 
+    // The glyph drawn at this percentage of its size, smoothly scaled.
+    int GlyphZoom() const { return glyphZoom_; }
+    void SetGlyphZoom(int percent);
+
     // Shown pressed: the left button went down on it and the mouse is over it.
     bool Pressed() const { return held_ && over_; }
 
@@ -35,6 +39,7 @@ private:
 
     TBitmap glyph_;
     int numGlyphs_ = 1;
+    int16_t glyphZoom_ = 100;
     bool held_ = false;
     bool over_ = false;
 };

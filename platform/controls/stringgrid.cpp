@@ -241,6 +241,8 @@ void TStringGrid::MoveCurrent(TGridCoord cell, bool extend)
     cols_.first = cols_.FirstShowing(cell.X, ClientWidth());
     rows_.first = rows_.FirstShowing(cell.Y, ClientHeight());
     Changed();
+    // A reader follows the current cell while the grid has the focus.
+    if (Focused()) NotifyAccessible(TAccessibleEvent::Focus);
 }
 
 void TStringGrid::SetLeftCol(int col)

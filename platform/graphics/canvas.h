@@ -63,6 +63,9 @@ public:
     // of the see-through colour, when one is given, leave the canvas as it was.
     virtual void DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
                             std::optional<TColor> seeThrough) = 0;
+    // The same, the source part scaled smoothly to fill rect.
+    virtual void StretchDrawBitmap(const TRect& rect, const TBitmap& bitmap, const TRect& source,
+                                   std::optional<TColor> seeThrough) = 0;
     // The picture scaled to fill rect, smoothly when its size differs.
     virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
     // The dotted frame just inside rect that marks where the keyboard is.

@@ -90,6 +90,12 @@ public:
         return cell.X < 0 || cell.Y < 0 ? nullptr : cellAt(cell.Y, cell.X);
     }
 
+    QAccessibleInterface* focusChild() const override
+    {
+        TStringGrid* grid = Grid();
+        return grid && widget()->hasFocus() ? cellAt(grid->Row(), grid->Col()) : nullptr;
+    }
+
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int col) const override
@@ -193,6 +199,8 @@ QAccessible::State GridCell::state() const
     s.selectable = true;
     s.selected = isSelected();
     s.invisible = rect().isEmpty();
+    s.focusable = true;
+    s.focused = table_.focusChild() == this;
     return s;
 }
 

@@ -81,15 +81,7 @@ public:
         default: return QAccessible::NoRole;
         }
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.invisible = !info_.visible;
-        s.expandable = info_.expandable;
-        s.expanded = info_.expandable && info_.expanded;
-        s.collapsed = info_.expandable && !info_.expanded;
-        return s;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ActionInterface && info_.pressable) return static_cast<QAccessibleActionInterface*>(this);
@@ -149,6 +141,20 @@ public:
         return nullptr;
     }
 
+    const TControl* FocusedControl() const
+    {
+        TWinControl* control = Control();
+        return control ? control->AccessibleFocus() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const TControl* focused = FocusedControl();
+        if (!focused || !Sync()) return nullptr;
+        for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+            if (items_[i].control == focused) return child(i);
+        return nullptr;
+    }
+
     bool IsCurrent(unsigned generation) const
     {
         TWinControl* control = Control();
@@ -169,11 +175,24 @@ public:
         QAccessibleTextUpdateEvent event(object(), 0, old, text_);
         QAccessible::updateAccessibility(&event);
     }
-    void SelectionChanged(const TControl* item)
+    // A range selected at once changes many words: the reader hears once,
+    // after the change, of the selection as it then is.
+    void SelectionChanged()
     {
-        const int run = RunOf(item);
-        if (run < 0) return;
-        QAccessibleTextSelectionEvent event(object(), starts_[run], starts_[run + 1]);
+        if (selectionPending_) return;
+        selectionPending_ = true;
+        // Asked for again when it is time: the interface may be gone by then.
+        QTimer::singleShot(0, object(), [widget = object()] {
+            auto* doc = dynamic_cast<PageDocument*>(QAccessible::queryAccessibleInterface(widget));
+            if (doc) doc->AnnounceSelection();
+        });
+    }
+    void AnnounceSelection()
+    {
+        selectionPending_ = false;
+        const auto ranges = Selections();
+        const auto range = ranges.empty() ? std::pair<int, int>{0, 0} : ranges.front();
+        QAccessibleTextSelectionEvent event(object(), range.first, range.second);
         QAccessible::updateAccessibility(&event);
     }
     void ItemEvent(const TControl* item, bool stateChange)
@@ -406,11 +425,24 @@ private:
     // Items of old pages not yet deleted.
     std::vector<QAccessible::Id> retired_;
     mutable std::unordered_map<const TControl*, int> runOf_;
+    bool selectionPending_ = false;
 };
 
 bool PageItem::isValid() const { return doc_.IsCurrent(generation_); }
 QWindow* PageItem::window() const { return doc_.window(); }
 QAccessibleInterface* PageItem::parent() const { return const_cast<PageDocument*>(&doc_); }
+QAccessible::State PageItem::state() const
+{
+    QAccessible::State s;
+    s.invisible = !info_.visible;
+    s.focusable = info_.pressable;
+    s.focused = doc_.FocusedControl() == control_;
+    s.expandable = info_.expandable;
+    s.expanded = info_.expandable && info_.expanded;
+    s.collapsed = info_.expandable && !info_.expanded;
+    return s;
+}
+
 QRect PageItem::rect() const { return isValid() ? doc_.ScreenRect(ToQRect(control_->BoundsRect())) : QRect(); }
 
 void PageItem::doAction(const QString& name)
@@ -509,7 +541,12 @@ void InstallAccessibleFactory()
 void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TControl* item)
 {
     if (event == TAccessibleEvent::Focus && !item) {
-        QAccessibleEvent focus(peer.Widget(), QAccessible::Focus);
+        // The window's own focused part (a grid's current cell), or the window.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(peer.Widget());
+        QAccessibleInterface* focused = window ? window->focusChild() : nullptr;
+        if (!focused) focused = window;
+        if (!focused) return;
+        QAccessibleEvent focus(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
         return;
     }
@@ -517,7 +554,7 @@ void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TContr
     if (!doc) return;
     switch (event) {
     case TAccessibleEvent::TextChanged: doc->PageChanged(); break;
-    case TAccessibleEvent::SelectionChanged: doc->SelectionChanged(item); break;
+    case TAccessibleEvent::SelectionChanged: doc->SelectionChanged(); break;
     case TAccessibleEvent::ItemStateChanged: doc->ItemEvent(item, true); break;
     case TAccessibleEvent::Focus: doc->ItemEvent(item, false); break;
     }

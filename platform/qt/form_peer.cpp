@@ -1,6 +1,8 @@
 // The form's window: paints the form's windowless children, hands its mouse
-// events to the form, and turns the desktop's close request into the form's Close.
+// events to the form, takes the size the desktop gives it, and turns the
+// desktop's close request into the form's Close.
 #include <QCloseEvent>
+#include <QResizeEvent>
 
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/qt/surface_widget.h>
@@ -10,6 +12,14 @@ namespace scrivet {
 namespace {
 class FormWidget : public SurfaceWidget {
 protected:
+    // The desktop's size wins: the form lays its controls out for it.
+    void resizeEvent(QResizeEvent* e) override
+    {
+        SurfaceWidget::resizeEvent(e);
+        const QSize size = e->size();
+        peer->RunEvent([size](TWinControl& form) { form.WindowResized(size.width(), size.height()); });
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         // The form hides itself, so both ways of closing take one road.

@@ -41,6 +41,19 @@ void QtPaintCanvas::Line(int x1, int y1, int x2, int y2)
     painter_.drawLine(x1, y1, ex, ey);
 }
 
+namespace {
+// Makes every pixel of the key colour see-through.
+void KeyOut(QImage& image, QRgb key)
+{
+    key &= 0xFFFFFF;
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int col = 0; col < image.width(); ++col)
+            if ((line[col] & 0xFFFFFF) == key) line[col] = 0;
+    }
+}
+}  // namespace
+
 void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
                                std::optional<TColor> seeThrough)
 {
@@ -56,15 +69,24 @@ void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect&
     const QImage whole(reinterpret_cast<const uchar*>(pixels->argb.data()), pixels->width, pixels->height,
                        static_cast<qsizetype>(pixels->width) * 4, QImage::Format_ARGB32);
     QImage shown = whole.copy(source.left + part.left() - x, source.top + part.top() - y, part.width(), part.height());
-    if (seeThrough) {
-        const QRgb key = ToQColor(*seeThrough, palette_).rgb() & 0xFFFFFF;
-        for (int row = 0; row < shown.height(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(shown.scanLine(row));
-            for (int col = 0; col < shown.width(); ++col)
-                if ((line[col] & 0xFFFFFF) == key) line[col] = 0;
-        }
-    }
+    if (seeThrough) KeyOut(shown, ToQColor(*seeThrough, palette_).rgb());
     painter_.drawImage(part.topLeft(), shown);
+}
+
+void QtPaintCanvas::StretchDrawBitmap(const TRect& rect, const TBitmap& bitmap, const TRect& source,
+                                      std::optional<TColor> seeThrough)
+{
+    const TBitmapPixels* pixels = bitmap.Pixels();
+    if (!pixels || source.Width() <= 0 || source.Height() <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
+    const QImage whole(reinterpret_cast<const uchar*>(pixels->argb.data()), pixels->width, pixels->height,
+                       static_cast<qsizetype>(pixels->width) * 4, QImage::Format_ARGB32);
+    QImage part = whole.copy(source.left, source.top, source.Width(), source.Height());
+    // Keyed before it is scaled, so the see-through edge blends into what lies beneath.
+    if (seeThrough) KeyOut(part, ToQColor(*seeThrough, palette_).rgb());
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.drawImage(QRect(rect.left, rect.top, rect.Width(), rect.Height()), part);
+    painter_.restore();
 }
 
 void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)

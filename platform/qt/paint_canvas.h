@@ -17,6 +17,8 @@ public:
     void Line(int x1, int y1, int x2, int y2) override;
     void DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect& source,
                     std::optional<TColor> seeThrough) override;
+    void StretchDrawBitmap(const TRect& rect, const TBitmap& bitmap, const TRect& source,
+                           std::optional<TColor> seeThrough) override;
     void StretchDraw(const TRect& rect, const TPicture& picture) override;
     void DrawFocusRect(const TRect& rect) override;
 

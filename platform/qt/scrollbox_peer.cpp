@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <scrivet/platform/qt/focus_frame.h>
 #include <scrivet/platform/qt/window_peer.h>
@@ -28,6 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +86,21 @@ public:
         SetBar(area_->verticalScrollBar(), rangeV_, ClientHeight(), box_.VertScrollBar().Increment());
     }
 
+    // With Ctrl on a focused box, whole notches of the wheel go to the box
+    // (parts of one wait for the rest); false leaves the wheel to scroll.
+    bool Wheel(QWheelEvent* event)
+    {
+        const TShiftState shift = ShiftFrom(event->modifiers(), event->buttons());
+        if (!Control() || !shift.Contains(ssCtrl) || !Control()->Focused()) return false;
+        wheelRest_ += event->angleDelta().y();
+        const int notches = wheelRest_ / 120;
+        wheelRest_ -= notches * 120;
+        bool used = false;
+        if (notches != 0) RunEvent([&](TWinControl& box) { used = static_cast<TScrollBox&>(box).WheelMessage(notches, shift); });
+        if (notches == 0 || used) event->accept();
+        return notches == 0 || used;
+    }
+
     void Scrolled()
     {
         if (Control())
@@ -106,6 +123,7 @@ private:
     ScrollArea* area_;
     int rangeH_ = 0;
     int rangeV_ = 0;
+    int wheelRest_ = 0;
     bool needH_ = false;
     bool needV_ = false;
 };
@@ -117,6 +135,11 @@ void ScrollArea::mouseReleaseEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMous
 void ScrollArea::mouseMoveEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Move); }
 
 void ScrollArea::keyPressEvent(QKeyEvent* e) { peer->ForwardKey(e); }
+
+void ScrollArea::wheelEvent(QWheelEvent* e)
+{
+    if (!peer->Wheel(e)) QAbstractScrollArea::wheelEvent(e);
+}
 
 bool ScrollArea::focusNextPrevChild(bool next)
 {

@@ -40,6 +40,7 @@ std::unordered_map<const QObject*, QtWindowPeer*>& PeersByWidget()
 uint16_t KeyCodeFrom(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint16_t>('A' + (qtKey - Qt::Key_A));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<uint16_t>('0' + (qtKey - Qt::Key_0));
     switch (qtKey) {
     case Qt::Key_Tab: return VK_TAB;
     case Qt::Key_Return:
@@ -57,6 +58,9 @@ uint16_t KeyCodeFrom(int qtKey)
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Menu: return VK_APPS;
     case Qt::Key_F10: return VK_F10;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Minus: return VK_OEM_MINUS;
     default: return 0;
     }
 }

@@ -297,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadDescription{"OtherClass", "object Sample: TForm\nend\n",
                        "line 1: the description is of TForm, not of TSampleForm"},
-        BadDescription{"UnknownClass", WithButton("  end\n  object Timer1: TTimer\n"),
-                       "line 7: unknown class 'TTimer'"},
+        BadDescription{"UnknownClass", WithButton("  end\n  object Player1: TMediaPlayer\n"),
+                       "line 7: unknown class 'TMediaPlayer'"},
         BadDescription{"UnknownProperty", WithButton("    Colour = clRed\n"),
                        "line 6: unknown property 'Colour' of TButton"},
         BadDescription{"UnknownMethod", WithButton("    OnClick = Button1Click\n"),
