@@ -10,6 +10,8 @@ struct TColdBuild {
     // Medians over the fresh processes, in seconds.
     std::optional<double> box;
     std::optional<double> page;
+    // The page faults that SetContents met.
+    std::optional<double> pageFaults;
 };
 
 // The flag that makes the bench one such fresh process.

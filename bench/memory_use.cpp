@@ -7,23 +7,29 @@
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
 #include <scrivet/platform/core/application.h>
+#include <scrivet/platform/core/small_object_pool.h>
 #include <scrivet/platform/graphics/render.h>
 
 using namespace scrivet;
 
 namespace {
+// The control pool's huge blocks are mapped apart from the heap; they count
+// in both figures, as the blocks from operator new they stand for would.
 class TMemoryProbe {
 public:
-    TMemoryProbe() : heapBefore_(alloc_counter::HeapInUse()) { alloc_counter::Start(); }
+    TMemoryProbe() : heapBefore_(alloc_counter::HeapInUse()), mappedBefore_(Mapped()) { alloc_counter::Start(); }
     TBytesPerWord Stop(int wordCount)
     {
         alloc_counter::Stop();
-        return {static_cast<double>(alloc_counter::NetBytes()) / wordCount,
-                static_cast<double>(alloc_counter::HeapInUse() - heapBefore_) / wordCount};
+        const auto mapped = static_cast<double>(Mapped() - mappedBefore_);
+        return {(static_cast<double>(alloc_counter::NetBytes()) + mapped) / wordCount,
+                (static_cast<double>(alloc_counter::HeapInUse() - heapBefore_) + mapped) / wordCount};
     }
 
 private:
+    static int64_t Mapped() { return static_cast<int64_t>(SmallObjectPool::BytesMapped()); }
     int64_t heapBefore_;
+    int64_t mappedBefore_;
 };
 
 TBytesPerWord Sum(TBytesPerWord a, TBytesPerWord b) { return {a.counted + b.counted, a.heap + b.heap}; }

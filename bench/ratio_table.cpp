@@ -68,9 +68,11 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     std::fprintf(out, "  (a TSILabel object itself is %zu bytes)\n", sizeof(TSILabel));
 
     auto millis = [](std::optional<double> seconds) { return Format(seconds ? std::optional(*seconds * 1e3) : seconds); };
-    std::fprintf(out, "\nFirst build of the %d-word page in a fresh process (median of %d): box %s ms, page %s ms;"
-                      " warm page %s ms\n",
-                 large, cold.runs, millis(cold.box).c_str(), millis(cold.page).c_str(), millis(scrivet(large)).c_str());
+    std::fprintf(out,
+                 "\nFirst build of the %d-word page in a fresh process (median of %d): box %s ms, page %s ms"
+                 " (%s page faults); warm page %s ms\n",
+                 large, cold.runs, millis(cold.box).c_str(), millis(cold.page).c_str(), Format(cold.pageFaults).c_str(),
+                 millis(scrivet(large)).c_str());
 
     std::fprintf(out, "\nTop of the last word, %d words: Scrivet %d, lower bound %d, QLabel %d (%s)\n",
                  check.wordCount, check.scrivet, check.lowerBound, check.qlabel,

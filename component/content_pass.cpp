@@ -1,5 +1,7 @@
 #include <scrivet/component/content_pass.h>
 
+#include <array>
+
 #include <scrivet/component/colornames.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/settings.h>
@@ -7,6 +9,7 @@
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
@@ -14,8 +17,33 @@ namespace scrivet {
 namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
 
-// The characters the scanner stops at inside a word.
-constexpr bool EndsWord(char c) { return c == ' ' || c == '|' || c == '{'; }
+// What the scanner needs to know of a byte inside a word: whether it ends the
+// word, and whether it keeps the word from being its own caption (an
+// underscore shows as a space, an ampersand marks an accelerator).
+enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2 };
+constexpr std::array<uint8_t, 256> ByteClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (unsigned char c : {' ', '|', '{'}) classes[c] = EndsWord;
+    for (unsigned char c : {'_', '&'}) classes[c] = ChangesCaption;
+    return classes;
+}();
+uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
+
+// Wraps the label when it does not fit, and shows it on the page.
+int PlaceLabel(TSILabel* label, int& X, int& Y, int16_t LineHeight, int16_t Tag, TScrivet& Box)
+{
+    int width = label->Width();
+    int limit = Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
+    int left = X;
+    if (X + width > limit) {
+        left = Box.FIndent;
+        Y = AdvanceCoordinate(Y, LineHeight);
+        X = Box.FIndent;
+    }
+    label->SetTag(Tag);
+    label->ShowOnPage(Box, left, Y);
+    return width;
+}
 }
 
 std::string SettingsFileName()
@@ -25,23 +53,11 @@ std::string SettingsFileName()
     return (slash == std::string::npos ? std::string() : exe.substr(0, slash + 1)) + "DRAVENTO.INI";
 }
 
-int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
+int PlaceWord(std::string_view Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
               TScrivet& Box)
 {
-    auto* label = new TSILabel(&Box);
-    label->InitWordLabel(&Box, Text, Box.SelColor(), Box.NonSelColor(), Box.SelectEnable());
-    label->SetFont(Font);
-    int width = label->Width();
-    int limit = Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
-    int left = X;
-    if (X + width > limit) {
-        left = Box.FIndent;
-        Y = AdvanceCoordinate(Y, LineHeight);
-        X = Box.FIndent;
-    }
-    label->SetBounds(left, Y, width, label->Height());
-    label->SetTag(Tag);
-    return width;
+    // Made whole before it joins the box, which then hears of it once.
+    return PlaceLabel(new TSILabel(Box, Text, Font), X, Y, LineHeight, Tag, Box);
 }
 
 TContentPass::TContentPass(TScrivet& box) : Box(box) {}
@@ -92,8 +108,11 @@ void TContentPass::Run()
     TMessageFlood flood(MessagesShownPerPass, [](int held) {
         return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
     });
-    // Names of missing glyphs and pictures look in memory after the first.
+    // Names of missing glyphs and pictures look in memory after the first; a
+    // picture file named again is decoded once, and the page's pictures share
+    // one bound.
     TFolderListingScope listings;
+    TPictureDecodeScope pictures;
     ApplyStandardSection();
     SetUp();
     const int lineCount = Box.Lines().Count();
@@ -173,10 +192,29 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else {
             // The rest of the word goes in at once, up to the next space, bar or brace.
-            std::size_t end = static_cast<size_t>(CharPos);
-            while (end < LineText.size() && !EndsWord(LineText[end])) ++end;
-            WordBuf.append(LineText, static_cast<size_t>(CharPos - 1), end - static_cast<size_t>(CharPos - 1));
-            CharPos = static_cast<int>(end);
+            const std::size_t start = static_cast<size_t>(CharPos - 1);
+            std::size_t end = start + 1;
+            uint8_t seen = ClassOf(c);
+            for (; end < LineText.size(); ++end) {
+                const uint8_t byteClass = ClassOf(LineText[end]);
+                if (byteClass == EndsWord) break;
+                seen |= byteClass;
+            }
+            if (WordBuf.empty() && end < LineText.size() && LineText[end] != '{') {
+                // The usual word, whole between two ends: placed from the line
+                // itself, and its end handled here.
+                CharPos = static_cast<int>(end) + 1;
+                const std::string_view word = std::string_view(LineText).substr(start, end - start);
+                if (seen == PlainByte)
+                    CurX += PlaceLabel(new TSILabel(Box, word, TextCanvas->Font(), TSILabel::AsIs), CurX, CurY,
+                                       CurLineHeight, 0, Box);
+                else
+                    CurX += PlaceWord(word, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+                if (LineText[end] == ' ') CurX += SpaceWidth();
+            } else {
+                WordBuf.append(LineText, start, end - start);
+                CharPos = static_cast<int>(end);
+            }
         }
         ++CharPos;
     }

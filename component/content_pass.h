@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/storage/stringlist.h>
@@ -17,7 +18,7 @@ std::string SettingsFileName();
 
 // Creates and places one word label; wraps it to the next line when it does not
 // fit, changing X and Y. Returns the label's width.
-int PlaceWord(const std::string& Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
+int PlaceWord(std::string_view Text, int& X, int& Y, int16_t LineHeight, const TFont& Font, int16_t Tag,
               TScrivet& Box);
 
 class TContentPass {

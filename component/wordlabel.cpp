@@ -7,6 +7,24 @@ namespace scrivet {
 
 TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
 
+// Most words have no underscore, and their caption is the word itself.
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
+    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : ReplaceChar(word, '_', ' '),
+             box.NonSelColor(), true),
+      selColor_(box.SelColor()), nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
+{
+    SetCursor(crHandPoint);
+}
+
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar), selColor_(box.SelColor()),
+      nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
+{
+    SetCursor(crHandPoint);
+}
+
+void TSILabel::ShowOnPage(TScrivet& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
+
 void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
                              bool ASelectEnable)
 {

@@ -3,14 +3,25 @@
 // box allows it, and presses reach the host through the box's OnWordClick. A
 // label with a positive Tag holds hidden text and hides itself when pressed.
 #include <string>
+#include <string_view>
 
 #include <scrivet/platform/controls/label.h>
 
 namespace scrivet {
 
+class TScrivet;
+
 class TSILabel : public TLabel {
 public:
     explicit TSILabel(TComponent* owner);
+    // A word of the box's page in one step: owned by the box, with the word as
+    // InitWordLabel shows it, the box's colours and selection flag, and a copy
+    // of font; it joins the box with ShowOnPage once its place is known.
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font);
+    // The same for a word that is its own caption: no underscore, no ampersand.
+    enum TAsIs { AsIs };
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs);
+    void ShowOnPage(TScrivet& box, int left, int top);
     const char* ClassName() const override { return "TSILabel"; }
 
     void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,

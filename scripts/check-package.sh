@@ -44,9 +44,13 @@ mkdir -p "$check/first-host-pkg-config"
 g++ -o "$check/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
 "$check/first-host-pkg-config/first-host" --screenshot "$check/first-host-pkg-config.png"
 
-# The example help viewer.
+# The help viewer: installed with the package, its pages beside it, and built
+# again from the package alone.
+[ -f "$prefix/share/scrivet-help/pages/index.txt" ] || fail "the help viewer's pages are not installed"
+"$prefix/bin/scrivet-help" --help >/dev/null
+"$prefix/bin/scrivet-help" "$prefix/share/scrivet-help/pages/index.txt" --screenshot "$check/installed-help.png"
 example="$check/helpviewer"
 cmake -S "$root/examples/helpviewer" -B "$example" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$example" -j "${JOBS:-$(nproc)}"
-"$example/scrivet-help" "$root/examples/helpviewer/welcome.txt" --screenshot "$check/helpviewer.png"
+"$example/scrivet-help" "$root/examples/helpviewer/pages/viewer.txt#2" --screenshot "$check/helpviewer.png"

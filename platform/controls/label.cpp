@@ -41,6 +41,19 @@ TAccelText StripAccelChar(const std::string& caption)
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { MarkSizePending(); }
 
+TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent)
+    : TGraphicControl(owner, font, caption, color), transparent_(transparent)
+{
+    TakeSize(CaptionWidth(), TextHeight(Font()));
+}
+
+TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
+               TNoAccelChar)
+    : TGraphicControl(owner, font, caption, color), transparent_(transparent)
+{
+    TakeSize(TextWidth(Font(), caption.empty() ? std::string_view(" ") : caption), TextHeight(Font()));
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
@@ -73,17 +86,20 @@ void TLabel::CaptionChanged()
     Invalidate();
 }
 
+int TLabel::CaptionWidth() const
+{
+    const std::string& caption = Caption();
+    // An empty text is measured as one space, so an empty label keeps a size.
+    if (!showAccelChar_ || caption.find('&') == std::string::npos)
+        return TextWidth(Font(), caption.empty() ? std::string_view(" ") : std::string_view(caption));
+    std::string shown = StripAccelChar(caption).text;
+    return TextWidth(Font(), shown.empty() ? std::string_view(" ") : std::string_view(shown));
+}
+
 void TLabel::ComputePendingSize(int& width, int& height) const
 {
     if (!autoSize_) return;
-    const std::string& caption = Caption();
-    // An empty text is measured as one space, so an empty label keeps a size.
-    if (!showAccelChar_ || std::find(caption.begin(), caption.end(), '&') == caption.end())
-        width = TextWidth(Font(), caption.empty() ? std::string_view(" ") : std::string_view(caption));
-    else {
-        std::string shown = StripAccelChar(caption).text;
-        width = TextWidth(Font(), shown.empty() ? std::string_view(" ") : std::string_view(shown));
-    }
+    width = CaptionWidth();
     height = TextHeight(Font());
 }
 

@@ -3,6 +3,7 @@
 // the size of its caption; an ampersand marks the next character as the
 // accelerator (shown underlined), and two ampersands show one.
 #include <string>
+#include <string_view>
 
 #include <scrivet/platform/core/graphiccontrol.h>
 
@@ -23,11 +24,21 @@ public:
     void Paint(TPaintCanvas& canvas) override;
 
 protected:
+    // A label that starts with a font of its own, its caption and colour, sized
+    // to them at once.
+    TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
+    // The same for a caption the caller knows holds no ampersand, measured as it stands.
+    enum TNoAccelChar { NoAccelChar };
+    TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
+           TNoAccelChar);
+
     void FontChanged() override;
     void CaptionChanged() override;
     void ComputePendingSize(int& width, int& height) const override;
 
 private:
+    int CaptionWidth() const;
+
     bool autoSize_ = true;
     bool transparent_ = false;
     bool showAccelChar_ = true;

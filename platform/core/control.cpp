@@ -6,6 +6,23 @@ namespace scrivet {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
+TControl::TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
+    : TComponent(owner), color_(color), parentFont_(false), font_(font), caption_(caption)
+{
+}
+
+void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, int height)
+{
+    if (parent_ || !(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]] {
+        SetParent(&parent);
+        return SetBounds(left, top, width, height);
+    }
+    left_ = left;
+    top_ = top;
+    TakeSize(width, height);
+    parent.InsertControl(this);
+}
+
 TControl::~TControl()
 {
     if (parent_) parent_->RemoveControl(this);
@@ -31,11 +48,19 @@ void TControl::SetBounds(int left, int top, int width, int height)
     sizePending_ = false;  // an explicit size wins over a pending auto-size
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     Invalidate();
+    const TRect before{left_, top_, left_ + width_, top_ + height_};
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (parent_) parent_->ChildBoundsChanged(*this);
+    if (parent_) parent_->ChildBoundsChanged(*this, before);
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    if (align == align_) return;
+    align_ = align;
+    if (parent_) parent_->AlignControls();
 }
 
 void TControl::SetVisible(bool visible)
@@ -112,9 +137,10 @@ void TControl::ResolvePendingSize() const
     ComputePendingSize(w, h);
     if (w == width_ && h == height_) return;
     if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
+    const TRect before{left_, top_, left_ + width_, top_ + height_};
     width_ = w;
     height_ = h;
-    if (parent_) parent_->ChildBoundsChanged(*this);
+    if (parent_) parent_->ChildBoundsChanged(*this, before);
 }
 
 void TControl::ShowOwnCursor() { static_cast<TWinControl*>(this)->CursorChanged(); }

@@ -2,6 +2,7 @@
 // Controls: components with a parent window control, bounds, and the mouse
 // methods that the parent's dispatch performs.
 #include <string>
+#include <string_view>
 
 #include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/core/component.h>
@@ -46,6 +47,15 @@ public:
     // Bounds are kept within MaxCoordinate (platform/core/types.h).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {left_, top_, left_ + Width(), top_ + Height()}; }
+
+    // Aligned, the parent sets the control's bounds (all but the height of a
+    // control at the top or bottom, all but the width of one at the left or
+    // right) whenever its client area or its aligned children change.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    // Followed when the parent's client area changes size, while not aligned.
+    TAnchors Anchors() const { return TAnchors::FromBits(anchors_); }
+    void SetAnchors(TAnchors anchors) { anchors_ = static_cast<uint8_t>(anchors.Bits()); }
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
@@ -100,6 +110,20 @@ public:
     virtual bool AccessibleSelected() const { return false; }
 
 protected:
+    // Controls made by the thousand (the words of a page) start with a font of
+    // their own and their caption, and join their parent once their bounds are
+    // known: the state the setters leave one by one, with one notice to the
+    // parent instead of one per setter.
+    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color);
+    void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
+    // The size of a control that knows it before it has a parent.
+    void TakeSize(int width, int height)
+    {
+        sizePending_ = false;
+        width_ = width;
+        height_ = height;
+    }
+
     virtual void FontChanged();
     virtual void CaptionChanged();
     // A control that sizes itself marks its size stale and computes it when read.
@@ -128,6 +152,8 @@ private:
     bool parentFont_ = true;
     mutable bool sizePending_ = false;
     bool isWindowControl_ = false;
+    TAlign align_ = alNone;
+    uint8_t anchors_ = TAnchors{akLeft, akTop}.Bits();
     TCursor cursor_ = crDefault;
     TWinControl* parent_ = nullptr;
     TFont font_;

@@ -1,7 +1,9 @@
 #pragma once
 // Memory for small, numerous objects (a page holds one control per word): fixed
 // size classes with free lists, carved from large blocks that are kept for the
-// next page instead of going back to the system and faulting in again.
+// next page instead of going back to the system and faulting in again. A new
+// block is handed out front to back as objects are made, so its memory is
+// first touched by the object that uses it, not by a pass that links it up.
 #include <cstddef>
 #include <new>
 
@@ -37,20 +39,36 @@ constexpr std::size_t ClassCount = LargestPooled / Granularity;
 // Plain static storage, set up before any code runs and never torn down, so an
 // object freed during the program's exit still finds its list.
 extern FreeNode* freeLists[ClassCount];
+// The part of each class's newest block not handed out yet.
+struct FreshRange {
+    char* next;
+    char* end;
+};
+extern FreshRange fresh[ClassCount];
 void Refill(std::size_t cls);
 constexpr std::size_t ClassOf(std::size_t size) { return (size + Granularity - 1) / Granularity - 1; }
 constexpr std::size_t SizeOfClass(std::size_t cls) { return (cls + 1) * Granularity; }
 }  // namespace Detail
 
+// The bytes of the huge blocks, which are mapped apart from the heap.
+std::size_t BytesMapped();
+
 inline void* Allocate(std::size_t size)
 {
     if (size == 0 || size > LargestPooled) return ::operator new(size);
     const std::size_t cls = Detail::ClassOf(size);
-    if (!Detail::freeLists[cls]) Detail::Refill(cls);
-    Detail::FreeNode* node = Detail::freeLists[cls];
-    SCRIVET_POOL_UNPOISON(node, Detail::SizeOfClass(cls));
-    Detail::freeLists[cls] = node->next;
-    return node;
+    const std::size_t rounded = Detail::SizeOfClass(cls);
+    if (Detail::FreeNode* node = Detail::freeLists[cls]) {
+        SCRIVET_POOL_UNPOISON(node, rounded);
+        Detail::freeLists[cls] = node->next;
+        return node;
+    }
+    Detail::FreshRange& range = Detail::fresh[cls];
+    if (static_cast<std::size_t>(range.end - range.next) < rounded) Detail::Refill(cls);
+    void* p = range.next;
+    range.next += rounded;
+    SCRIVET_POOL_UNPOISON(p, rounded);
+    return p;
 }
 
 inline void Release(void* p, std::size_t size) noexcept

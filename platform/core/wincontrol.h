@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <scrivet/platform/core/control.h>
+#include <scrivet/platform/core/events.h>
 #include <scrivet/platform/core/peer.h>
 
 namespace scrivet {
@@ -45,6 +46,22 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetColor(TColor color) override;
+
+    // Lays the children out: the aligned ones against the edges of AlignRect in
+    // the order top, bottom, left, right, client (each kind in the order the
+    // children came), then the unaligned ones by their anchors, moved or
+    // stretched by as much as the area changed since the last layout. The
+    // control does it itself whenever its size or its aligned children change.
+    void AlignControls();
+    // The area the aligned children share, in the children's coordinates.
+    virtual TRect AlignRect() const { return {0, 0, Width(), Height()}; }
+
+    // Raised after the control changed size and laid its children out again.
+    const TNotifyEvent& OnResize() const { return onResize_; }
+    void SetOnResize(TNotifyEvent handler) { onResize_ = std::move(handler); }
+    // Performed by the backend when the desktop gives a window without a parent
+    // another size: the control takes it as its own without sending it back.
+    void WindowResized(int width, int height);
 
     bool HandleAllocated() const { return peer_ != nullptr; }
     TWindowPeer& Peer();
@@ -116,11 +133,11 @@ protected:
     std::shared_ptr<const bool> AliveFlag() const { return alive_; }
     void FontChanged() override;
     void CaptionChanged() override;
-    // Called whenever children come, go, move or change visibility.
+    // Called whenever children come, go, move or change visibility; the extent
+    // is kept apart (see KeepExtentWith and LoseFromExtent).
     void ChildLayoutChanged()
     {
         indexDirty_ = true;
-        extentDirty_ = true;
         if (!repaintAllPending_ && peer_) RepaintAllLater();
     }
 
@@ -130,12 +147,18 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
-    void ChildBoundsChanged(const TControl& child);
+    void ChildBoundsChanged(const TControl& child, const TRect& before);
     void ChildVisibilityChanged(const TControl& child);
     void RebuildIndex() const;
     std::vector<int> CandidatesIn(const TRect& area) const;
+    // The extent follows the children as they come and grow, so a page built
+    // child by child is never walked again for it; only a visible child that
+    // shrinks or leaves from its edge makes it stale.
+    void KeepExtentWith(const TRect& r);
+    void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
+    void Resized();
 
     std::vector<TControl*> controls_;
     // The window children in the order focus visits them.
@@ -150,6 +173,11 @@ private:
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
+    bool aligning_ = false;
+    // The size of AlignRect at the last layout, which anchors measure from.
+    int alignedWidth_ = 0;
+    int alignedHeight_ = 0;
+    TNotifyEvent onResize_;
     unsigned accessibleGeneration_ = 0;
     std::string accessibleName_;
     TCursor shownCursor_ = crDefault;
@@ -166,7 +194,7 @@ private:
     mutable int bandOrigin_ = 0;
     mutable bool indexDirty_ = true;
     mutable TRect extent_;
-    mutable bool extentDirty_ = true;
+    mutable bool extentDirty_ = false;
 };
 
 }  // namespace scrivet

@@ -1,6 +1,8 @@
 // The form's window: paints the form's windowless children, hands its mouse
-// events to the form, and turns the desktop's close request into the form's Close.
+// events to the form, takes the size the desktop gives it, and turns the
+// desktop's close request into the form's Close.
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -13,6 +15,14 @@ namespace scrivet {
 namespace {
 class FormWidget : public SurfaceWidget {
 protected:
+    // The desktop's size wins: the form lays its controls out for it.
+    void resizeEvent(QResizeEvent* e) override
+    {
+        SurfaceWidget::resizeEvent(e);
+        const QSize size = e->size();
+        peer->RunEvent([size](TWinControl& form) { form.WindowResized(size.width(), size.height()); });
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         // The form hides itself, so both ways of closing take one road.
@@ -34,8 +44,8 @@ public:
 private:
     // A window that would reach past its screen (a form laid out for a larger
     // desktop, or a denser one) is moved onto it, and cut to its size when
-    // larger, so its top-left corner and title bar can be reached. Its form
-    // keeps the bounds it was given.
+    // larger, so its top-left corner and title bar can be reached. The form
+    // keeps the place it was given and takes the cut size as the desktop's.
     static void KeepOnScreen(QWidget& window)
     {
         const QScreen* screen = window.screen();

@@ -243,3 +243,45 @@ TEST(WordLabelState, ALabelOutsideABoxStillToggles)
     EXPECT_TRUE(label.Selected());
 }
 }  // namespace
+
+namespace {
+// The pass makes its words in one step; each must be the label that the steps
+// one by one (InitWordLabel, the font, the bounds, the tag) would make, also
+// for words whose caption differs from the word.
+TEST_F(WordLabelTest, ThePassMakesTheLabelTheStepsOneByOneWouldMake)
+{
+    TFont font = box->Font();
+    font.SetStyle({fsBold});
+    for (const std::string word : {"plain", "under_score", "amp&ersand", "&&", "x"}) {
+        box->Lines().Clear();
+        box->Lines().Add("{fontstyle=b} " + word);
+        box->SetContents();
+        ASSERT_EQ(box->ControlCount(), 1) << word;
+        auto* made = Word(0);
+        TSILabel stepwise(nullptr);
+        stepwise.InitWordLabel(box, word, box->SelColor(), box->NonSelColor(), box->SelectEnable());
+        stepwise.SetFont(font);
+        stepwise.SetBounds(made->Left(), made->Top(), stepwise.Width(), stepwise.Height());
+        stepwise.SetTag(0);
+        EXPECT_EQ(made->Caption(), stepwise.Caption()) << word;
+        EXPECT_EQ(made->Width(), stepwise.Width()) << word;
+        EXPECT_EQ(made->Height(), stepwise.Height()) << word;
+        EXPECT_EQ(made->Font(), stepwise.Font()) << word;
+        EXPECT_EQ(made->ParentFont(), stepwise.ParentFont()) << word;
+        EXPECT_EQ(made->Color(), stepwise.Color()) << word;
+        EXPECT_EQ(made->Transparent(), stepwise.Transparent()) << word;
+        EXPECT_EQ(made->AutoSize(), stepwise.AutoSize()) << word;
+        EXPECT_EQ(made->ShowAccelChar(), stepwise.ShowAccelChar()) << word;
+        EXPECT_EQ(made->SelColor(), stepwise.SelColor()) << word;
+        EXPECT_EQ(made->NonSelColor(), stepwise.NonSelColor()) << word;
+        EXPECT_EQ(made->SelectEnable(), stepwise.SelectEnable()) << word;
+        EXPECT_EQ(made->Cursor(), stepwise.Cursor()) << word;
+        EXPECT_EQ(made->Visible(), stepwise.Visible()) << word;
+        EXPECT_EQ(made->Enabled(), stepwise.Enabled()) << word;
+        EXPECT_EQ(made->Tag(), stepwise.Tag()) << word;
+        EXPECT_EQ(made->Owner(), box) << word;
+        EXPECT_EQ(made->Parent(), box) << word;
+        stepwise.SetParent(nullptr);
+    }
+}
+}  // namespace

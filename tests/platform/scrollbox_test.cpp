@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 
@@ -44,6 +48,49 @@ TEST_F(ScrollBoxTest, TheRangeFollowsTheVisibleChildren)
     EXPECT_FALSE(box.HorzScrollBar().IsScrollBarVisible());
     far->SetVisible(false);
     EXPECT_EQ(box.VertScrollBar().Range(), 0);
+}
+
+// The extent is kept as children come and change; after every step it must
+// equal a fresh walk over the visible children.
+TEST_F(ScrollBoxTest, TheKeptExtentMatchesAWalkAfterEveryChange)
+{
+    auto walked = [&] {
+        TRect e;
+        for (int i = 0; i < box.ControlCount(); ++i) {
+            const TControl* c = box.Controls(i);
+            if (!c->Visible()) continue;
+            e.right = std::max(e.right, c->Left() + c->Width());
+            e.bottom = std::max(e.bottom, c->Top() + c->Height());
+        }
+        return e;
+    };
+    TLabel* a = Place(10, 500, 20, 30);
+    TLabel* b = Place(300, 40, 50, 10);
+    TLabel* c = Place(5, 5, 10, 10);
+    auto* sized = new TLabel(&box);  // sizes itself to its caption when read
+    sized->SetCaption("a caption that sizes the label");
+    sized->SetParent(&box);
+    TScrollBox other{nullptr};
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"placed", [] {}},
+        {"the bottom child moves up", [&] { a->SetTop(100); }},
+        {"the right child narrows", [&] { b->SetWidth(5); }},
+        {"the right child grows", [&] { b->SetWidth(400); }},
+        {"the bottom child hides", [&] { a->SetVisible(false); }},
+        {"it shows again", [&] { a->SetVisible(true); }},
+        {"an inner child goes", [&] { delete c; }},
+        {"the caption grows", [&] { sized->SetCaption(std::string(80, 'w')); }},
+        {"the caption shrinks", [&] { sized->SetCaption("w"); }},
+        {"the right child moves to another box", [&] { b->SetParent(&other); }},
+        {"the bottom child goes", [&] { delete a; }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        const TRect expected = walked();
+        EXPECT_EQ(box.HorzScrollBar().Range(), expected.right) << what;
+        EXPECT_EQ(box.VertScrollBar().Range(), expected.bottom) << what;
+    }
+    b->SetParent(&box);
 }
 
 TEST_F(ScrollBoxTest, BorderStyleGivesOrTakesTheFrame)
@@ -157,5 +204,22 @@ TEST_F(ScrollBoxTest, TheWheelScrolls)
     EXPECT_GT(after, 0);
     SendNativeWheel(box, -1, 50, 50);
     EXPECT_LT(box.VertScrollBar().Position(), after);
+}
+
+TEST_F(ScrollBoxTest, OnScrollTellsOfEveryNewPositionByTheProgramOrTheWheel)
+{
+    Place(0, 0, 10, 2000);
+    Application->ProcessMessages();
+    std::vector<int> seen;
+    box.SetOnScroll([&](TComponent* sender) {
+        EXPECT_EQ(sender, &box);
+        seen.push_back(box.VertScrollBar().Position());
+    });
+    box.VertScrollBar().SetPosition(300);
+    box.VertScrollBar().SetPosition(300);
+    SendNativeWheel(box, -1, 50, 50);
+    ASSERT_EQ(seen.size(), 2u) << "the same position again says nothing";
+    EXPECT_EQ(seen[0], 300);
+    EXPECT_LT(seen[1], 300);
 }
 }  // namespace

@@ -29,6 +29,27 @@ TEST(SmallObjectPool, BlocksAreDistinctWritableAndReused)
         for (void* p : blocks) SmallObjectPool::Release(p, size);
     }
 }
+
+// A page of labels runs through the growing blocks into the huge ones; every
+// object stays whole while its neighbours are written.
+TEST(SmallObjectPool, ObjectsPastTheFirstHugeBlockStayApartAndWhole)
+{
+    constexpr std::size_t size = 240;
+    constexpr int count = 30000;  // about 7 MB: past the 2 MB of growing blocks
+    const std::size_t mappedBefore = SmallObjectPool::BytesMapped();
+    std::vector<unsigned char*> objects;
+    for (int i = 0; i < count; ++i) {
+        auto* p = static_cast<unsigned char*>(SmallObjectPool::Allocate(size));
+        std::memset(p, i & 0xFF, size);
+        objects.push_back(p);
+    }
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(objects[static_cast<size_t>(i)][0], i & 0xFF) << i;
+        ASSERT_EQ(objects[static_cast<size_t>(i)][size - 1], i & 0xFF) << i;
+    }
+    EXPECT_GT(SmallObjectPool::BytesMapped(), mappedBefore);
+    for (unsigned char* p : objects) SmallObjectPool::Release(p, size);
+}
 }  // namespace
 
 #ifdef SCRIVET_POOL_POISONS
