@@ -407,6 +407,21 @@ TEST_F(HelpViewerTest, ZoomIsKeptByEachPageOfTheHistory)
     EXPECT_EQ(Box().Zoom(), TScrivet::MinZoom);
 }
 
+TEST_F(HelpViewerTest, APageTheBoxBuildsAgainForCtrlAndTheWheelStartsTheFindAfresh)
+{
+    viewer->ShowFind();
+    QWidget* edit = NativeWidget(*viewer->FindEdit());
+    QTest::keyClicks(edit, "narrow");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(viewer->StatusText(), "2 of 72");
+    Box().SetFocus();
+    ASSERT_TRUE(Box().WheelMessage(1, {ssCtrl}));
+    EXPECT_NE(Box().Zoom(), 100);
+    EXPECT_EQ(Box().FoundFirst(), -1) << "the new page holds no mark";
+    viewer->FindNext();
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "counted from the new page's top";
+}
+
 TEST_F(HelpViewerTest, ANewWidthRewrapsOnceItSettlesWithTheTopWordKeptAtTheTop)
 {
     Box().VertScrollBar().SetPosition(300);
