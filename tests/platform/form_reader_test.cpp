@@ -321,6 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "line 6: 4294967296 is out of range for Width of TButton (0 to 1073741823)"},
         BadDescription{"NegativeWidth", WithButton("    Width = -2147483648\n"),
                        "line 6: -2147483648 is out of range for Width of TButton (0 to 1073741823)"},
+        BadDescription{"OnlyTheHeightOutOfRange", WithButton("    Height = 1073741824\n"),
+                       "line 6: 1073741824 is out of range for Height of TButton (0 to 1073741823)"},
         BadDescription{"LeftNearTheIntegerLimit", WithButton("    Left = 2147483647\n"),
                        "line 6: 2147483647 is out of range for Left of TButton (-1073741823 to 1073741823)"},
         BadDescription{"FieldOfAnotherClass", "object Sample: TSampleForm\n  object Memo1: TButton\n  end\nend\n",

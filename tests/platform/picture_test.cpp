@@ -147,6 +147,19 @@ TEST_F(PictureTest, HostileHeadersAreRefusedBeforeAnyPixelIsRead)
     }
 }
 
+TEST_F(PictureTest, APictureExactlyAtTheBoundsPassesTheHeaderCheck)
+{
+    // A side of 16,384 and exactly 256 MiB at four bytes a pixel; the file
+    // holds no pixels, so it fails, but on its data, not its header.
+    TPicture picture;
+    try {
+        picture.LoadFromFile(Write("bounds.bmp", BitmapHeaderOnly(MaxPictureSide, 4096, 24)));
+        ADD_FAILURE() << "a file without pixels loaded";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(std::string(e.what()).find("header"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(PictureTest, TruncatedAndCorruptFilesFail)
 {
     Bitmap rle;
