@@ -171,6 +171,20 @@ TEST_F(PicturePageTest, OneFileNamedOftenIsDecodedOnceAtEachSizeItShowsAt)
     EXPECT_NE(Images().front()->Picture().Image(), first);
 }
 
+TEST_F(PicturePageTest, AtAZoomAPictureKeepsThePixelsOfItsZoomedSize)
+{
+    box.SetZoom(200);
+    const std::string fits = Picture("fits.bmp", 60, 30);
+    const std::string wide = Picture("wide.bmp", 300, 100);
+    Build({"{picture=" + fits + "}", "{picture=" + wide + "}"});
+    const auto images = Images();
+    ASSERT_EQ(images.size(), 2u);
+    for (const TImage* image : images)
+        EXPECT_EQ(image->Picture().Image()->image.size(), QSize(image->Width(), image->Height()));
+    EXPECT_EQ(images[0]->Width(), 120);
+    EXPECT_LT(images[1]->Width(), 600) << "scaled down to the column";
+}
+
 TEST_F(PicturePageTest, APagesPicturesShareOneBoundAndThePictureThatPassesItFails)
 {
     // Each header claims 256 MiB, the most one picture may take; the files
