@@ -150,7 +150,7 @@ TEST_F(PicturePageTest, AFailingHookIsCaughtAsAPictureError)
 
 TEST_F(PicturePageTest, OneFileNamedOftenIsDecodedOnceAtEachSizeItShowsAt)
 {
-    // 4096 x 4096 in some eighty bytes: ten copies kept whole took 640 MB.
+    // 4096 x 4096 in 66 bytes: ten copies kept whole took 640 MB.
     WriteFile(Home() / "big.bmp", EndedRle8(4096, 4096));
     const std::string big = (Home() / "big.bmp").string();
     std::vector<std::string> lines(10, "{picture=" + big + "}");
