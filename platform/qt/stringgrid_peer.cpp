@@ -38,6 +38,8 @@ protected:
     void focusInEvent(QFocusEvent*) override { update(); }
     void focusOutEvent(QFocusEvent*) override { update(); }
     void wheelEvent(QWheelEvent* e) override;
+    // Tab reaches the grid first, which may step through its cells (goTabs).
+    bool focusNextPrevChild(bool next) override;
 };
 
 class GridPeer : public QtPeer<TStringGridPeer> {
@@ -46,6 +48,8 @@ public:
     {
         widget->peer = this;
         widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        // Moves without a button held, so the cursor can tell a line that sizes.
+        widget->setMouseTracking(true);
     }
 
     void GridChanged() override
@@ -135,6 +139,7 @@ private:
         bar->setRange(0, std::max(0, max));
         bar->setPageStep(std::max(1, page));
         bar->setSingleStep(1);
+        bar->setTracking(grid_.Options().Contains(goThumbTracking));
         bar->setValue(value);
         bar->show();
     }
@@ -174,6 +179,10 @@ void GridWidget::keyPressEvent(QKeyEvent* e)
     if (!e->isAccepted()) QWidget::keyPressEvent(e);
 }
 void GridWidget::wheelEvent(QWheelEvent* e) { peer->Wheel(e); }
+bool GridWidget::focusNextPrevChild(bool next)
+{
+    return peer->ForwardTab(next) || QWidget::focusNextPrevChild(next);
+}
 }  // namespace
 
 std::unique_ptr<TStringGridPeer> CreateStringGridPeer(TStringGrid& grid)

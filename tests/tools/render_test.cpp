@@ -212,7 +212,8 @@ TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"page.txt", "--width", "wide"}, {"page.txt", "--height", "0"}, {"page.txt", "--bogus"},
              {"page.txt", "--settings", "missing.ini"}, {"page.txt", "--glyphs", "no/such/folder"}, {"page.txt", "-o", "no/such/folder/x.png"},
-             {"page.txt", "-o", "./page.txt"}}) {
+             {"page.txt", "-o", "./page.txt"}, {"page.txt", "--scale", "5"}, {"page.txt", "--scale", "0"},
+             {"page.txt", "--zoom", "24"}, {"page.txt", "--zoom", "401"}}) {
         run = Render(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.back());
         EXPECT_FALSE(run.err.empty());
@@ -251,6 +252,53 @@ TEST_F(RenderTest, GlyphsComeFromThePagesFolderThenTheInstalledOnesOrTheFolderGi
     std::filesystem::remove(Home() / "SOUND");
     run = Render({"icons.txt", "--dump", "--glyphs", "mine"});
     EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"0x0", "6x2"}));
+}
+
+TEST_F(RenderTest, AtScaleTwoThePageIsDrawnSharpAtDeviceResolution)
+{
+    Write("demo.txt", "Put your text here.\n{drawline}\n{fontcolor=red} {nonewline}\nDon't be afraid to experiment !\n");
+    ASSERT_EQ(Render({"demo.txt", "-o", "one.png"}).exitCode, 0);
+    ASSERT_EQ(Render({"demo.txt", "-o", "two.png", "--scale", "2"}).exitCode, 0);
+    const QImage one(QString::fromStdString((Home() / "one.png").string()));
+    const QImage two(QString::fromStdString((Home() / "two.png").string()));
+    ASSERT_EQ(two.size(), one.size() * 2);
+
+    // Down a column through the rule (and nothing else): each pixel of it is a
+    // block of two by two device pixels of exactly its colour, so the rule's
+    // lines are twice as many device pixels high with edges as sharp as before.
+    const int x = one.width() / 2;
+    const QRgb background = one.pixel(x, one.height() - 10);
+    int ruleRows = 0;
+    for (int y = 15; y < 35; ++y) {
+        ruleRows += one.pixel(x, y) != background;
+        for (int dy : {0, 1})
+            for (int dx : {0, 1}) EXPECT_EQ(two.pixel(2 * x + dx, 2 * y + dy), one.pixel(x, y)) << y;
+    }
+    EXPECT_GE(ruleRows, 2);
+
+    // The stem of the P of "Put" (at 10, 5 in the client area, a frame in):
+    // drawn at device resolution it has a run of dark pixels side by side, as
+    // a blurred, enlarged picture would not.
+    int darkRun = 0, longest = 0;
+    for (int y = 2 * 5; y < 2 * 20 + 4; ++y)
+        for (int x2 = 2 * 10; x2 < 2 * 18 + 4; ++x2) {
+            darkRun = qGray(two.pixel(x2, y)) < 80 ? darkRun + 1 : 0;
+            longest = std::max(longest, darkRun);
+        }
+    EXPECT_GE(longest, 2);
+}
+
+TEST_F(RenderTest, ZoomScalesThePage)
+{
+    Write("page.txt", "Put your text\n");
+    const RenderRun run = Render({"page.txt", "--dump", "--zoom", "200"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    TFont font = DemoFont();
+    font.SetHeight(-26);
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out[0].substr(0, run.out[0].find(" caption")),
+              "TSILabel left=20 top=10 width=" + std::to_string(TextWidth(font, "Put")) +
+                  " height=" + std::to_string(TextHeight(font)));
 }
 
 }  // namespace

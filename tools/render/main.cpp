@@ -33,9 +33,11 @@ constexpr int DemoHeight = 129;
 constexpr int LargestWidth = 16384;
 // The tallest picture written: a page that grows taller is refused, not cut.
 constexpr int LargestHeight = 32767;
+constexpr int LargestScale = 4;
 
 constexpr const char* Usage =
-    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N] [--dump]\n"
+    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
+    "                      [--scale N] [--zoom N] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
     "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
     "  --settings FILE the settings file to read (default: none)\n"
@@ -44,6 +46,9 @@ constexpr const char* Usage =
     "  --width N       the box's width (default 369, the demonstration program's)\n"
     "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
     "                  32767 pixels tall, so a taller page needs --height or --dump\n"
+    "  --scale N       the picture at N device pixels to a pixel of the page (1 to 4, default 1), as\n"
+    "                  a screen of that density shows it; the layout stays the same\n"
+    "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
     "  --dump          one line per placed control on standard output, and no picture\n"
     "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
 
@@ -54,6 +59,8 @@ struct Options {
     fs::path settings;
     fs::path glyphs;
     int width = DemoWidth;
+    int scale = 1;
+    int zoom = 100;
     std::optional<int> height;
     bool dump = false;
     bool picture = true;
@@ -102,6 +109,17 @@ std::optional<Options> ReadOptions(int argc, char** argv)
             options.settings = argv[++i];
         } else if (arg == "--glyphs" && hasValue) {
             options.glyphs = argv[++i];
+        } else if ((arg == "--scale" || arg == "--zoom") && hasValue) {
+            const bool isScale = arg == "--scale";
+            const int least = isScale ? 1 : TScrivet::MinZoom;
+            const int largest = isScale ? LargestScale : TScrivet::MaxZoom;
+            std::optional<int> value = ReadSize(argv[++i], largest);
+            if (!value || *value < least) {
+                std::fprintf(stderr, "scrivet-render: %s wants a whole number from %d to %d\n", arg.c_str(), least,
+                             largest);
+                return std::nullopt;
+            }
+            (isScale ? options.scale : options.zoom) = *value;
         } else if ((arg == "--width" || arg == "--height") && hasValue) {
             const int largest = arg == "--width" ? LargestWidth : LargestHeight;
             std::optional<int> size = ReadSize(argv[++i], largest);
@@ -223,6 +241,7 @@ int main(int argc, char** argv)
     box.SetLineHeight(16);
     box.SetClickEnable(true);
     box.SetShowEntryPoints(true);
+    box.SetZoom(options->zoom);
     if (!options->glyphs.empty()) box.SetFullBMPPathPrompt(GlyphsFrom(options->glyphs));
     box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
     box.Lines().Assign(lines);
@@ -240,7 +259,7 @@ int main(int argc, char** argv)
         return 2;
     }
     app.ProcessMessages();
-    if (!SaveWindowPicture(box, options->out.string())) {
+    if (!SaveWindowPicture(box, options->out.string(), options->scale)) {
         std::fprintf(stderr, "scrivet-render: cannot write %s\n", options->out.c_str());
         return 2;
     }
