@@ -1,5 +1,5 @@
 #pragma once
-// scrivet-help [PAGE[#N]] [--screenshot FILE] [--help]
+// scrivet-help [PAGE[#N]] [--zoom PERCENT] [--screenshot FILE] [--help]
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@ struct TCommandLine {
     // Empty for the welcome page.
     std::string page;
     int entry = 0;
+    int zoom = 100;
     std::string screenshot;
     bool help = false;
 };

@@ -14,7 +14,7 @@ using namespace scrivet;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int ButtonWidth = 76;
+constexpr int ButtonWidth = 70;
 constexpr int ButtonHeight = 26;
 constexpr int Gap = 4;
 // How long the box keeps one size before the page is built again for it.
@@ -61,6 +61,41 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     AddButton("Reload", 2, &THelpViewer::Reload);
     AddButton("Previous", 3, &THelpViewer::PreviousSection);
     AddButton("Next", 4, &THelpViewer::NextSection);
+    AddButton("Find", 5, &THelpViewer::ShowFind);
+    AddButton("Zoom out", 6, &THelpViewer::ZoomOut);
+    AddButton("Zoom in", 7, &THelpViewer::ZoomIn);
+
+    // Below the tool bar while shown: the text, its two options, and Close.
+    findBar_ = new TPanel(this);
+    findBar_->SetParent(this);
+    findBar_->SetBevelOuter(bvNone);
+    findBar_->SetVisible(false);
+    findBar_->SetHeight(ButtonHeight + 2 * Gap);
+    findBar_->SetAlign(alTop);
+    findEdit_ = new TEdit(this);
+    findEdit_->SetParent(findBar_);
+    findEdit_->SetBounds(Gap, Gap + 1, 220, ButtonHeight - 2);
+    findEdit_->SetOnChange([this](TComponent*) { RestartFind(); });
+    findEdit_->SetOnKeyDown([this](TComponent*, uint16_t& key, TShiftState shift) {
+        if (key != VK_RETURN) return;
+        FindStep(shift.Contains(ssShift) ? -1 : +1);
+        key = 0;
+    });
+    matchCase_ = new TCheckBox(this);
+    matchCase_->SetParent(findBar_);
+    matchCase_->SetBounds(236, Gap + 4, 100, 20);
+    matchCase_->SetCaption("Match case");
+    matchCase_->SetOnClick([this](TComponent*) { RestartFind(); });
+    wholeWords_ = new TCheckBox(this);
+    wholeWords_->SetParent(findBar_);
+    wholeWords_->SetBounds(340, Gap + 4, 110, 20);
+    wholeWords_->SetCaption("Whole words");
+    wholeWords_->SetOnClick([this](TComponent*) { RestartFind(); });
+    auto* closeFind = new TButton(this);
+    closeFind->SetParent(findBar_);
+    closeFind->SetBounds(456, Gap, ButtonWidth, ButtonHeight);
+    closeFind->SetCaption("Close");
+    closeFind->SetOnClick([this](TComponent*) { CloseFind(); });
 
     statusBar_ = new TPanel(this);
     statusBar_->SetParent(this);
@@ -78,7 +113,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     message_->SetAlignment(taLeftJustify);
     message_->SetAlign(alClient);
 
-    Box = new TScrivet(this);
+    Box = new THelpBox(this);
     Box->SetParent(this);
     Box->SetAlign(alClient);
     Box->SetShowEntryPoints(true);
@@ -88,6 +123,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     Box->SetOnIconClick([this](TComponent*, TSIIconType, const std::string& fileName) { IconClicked(fileName); });
     Box->SetFullBMPPathPrompt([this](TComponent* sender, std::string& fileName) { RenameBitmap(sender, fileName); });
     Box->SetOnScroll([this](TComponent*) { UpdateSection(); });
+    Box->SetOnZoomed([this] { PageRebuilt(); });
 
     // Every pixel of a drag resizes the box; the page follows once it rests.
     settle_ = new TTimer(this);
@@ -105,6 +141,18 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     AddAction(ShortCut(VK_LEFT, {ssAlt}), {ShortCut(VK_BACK)}, &THelpViewer::GoBack);
     AddAction(ShortCut(VK_RIGHT, {ssAlt}), {}, &THelpViewer::GoForward);
     AddAction(ShortCut(VK_F1 + 4), {ShortCut('R', {ssCtrl})}, &THelpViewer::Reload);
+    AddAction(ShortCut('F', {ssCtrl}), {}, &THelpViewer::ShowFind);
+    AddAction(ShortCut(VK_F1 + 2), {}, &THelpViewer::FindNext);
+    AddAction(ShortCut(VK_F1 + 2, {ssShift}), {}, &THelpViewer::FindPrevious);
+    // Escape is the box's own (it clears the selection) while no find bar shows.
+    closeFind_ = AddAction(ShortCut(VK_ESCAPE), {}, &THelpViewer::CloseFind);
+    closeFind_->SetEnabled(false);
+    AddAction(ShortCut(VK_OEM_PLUS, {ssCtrl}), {ShortCut(VK_ADD, {ssCtrl})}, &THelpViewer::ZoomIn);
+    AddAction(ShortCut(VK_OEM_MINUS, {ssCtrl}), {ShortCut(VK_SUBTRACT, {ssCtrl})}, &THelpViewer::ZoomOut);
+    AddAction(ShortCut('0', {ssCtrl}), {}, &THelpViewer::ZoomReset);
+    // Whatever has the focus in the window, except a text field, which copies its own.
+    AddAction(ShortCut('C', {ssCtrl}), {}, &THelpViewer::CopySelection);
+    AddAction(ShortCut('A', {ssCtrl}), {}, &THelpViewer::SelectAll);
 
     // Messages of the page (a line that fails, a picture that does not load)
     // go to the status line rather than one dialog each.
@@ -172,7 +220,7 @@ bool THelpViewer::Visit(const fs::path& file, int entry)
 {
     if (!history_.Empty()) RememberPlace();
     if (!ShowPage(file)) return false;
-    history_.Visit({file.string()});
+    history_.Visit({file.string(), 0, 0, Box->Zoom()});
     if (entry > 0) GoToEntry(entry);
     UpdateButtons();
     return true;
@@ -207,14 +255,24 @@ bool THelpViewer::ShowPage(const fs::path& file)
 
 void THelpViewer::Build()
 {
-    steppedTo_ = 0;
     Box->SetContents();
+    PageRebuilt();
+}
+
+void THelpViewer::PageRebuilt()
+{
+    steppedTo_ = 0;
     builtWidth_ = Box->Width();
-    // Every word takes a press, but only a link shows the pointing hand.
-    for (int i = 0; i < Box->ControlCount(); ++i)
-        if (auto* word = dynamic_cast<TSILabel*>(Box->Controls(i)); word && word->Tag() <= 0 && !ParsePageLink(word->Caption()))
-            word->SetCursor(crDefault);
+    // A new page holds no mark: the next find starts from its top.
+    findKey_.clear();
     UpdateSection();
+}
+
+void THelpViewer::SetZoom(int percent)
+{
+    Box->SetZoom(percent);
+    PageRebuilt();
+    Status("Zoom " + std::to_string(Box->Zoom()) + "%");
 }
 
 void THelpViewer::Go(int step)
@@ -223,6 +281,10 @@ void THelpViewer::Go(int step)
     RememberPlace();
     if (!ShowPage(history_.Peek(step).page)) return;
     history_.Step(step);
+    if (Box->Zoom() != history_.Current().zoom) {
+        Box->SetZoom(history_.Current().zoom);
+        PageRebuilt();
+    }
     RestorePlace(history_.Current());
     UpdateButtons();
 }
@@ -239,6 +301,7 @@ void THelpViewer::RememberPlace()
     THistoryEntry& here = history_.Current();
     here.scrollX = Box->HorzScrollBar().Position();
     here.scrollY = Box->VertScrollBar().Position();
+    here.zoom = Box->Zoom();
 }
 
 void THelpViewer::RestorePlace(const THistoryEntry& entry)
@@ -279,6 +342,63 @@ void THelpViewer::Rewrap()
         break;
     }
     UpdateSection();
+}
+
+void THelpViewer::ShowFind()
+{
+    findBar_->SetVisible(true);
+    closeFind_->SetEnabled(true);
+    findEdit_->SetFocus();
+    findEdit_->SelectAll();
+}
+
+void THelpViewer::CloseFind()
+{
+    findBar_->SetVisible(false);
+    closeFind_->SetEnabled(false);
+    Box->ClearFind();
+    findKey_.clear();
+    Status("");
+    Box->SetFocus();
+}
+
+void THelpViewer::RestartFind()
+{
+    Box->ClearFind();
+    findKey_.clear();
+    if (findEdit_->Text().empty())
+        Status("");
+    else
+        FindStep(+1);
+}
+
+void THelpViewer::FindStep(int step)
+{
+    const std::string& text = findEdit_->Text();
+    if (text.empty()) {
+        ShowFind();
+        return;
+    }
+    TFindOptions options;
+    if (matchCase_->Checked()) options.Include(foMatchCase);
+    if (wholeWords_->Checked()) options.Include(foWholeWord);
+    const std::string key = std::to_string(options.Bits()) + ':' + text;
+    if (key != findKey_) {
+        // A new search: the box starts from the page's top, and the count is
+        // taken once for it.
+        Box->ClearFind();
+        findKey_ = key;
+        findCount_ = Box->FindCount(text, options);
+        findIndex_ = 0;
+    }
+    if (step < 0) options.Include(foBackwards);
+    if (findCount_ == 0 || !Box->FindText(text, options)) {
+        Status("Not found");
+        return;
+    }
+    // The box goes round the page, so the places follow each other in turn.
+    findIndex_ = step > 0 ? findIndex_ % findCount_ + 1 : (findIndex_ <= 1 ? findCount_ : findIndex_ - 1);
+    Status(std::to_string(findIndex_) + " of " + std::to_string(findCount_));
 }
 
 int THelpViewer::SectionReference() const

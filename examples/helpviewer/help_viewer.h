@@ -1,16 +1,20 @@
 #pragma once
-// The help viewer's window: a tool bar, the page in a Scrivet box, and a status
-// line. Words naming other pages in the help folder open them; Back and
-// Forward go through the pages seen, each where it was left; Next and Previous
-// step through the page's sections from the top of the view.
+// The help viewer's window: a tool bar, a find bar shown on demand, the page in
+// a Scrivet box, and a status line. Words naming other pages in the help
+// folder open them; Back and Forward go through the pages seen, each where it
+// was left and at its zoom; Next and Previous step through the page's sections
+// from the top of the view.
 #include <filesystem>
 #include <string>
 
+#include "help_box.h"
 #include "history.h"
 #include "page_links.h"
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/action.h>
 #include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/checkbox.h>
+#include <scrivet/platform/controls/edit.h>
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/controls/panel.h>
 #include <scrivet/platform/controls/timer.h>
@@ -40,6 +44,26 @@ public:
     // view staying at the top; the viewer does it once a resize has settled.
     void Rewrap();
 
+    // The find bar: Ctrl+F shows it, Escape closes it and clears the mark.
+    void ShowFind();
+    void CloseFind();
+    // The next or the previous place of the find bar's text; the status line
+    // says which of how many, or "Not found".
+    void FindNext() { FindStep(+1); }
+    void FindPrevious() { FindStep(-1); }
+    bool FindBarShown() const { return findBar_->Visible(); }
+    scrivet::TEdit* FindEdit() const { return findEdit_; }
+    scrivet::TCheckBox* MatchCase() const { return matchCase_; }
+    scrivet::TCheckBox* WholeWords() const { return wholeWords_; }
+
+    // The page's zoom in percent; a new page keeps the zoom in force.
+    void SetZoom(int percent);
+    void ZoomIn() { SetZoom(Box->Zoom() + scrivet::TScrivet::ZoomStep); }
+    void ZoomOut() { SetZoom(Box->Zoom() - scrivet::TScrivet::ZoomStep); }
+    void ZoomReset() { SetZoom(100); }
+    void CopySelection() { Box->CopySelection(); }
+    void SelectAll() { Box->SelectAll(); }
+
     const std::string& StatusText() const { return message_->Caption(); }
     const std::string& SectionText() const { return section_->Caption(); }
     const THistory& History() const { return history_; }
@@ -47,7 +71,7 @@ public:
     const std::filesystem::path& PagePath() const { return page_; }
     const THelpFolder& HelpFolder() const { return folder_; }
 
-    scrivet::TScrivet* Box = nullptr;
+    THelpBox* Box = nullptr;
 
 private:
     scrivet::TButton* AddButton(const std::string& caption, int slot, void (THelpViewer::*command)());
@@ -65,6 +89,10 @@ private:
     void UpdateButtons();
     std::filesystem::path PageFolder() const;
 
+    // After the box built the page again by itself or for the viewer.
+    void PageRebuilt();
+    void FindStep(int step);
+    void RestartFind();
     void StepSection(int step);
     void GoToEntry(int number);
     // The top of the view as sections count it: the marker last stepped to,
@@ -76,6 +104,11 @@ private:
     void IconClicked(const std::string& fileName);
 
     scrivet::TPanel* toolBar_ = nullptr;
+    scrivet::TPanel* findBar_ = nullptr;
+    scrivet::TEdit* findEdit_ = nullptr;
+    scrivet::TCheckBox* matchCase_ = nullptr;
+    scrivet::TCheckBox* wholeWords_ = nullptr;
+    scrivet::TAction* closeFind_ = nullptr;
     scrivet::TPanel* statusBar_ = nullptr;
     scrivet::TPanel* message_ = nullptr;
     scrivet::TPanel* section_ = nullptr;
@@ -89,6 +122,11 @@ private:
     std::filesystem::path page_;
     THistory history_;
     int builtWidth_ = -1;
+    // The find going on: its text and options, how many places the page
+    // holds, and which of them is marked (0 before the first).
+    std::string findKey_;
+    int findCount_ = 0;
+    int findIndex_ = 0;
     int steppedTo_ = 0;
     int steppedPosition_ = -1;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The pages visited, as Back and Forward go through them: each with where it
-// was scrolled to when it was left.
+// was scrolled to and its zoom when it was left.
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -10,6 +10,7 @@ struct THistoryEntry {
     std::string page;
     int scrollX = 0;
     int scrollY = 0;
+    int zoom = 100;
 };
 
 class THistory {

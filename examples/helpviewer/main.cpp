@@ -29,6 +29,7 @@ int main(int argc, char** argv)
 
     THelpViewer* viewer = nullptr;
     app.CreateForm(viewer);
+    viewer->SetZoom(options.zoom);
     if (options.page.empty())
         viewer->OpenWelcome();
     else

@@ -31,13 +31,15 @@ std::pair<int, bool> QtKeyOf(uint16_t key)
     case VK_DOWN: return {Qt::Key_Down, false};
     case VK_ADD: return {Qt::Key_Plus, true};
     case VK_SUBTRACT: return {Qt::Key_Minus, true};
-    case VK_OEM_PLUS: return {Qt::Key_Plus, false};
+    case VK_OEM_PLUS: return {Qt::Key_Equal, false};
     case VK_OEM_MINUS: return {Qt::Key_Minus, false};
     default: return {0, false};
     }
 }
 
-QKeySequence SequenceOf(TShortCut shortCut)
+// The key sequences of a shortcut: the key of "=" and "+" answers as either
+// character, so Ctrl with it works with Shift held or not.
+std::vector<QKeySequence> SequencesOf(TShortCut shortCut)
 {
     auto [key, keypad] = QtKeyOf(shortCut & 0x1FFF);
     if (!key) return {};
@@ -46,7 +48,9 @@ QKeySequence SequenceOf(TShortCut shortCut)
     if (shortCut & scShift) modifiers |= Qt::ShiftModifier;
     if (shortCut & scCtrl) modifiers |= Qt::ControlModifier;
     if (shortCut & scAlt) modifiers |= Qt::AltModifier;
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+    std::vector<QKeySequence> sequences{QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)))};
+    if (key == Qt::Key_Equal) sequences.emplace_back(QKeyCombination(modifiers, Qt::Key_Plus));
+    return sequences;
 }
 
 class ShortCutPeer : public TShortCutPeer {
@@ -54,12 +58,12 @@ public:
     ShortCutPeer(QWidget* window, const std::vector<TShortCut>& keys, std::function<void()> run)
     {
         for (TShortCut k : keys) {
-            QKeySequence sequence = SequenceOf(k);
-            if (sequence.isEmpty()) continue;
-            auto* shortcut = new QShortcut(sequence, window);
-            shortcut->setContext(Qt::WindowShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, shortcut, run);
-            shortcuts_.emplace_back(shortcut);
+            for (const QKeySequence& sequence : SequencesOf(k)) {
+                auto* shortcut = new QShortcut(sequence, window);
+                shortcut->setContext(Qt::WindowShortcut);
+                QObject::connect(shortcut, &QShortcut::activated, shortcut, run);
+                shortcuts_.emplace_back(shortcut);
+            }
         }
     }
     ~ShortCutPeer() override

@@ -1,6 +1,8 @@
 // The published properties of the platform's classes that forms hold.
 #include <scrivet/platform/controls/bevel.h>
 #include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/checkbox.h>
+#include <scrivet/platform/controls/edit.h>
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/controls/image.h>
 #include <scrivet/platform/controls/label.h>
@@ -259,6 +261,40 @@ TClassInfo PanelClass()
     return b.Build();
 }
 
+TClassInfo EditClass()
+{
+    TClassBuilder<TEdit> b("TEdit");
+    AddBoundsRows(b);
+    AddAlignRows(b);
+    b.Color("Color", &TControl::Color, &TControl::SetColor, clWindow)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Event("OnChange", &TEdit::OnChange, &TEdit::SetOnChange)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabRows(b, true);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .String("Text", &TEdit::Text, &TEdit::SetText, std::string())
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo CheckBoxClass()
+{
+    TClassBuilder<TCheckBox> b("TCheckBox");
+    AddBoundsRows(b);
+    AddAlignRows(b);
+    b.String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
+        .Boolean("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked, false)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Event("OnClick", &TCheckBox::OnClick, &TCheckBox::SetOnClick)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabRows(b, true);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
 TClassInfo TimerClass()
 {
     return TClassBuilder<TTimer>("TTimer")
@@ -323,6 +359,8 @@ void RegisterPlatformClasses()
     RegisterClass(StringGridClass());
     RegisterClass(PanelClass());
     RegisterClass(TimerClass());
+    RegisterClass(EditClass());
+    RegisterClass(CheckBoxClass());
 }
 
 }  // namespace scrivet

@@ -179,6 +179,9 @@ protected:
         viewer = std::make_unique<THelpViewer>(nullptr);
         viewer->SetBounds(0, 0, 480, 360);
         viewer->Show();
+        QWidget* window = QtWindowPeer::FromPeer(&viewer->Peer())->Widget();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         ASSERT_TRUE(viewer->OpenFirstPage(root / "index.txt"));
     }
     void TearDown() override
@@ -216,6 +219,8 @@ protected:
     fs::path root;
     std::unique_ptr<THelpViewer> viewer;
 };
+
+QWidget* NativeWidget(TWinControl& control) { return QtWindowPeer::FromPeer(&control.Peer())->Widget(); }
 
 TEST_F(HelpViewerTest, ALinkOpensThePageAndBackAndForwardComeBackToEachPlace)
 {
@@ -337,6 +342,84 @@ TEST_F(HelpViewerTest, NextAndPreviousGoFromTheTopOfTheViewAndPutTheMarkerAtTheT
     EXPECT_EQ(viewer->SectionText(), "Section 6 of 6");
     viewer->PreviousSection();
     EXPECT_EQ(viewer->SectionText(), "Section 5 of 6");
+}
+
+TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
+{
+    EXPECT_FALSE(viewer->FindBarShown());
+    QTest::keyClick(NativeWidget(*viewer), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(viewer->FindBarShown());
+    QWidget* edit = NativeWidget(*viewer->FindEdit());
+    EXPECT_TRUE(edit->hasFocus());
+    // Every numbered line says "narrow" once: six sections of twelve.
+    QTest::keyClicks(edit, "narrow");
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "found as it is typed";
+    const int first = Box().FoundFirst();
+    EXPECT_GE(first, 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(viewer->StatusText(), "2 of 72");
+    EXPECT_GT(Box().FoundFirst(), first);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->StatusText(), "72 of 72") << "round the page backwards";
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "and forwards";
+
+    // Options: the case as typed, whole words.
+    QTest::mouseClick(NativeWidget(*viewer->MatchCase()), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(viewer->MatchCase()->Checked());
+    EXPECT_EQ(viewer->StatusText(), "1 of 72");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, "N");
+    EXPECT_EQ(viewer->StatusText(), "Not found") << "Narrow, with match case";
+    EXPECT_EQ(Box().FoundFirst(), -1);
+    viewer->MatchCase()->SetChecked(false);
+    viewer->WholeWords()->SetChecked(true);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(viewer->StatusText(), "Not found") << "narro is no whole word";
+
+    // Escape closes the bar and clears the mark; it then stays the box's key.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->FindBarShown());
+    EXPECT_EQ(Box().FoundFirst(), -1);
+    EXPECT_EQ(viewer->StatusText(), "");
+}
+
+TEST_F(HelpViewerTest, ZoomIsKeptByEachPageOfTheHistory)
+{
+    viewer->ZoomIn();
+    EXPECT_EQ(Box().Zoom(), 110);
+    EXPECT_EQ(viewer->StatusText(), "Zoom 110%");
+    ClickWord("other.txt");
+    EXPECT_EQ(Box().Zoom(), 110) << "a new page keeps the zoom in force";
+    QTest::keyClick(NativeWidget(*viewer), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Box().Zoom(), 100);
+    QTest::keyClick(NativeWidget(*viewer), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Box().Zoom(), 90);
+    viewer->GoBack();
+    EXPECT_EQ(Box().Zoom(), 110);
+    viewer->GoForward();
+    EXPECT_EQ(Box().Zoom(), 90);
+    for (int i = 0; i < 10; ++i) viewer->ZoomOut();
+    EXPECT_EQ(Box().Zoom(), TScrivet::MinZoom);
+}
+
+TEST_F(HelpViewerTest, APageTheBoxBuildsAgainForCtrlAndTheWheelStartsTheFindAfresh)
+{
+    viewer->ShowFind();
+    QWidget* edit = NativeWidget(*viewer->FindEdit());
+    QTest::keyClicks(edit, "narrow");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(viewer->StatusText(), "2 of 72");
+    Box().SetFocus();
+    ASSERT_TRUE(Box().WheelMessage(1, {ssCtrl}));
+    EXPECT_NE(Box().Zoom(), 100);
+    EXPECT_EQ(Box().FoundFirst(), -1) << "the new page holds no mark";
+    viewer->FindNext();
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "counted from the new page's top";
 }
 
 TEST_F(HelpViewerTest, ANewWidthRewrapsOnceItSettlesWithTheTopWordKeptAtTheTop)

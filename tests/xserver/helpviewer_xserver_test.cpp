@@ -3,6 +3,7 @@
 // and in its status line as assistive tools read it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,17 @@ std::string ArtefactPath(const std::string& file)
 
 bool IsBlue(QColor c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; }
 bool IsDark(QColor c) { return c.lightness() < 100; }
+// The find mark behind the words found.
+bool IsFindMark(QColor c) { return c.red() > 230 && c.green() > 180 && c.green() < 225 && c.blue() > 70 && c.blue() < 140; }
+
+int CountPixels(const QImage& image, const std::function<bool(QColor)>& matches)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (matches(image.pixelColor(x, y))) ++count;
+    return count;
+}
 
 // Runs of matching pixels in reading order: rows that hold any, split into
 // words where a gap wider than a few pixels falls.
@@ -130,6 +143,11 @@ protected:
         viewer_.start();
         ASSERT_TRUE(viewer_.waitForStarted());
         ASSERT_TRUE(WaitForTitle(title)) << "no window " << title.toStdString();
+        // A click on the status line gives the window the keyboard, as the
+        // desktop's first click would.
+        const QImage window = Grab();
+        MoveTo(QPoint(window.width() / 2, window.height() - 8));
+        Xdo({"click", "1"});
         Park();
         QTest::qWait(300);
     }
@@ -151,6 +169,19 @@ protected:
     bool StatusShows(const QString& text) const
     {
         return WaitFor([&] { return Labels().contains(text); }, 8000);
+    }
+    // The status line's message that matches, once one does.
+    QString StatusMatching(const QRegularExpression& pattern) const
+    {
+        QString found;
+        WaitFor(
+            [&] {
+                for (const QString& label : Labels())
+                    if (pattern.match(label).hasMatch()) found = label;
+                return !found.isEmpty();
+            },
+            8000);
+        return found;
     }
     QString Section() const
     {
@@ -199,7 +230,7 @@ protected:
     void Park() { MoveTo(QPoint(Grab().width() - 10, 10)); }
     void Key(const QString& key)
     {
-        Xdo({"key", "--window", window_, key});
+        Xdo({"key", key});
         QTest::qWait(150);
     }
     void Save(const std::string& name) const { Grab().save(QString::fromStdString(ArtefactPath(name))); }
@@ -286,13 +317,13 @@ TEST_F(HelpViewerOnXServer, NextAndPreviousFollowTheViewAndTheStatusLineNamesThe
     EXPECT_EQ(Section(), "") << "above the first section";
     // The tool bar's Next, at its fifth button.
     auto clickButton = [&](int slot) {
-        MoveTo(QPoint(4 + slot * 80 + 38, 17));
+        MoveTo(QPoint(4 + slot * 74 + 35, 17));
         Xdo({"click", "1"});
         Park();
     };
     clickButton(4);
     clickButton(4);
-    EXPECT_TRUE(WaitFor([&] { return Section() == "Section 2 of 6"; }));
+    EXPECT_TRUE(WaitFor([&] { return Section() == "Section 2 of 7"; }));
     const QImage second = PageChangedFrom(start);
     Save("help_5_section_2.png");
 
@@ -304,12 +335,65 @@ TEST_F(HelpViewerOnXServer, NextAndPreviousFollowTheViewAndTheStatusLineNamesThe
     QTest::qWait(300);
     const QImage afterMarker = Page();
     clickButton(4);
-    EXPECT_TRUE(WaitFor([&] { return Section() == "Section 3 of 6"; }));
+    EXPECT_TRUE(WaitFor([&] { return Section() == "Section 3 of 7"; }));
     const QImage third = PageChangedFrom(afterMarker);
     // The view moved down: section 2's heading left the top.
     EXPECT_NE(third, second);
     clickButton(3);
-    EXPECT_TRUE(WaitFor([&] { return Section() == "Section 2 of 6"; }));
+    EXPECT_TRUE(WaitFor([&] { return Section() == "Section 2 of 7"; }));
     EXPECT_EQ(PageChangedFrom(third), second) << "Previous put section 2 back at the top";
+}
+
+TEST_F(HelpViewerOnXServer, CtrlFFindsAndMarksAWordZoomAndCopyWorkFromTheKeys)
+{
+    Start({QString(SCRIVET_HELP_PAGES) + "/viewer.txt"}, "viewer.txt");
+    EXPECT_EQ(CountPixels(Grab(), IsFindMark), 0);
+
+    // Ctrl+F and a word: the first place is marked and counted.
+    Key("ctrl+f");
+    Xdo({"type", "--delay", "30", "section"});
+    const QString first = StatusMatching(QRegularExpression("^1 of (\\d+)$"));
+    ASSERT_FALSE(first.isEmpty()) << Labels().join(" | ").toStdString();
+    const QString count = first.section(' ', 2);
+    EXPECT_GE(count.toInt(), 6) << "a heading and a line or two for each section";
+    ASSERT_TRUE(WaitFor([&] { return CountPixels(Grab(), IsFindMark) > 50; })) << "the mark shows";
+    Save("help_6_find.png");
+    Key("Return");
+    EXPECT_TRUE(StatusShows("2 of " + count));
+    Key("shift+Return");
+    EXPECT_TRUE(StatusShows("1 of " + count));
+    Key("shift+F3");
+    EXPECT_TRUE(StatusShows(count + " of " + count)) << "round the page backwards";
+    Key("F3");
+    EXPECT_TRUE(StatusShows("1 of " + count));
+    Xdo({"type", "--delay", "30", "zzz"});
+    EXPECT_TRUE(StatusShows("Not found"));
+    Key("Escape");
+    EXPECT_TRUE(WaitFor([&] { return CountPixels(Grab(), IsFindMark) == 0; })) << "Escape clears the mark";
+
+    // The zoom by the keys, and back: the letters grow and shrink again.
+    auto textHeight = [](const QImage& page) {
+        std::vector<int> heights;
+        for (const QRect& word : Clusters(page, page.rect().adjusted(14, 3, -20, -3), IsDark))
+            heights.push_back(word.height());
+        std::sort(heights.begin(), heights.end());
+        return heights.empty() ? 0 : heights[heights.size() / 2];
+    };
+    const QImage plain = Page();
+    Key("ctrl+plus");
+    EXPECT_TRUE(StatusShows("Zoom 110%"));
+    const QImage larger = PageChangedFrom(plain);
+    Save("help_7_zoom.png");
+    EXPECT_GT(textHeight(larger), textHeight(plain));
+    Key("ctrl+minus");
+    EXPECT_TRUE(StatusShows("Zoom 100%"));
+    EXPECT_EQ(textHeight(PageChangedFrom(larger)), textHeight(plain));
+
+    // Select all and copy: the page's words reach the clipboard.
+    QGuiApplication::clipboard()->clear();
+    Key("ctrl+a");
+    Key("ctrl+c");
+    EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().startsWith("Using the viewer"); }))
+        << QGuiApplication::clipboard()->text().left(80).toStdString();
 }
 }  // namespace
