@@ -55,7 +55,10 @@ public:
     void SetAlign(TAlign align);
     // Followed when the parent's client area changes size, while not aligned.
     TAnchors Anchors() const { return TAnchors::FromBits(anchors_); }
-    void SetAnchors(TAnchors anchors) { anchors_ = static_cast<uint8_t>(anchors.Bits()); }
+    void SetAnchors(TAnchors anchors);
+    // Whether the parent's layout moves the control: aligned, or anchored
+    // otherwise than to the left and top.
+    bool FollowsLayout() const { return align_ != alNone || anchors_ != DefaultAnchors; }
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
@@ -152,8 +155,9 @@ private:
     bool parentFont_ = true;
     mutable bool sizePending_ = false;
     bool isWindowControl_ = false;
+    static constexpr uint8_t DefaultAnchors = TAnchors{akLeft, akTop}.Bits();
     TAlign align_ = alNone;
-    uint8_t anchors_ = TAnchors{akLeft, akTop}.Bits();
+    uint8_t anchors_ = DefaultAnchors;
     TCursor cursor_ = crDefault;
     TWinControl* parent_ = nullptr;
     TFont font_;

@@ -191,7 +191,10 @@ void TWinControl::AlignControls()
     const int heightChange = room.Height() - alignedHeight_;
     alignedWidth_ = room.Width();
     alignedHeight_ = room.Height();
-    // One look at each child, so a page of words costs one pass.
+    if (followers_ == 0) {
+        aligning_ = false;
+        return;
+    }
     std::vector<TControl*> aligned, anchored;
     const TAnchors fixed{akLeft, akTop};
     for (TControl* c : controls_) {
@@ -297,6 +300,7 @@ void TWinControl::InsertControl(TControl* control)
         }
     }
     ChildLayoutChanged();
+    if (control->FollowsLayout()) ++followers_;
     if (control->Align() != alNone) AlignControls();
 }
 
@@ -307,6 +311,7 @@ void TWinControl::DestroyControls()
     tabList_.clear();
     capture_ = nullptr;
     clickPending_ = false;
+    followers_ = 0;
     extent_ = {};
     extentDirty_ = false;
     ChildLayoutChanged();
@@ -357,6 +362,7 @@ void TWinControl::RemoveControl(TControl* control)
         clickPending_ = false;
     }
     ChildLayoutChanged();
+    if (control->FollowsLayout()) --followers_;
     if (control->Align() != alNone) AlignControls();
 }
 

@@ -159,6 +159,7 @@ private:
 
     void ApplyTabOrder();
     void Resized();
+    void FollowerChanged(bool before, bool now) { followers_ += static_cast<int>(now) - static_cast<int>(before); }
 
     std::vector<TControl*> controls_;
     // The window children in the order focus visits them.
@@ -177,6 +178,9 @@ private:
     // The size of AlignRect at the last layout, which anchors measure from.
     int alignedWidth_ = 0;
     int alignedHeight_ = 0;
+    // How many children follow the layout; with none (a page of words), a
+    // resize looks at no child.
+    int followers_ = 0;
     TNotifyEvent onResize_;
     unsigned accessibleGeneration_ = 0;
     std::string accessibleName_;

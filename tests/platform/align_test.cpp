@@ -137,6 +137,31 @@ INSTANTIATE_TEST_SUITE_P(
                     AnchorCase{"NoneKeepsTheMiddle", {}, {150, 80, 190, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AlignTest, AChildMovedToAnotherParentFollowsTheNewOnesLayoutOnly)
+{
+    auto* left = new TPanel(form.get());
+    left->SetParent(form.get());
+    left->SetBounds(0, 0, 200, 100);
+    auto* right = new TPanel(form.get());
+    right->SetParent(form.get());
+    right->SetBounds(200, 0, 200, 100);
+    auto* child = new TBevel(form.get());
+    child->SetParent(left);
+    child->SetBounds(150, 10, 40, 20);
+    child->SetAnchors({akTop, akRight});
+    child->SetParent(right);
+    left->SetWidth(300);
+    EXPECT_EQ(child->Left(), 150) << "the old parent moves it no more";
+    right->SetWidth(250);
+    EXPECT_EQ(child->Left(), 200);
+    // Anchored back to the left and top, it stays put.
+    child->SetAnchors({akLeft, akTop});
+    right->SetWidth(300);
+    EXPECT_EQ(child->Left(), 200);
+    child->SetAlign(alClient);
+    EXPECT_EQ(child->BoundsRect(), (TRect{1, 1, 299, 99}));
+}
+
 TEST_F(AlignTest, TheDesktopResizingTheWindowLaysItOutAndRaisesOnResize)
 {
     TBevel* page = Child(alClient);
