@@ -288,6 +288,24 @@ TEST_F(RenderTest, AtScaleTwoThePageIsDrawnSharpAtDeviceResolution)
     EXPECT_GE(longest, 2);
 }
 
+TEST_F(RenderTest, AtScaleTwoLinesFramesAndGridsAreBlocksOfTheirPixels)
+{
+    // Nothing but lines: a frame round a rule and a table of empty cells.
+    Write("lines.txt", "{startbox}\n{drawline}\n{starttable=3}\n | | \n | | \n{stoptable}\n{stopbox}\n");
+    ASSERT_EQ(Render({"lines.txt", "-o", "one.png"}).exitCode, 0);
+    ASSERT_EQ(Render({"lines.txt", "-o", "two.png", "--scale", "2"}).exitCode, 0);
+    const QImage one(QString::fromStdString((Home() / "one.png").string()));
+    const QImage two(QString::fromStdString((Home() / "two.png").string()));
+    ASSERT_EQ(two.size(), one.size() * 2);
+    // Inside the box's own frame, which the desktop's style draws one device
+    // pixel thin at any scale.
+    int differing = 0;
+    for (int y = 3; y < one.height() - 3; ++y)
+        for (int x = 3; x < one.width() - 3; ++x)
+            for (int d = 0; d < 4; ++d) differing += two.pixel(2 * x + d % 2, 2 * y + d / 2) != one.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, ZoomScalesThePage)
 {
     Write("page.txt", "Put your text\n");
