@@ -1,8 +1,9 @@
 """A screen reader's walk through the demonstration program, over AT-SPI.
 
 Presses "Set text to Scrivet" through its accessible action, waits to hear that
-the page's text changed, reads the page from the box's text interface, checks
-a word's rectangle lies on the box, and presses "Close" the same way.
+the page's text changed, reads the page from the box's text interface and its
+one item (the rule), checks a word's rectangle lies on the box, and presses
+"Close" the same way.
 Exits 0 when every step holds.
 """
 import sys
@@ -95,6 +96,9 @@ def main():
     if not page:
         fail("the box reads %r" % text_of(box))
     print("The box reads:", page.replace("\n", " / "))
+    children = [box.getChildAtIndex(i) for i in range(box.childCount)]
+    if [child.getRole() for child in children] != [pyatspi.ROLE_SEPARATOR]:
+        fail("the box's children are %s, not the page's one rule" % [child.getRoleName() for child in children])
     text = box.queryText()
     start = page.index("afraid")
     x, y, width, height = text.getCharacterExtents(start, pyatspi.DESKTOP_COORDS)
