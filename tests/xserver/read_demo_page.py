@@ -4,8 +4,7 @@ Presses "Set text to Scrivet" through its accessible action, waits to hear that
 the page's text changed, reads the page from the box's text interface and its
 one item (the rule), checks a word's rectangle lies on the box, selects the
 word by a right press through the X server and hears and reads it as the
-selection, and presses
-"Close" the same way.
+selection, and presses "Close" the same way.
 Exits 0 when every step holds.
 """
 import subprocess
