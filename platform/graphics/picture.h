@@ -34,6 +34,12 @@ struct TPictureSize {
 // The size a picture of its own size is shown at.
 using TShownSize = std::function<TPictureSize(TPictureSize natural)>;
 
+// A picture loaded for a shown size keeps the pixels a screen this dense shows
+// it with (device pixels to a pixel, 1 to start with), or the densest screen's
+// when that is denser: a program that paints at a scale of its own says so
+// before the page is built.
+void SetPictureDeviceScale(int scale);
+
 // While one lives (they nest), a file decoded for a shown size is decoded once
 // and shared by every picture loaded from it for that size, as long as the file
 // stays as it was, and the pictures decoded count against MaxPagePictureBytes.
@@ -59,8 +65,8 @@ public:
     // what it held.
     //
     // Given the size it will be shown at, the picture keeps its pixels at that
-    // size only, scaled once as drawing would scale them; Width and Height stay
-    // its own.
+    // size only (in device pixels), scaled once as drawing would scale them;
+    // Width and Height stay its own.
     void LoadFromFile(const std::string& fileName, const TShownSize& shown = {});
 
     const std::shared_ptr<const TPictureImage>& Image() const { return image_; }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
@@ -105,7 +106,22 @@ TDecodeScope& Scope()
     static TDecodeScope scope;
     return scope;
 }
+
+int deviceScale = 1;
+
+// The pixels a picture shown at that size is drawn with: as many as the
+// densest screen draws it with, but never more than it has.
+QSize KeptSize(const TPictureSize& shown, const TPictureSize& natural)
+{
+    const qreal density = std::max<qreal>(deviceScale, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
+    if (density == 1) return {shown.width, shown.height};
+    const QSize device(qRound(shown.width * density), qRound(shown.height * density));
+    if (device.width() >= natural.width || device.height() >= natural.height) return {natural.width, natural.height};
+    return device;
+}
 }  // namespace
+
+void SetPictureDeviceScale(int scale) { deviceScale = std::max(scale, 1); }
 
 TPictureDecodeScope::TPictureDecodeScope() { ++Scope().depth; }
 
@@ -159,7 +175,8 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     picture->image.convertTo(picture->image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
     // Scaled once, as drawing would scale it, and the rest let go.
-    if (target != natural) picture->image = ScaledSmoothly(picture->image, {target.width, target.height});
+    if (const QSize kept = KeptSize(target, natural); kept != picture->image.size())
+        picture->image = ScaledSmoothly(picture->image, kept);
     if (scope.depth > 0) scope.decoded[key] = {natural, picture};
     return picture;
 }

@@ -150,7 +150,7 @@ TEST_F(PicturePageTest, AFailingHookIsCaughtAsAPictureError)
 
 TEST_F(PicturePageTest, OneFileNamedOftenIsDecodedOnceAtEachSizeItShowsAt)
 {
-    // 4096 x 4096 in some eighty bytes: ten copies kept whole took 640 MB.
+    // 4096 x 4096 in 66 bytes: ten copies kept whole took 640 MB.
     WriteFile(Home() / "big.bmp", EndedRle8(4096, 4096));
     const std::string big = (Home() / "big.bmp").string();
     std::vector<std::string> lines(10, "{picture=" + big + "}");
@@ -169,6 +169,20 @@ TEST_F(PicturePageTest, OneFileNamedOftenIsDecodedOnceAtEachSizeItShowsAt)
     // The next page decodes afresh: the file may have changed between them.
     Build(lines);
     EXPECT_NE(Images().front()->Picture().Image(), first);
+}
+
+TEST_F(PicturePageTest, AtAZoomAPictureKeepsThePixelsOfItsZoomedSize)
+{
+    box.SetZoom(200);
+    const std::string fits = Picture("fits.bmp", 60, 30);
+    const std::string wide = Picture("wide.bmp", 300, 100);
+    Build({"{picture=" + fits + "}", "{picture=" + wide + "}"});
+    const auto images = Images();
+    ASSERT_EQ(images.size(), 2u);
+    for (const TImage* image : images)
+        EXPECT_EQ(image->Picture().Image()->image.size(), QSize(image->Width(), image->Height()));
+    EXPECT_EQ(images[0]->Width(), 120);
+    EXPECT_LT(images[1]->Width(), 600) << "scaled down to the column";
 }
 
 TEST_F(PicturePageTest, APagesPicturesShareOneBoundAndThePictureThatPassesItFails)

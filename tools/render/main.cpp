@@ -17,6 +17,7 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/graphics/render.h>
 #include <scrivet/platform/storage/files.h>
 #include "tools/render/control_dump.h"
@@ -245,6 +246,8 @@ int main(int argc, char** argv)
     if (!options->glyphs.empty()) box.SetFullBMPPathPrompt(GlyphsFrom(options->glyphs));
     box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
     box.Lines().Assign(lines);
+    // Pictures keep the pixels the picture is painted with.
+    SetPictureDeviceScale(options->scale);
     box.SetContents();
     if (!options->height) GrowToPage(box);
 
