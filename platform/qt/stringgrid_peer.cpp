@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -86,8 +87,10 @@ public:
         QPainter painter(widget_);
         const QPalette& palette = widget_->palette();
         if (Frame()) {
-            painter.setPen(ToQColor(clWindowFrame, palette));
-            painter.drawRect(0, 0, widget_->width() - 1, widget_->height() - 1);
+            // Filled, not stroked: a denser screen draws it as thick as the
+            // grid's own lines, not one device pixel thin.
+            const QRegion ring = QRegion(widget_->rect()).subtracted(widget_->rect().adjusted(1, 1, -1, -1));
+            for (const QRect& side : ring) painter.fillRect(side, ToQColor(clWindowFrame, palette));
         }
         if (needH_ && needV_)
             painter.fillRect(Frame() + ClientWidth(), Frame() + ClientHeight(), BarExtent, BarExtent,

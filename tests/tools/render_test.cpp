@@ -57,6 +57,16 @@ protected:
         return run;
     }
 
+    // A page's pictures at scale 1 and at scale 2.
+    std::pair<QImage, QImage> AtScalesOneAndTwo(const std::string& markup) const
+    {
+        Write("scaled.txt", markup);
+        EXPECT_EQ(Render({"scaled.txt", "-o", "one.png"}).exitCode, 0);
+        EXPECT_EQ(Render({"scaled.txt", "-o", "two.png", "--scale", "2"}).exitCode, 0);
+        auto read = [&](const char* name) { return QImage(QString::fromStdString((Home() / name).string())); };
+        return {read("one.png"), read("two.png")};
+    }
+
     // The width and height stored in a PNG file's header.
     std::pair<int, int> PngSize(const std::string& name) const
     {
@@ -254,38 +264,42 @@ TEST_F(RenderTest, GlyphsComeFromThePagesFolderThenTheInstalledOnesOrTheFolderGi
     EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"0x0", "6x2"}));
 }
 
-TEST_F(RenderTest, AtScaleTwoThePageIsDrawnSharpAtDeviceResolution)
+TEST_F(RenderTest, AtScaleTwoTextIsDrawnAtDeviceResolution)
 {
-    Write("demo.txt", "Put your text here.\n{drawline}\n{fontcolor=red} {nonewline}\nDon't be afraid to experiment !\n");
-    ASSERT_EQ(Render({"demo.txt", "-o", "one.png"}).exitCode, 0);
-    ASSERT_EQ(Render({"demo.txt", "-o", "two.png", "--scale", "2"}).exitCode, 0);
-    const QImage one(QString::fromStdString((Home() / "one.png").string()));
-    const QImage two(QString::fromStdString((Home() / "two.png").string()));
+    const auto [one, two] = AtScalesOneAndTwo("Put your text here.\n{drawline}\n{fontcolor=red} word\n");
     ASSERT_EQ(two.size(), one.size() * 2);
-
-    // Down a column through the rule (and nothing else): each pixel of it is a
-    // block of two by two device pixels of exactly its colour, so the rule's
-    // lines are twice as many device pixels high with edges as sharp as before.
-    const int x = one.width() / 2;
-    const QRgb background = one.pixel(x, one.height() - 10);
-    int ruleRows = 0;
-    for (int y = 15; y < 35; ++y) {
-        ruleRows += one.pixel(x, y) != background;
-        for (int dy : {0, 1})
-            for (int dx : {0, 1}) EXPECT_EQ(two.pixel(2 * x + dx, 2 * y + dy), one.pixel(x, y)) << y;
-    }
-    EXPECT_GE(ruleRows, 2);
-
-    // The stem of the P of "Put" (at 10, 5 in the client area, a frame in):
-    // drawn at device resolution it has a run of dark pixels side by side, as
-    // a blurred, enlarged picture would not.
-    int darkRun = 0, longest = 0;
-    for (int y = 2 * 5; y < 2 * 20 + 4; ++y)
-        for (int x2 = 2 * 10; x2 < 2 * 18 + 4; ++x2) {
-            darkRun = qGray(two.pixel(x2, y)) < 80 ? darkRun + 1 : 0;
-            longest = std::max(longest, darkRun);
+    // The word "Put" (at 10, 5 in the client area, a frame in): its stem is a
+    // run of dark pixels side by side, as a blurred enlargement would not
+    // give, and its edges have detail finer than a pixel of the page, as a
+    // blocky enlargement would not.
+    int darkRun = 0, longest = 0, finer = 0;
+    for (int y = 5; y < 22; ++y)
+        for (int x = 10; x < 22; ++x) {
+            const QRgb corner = two.pixel(2 * x, 2 * y);
+            for (int d = 1; d < 4; ++d) finer += two.pixel(2 * x + d % 2, 2 * y + d / 2) != corner;
+            for (int dx : {0, 1}) {
+                darkRun = qGray(two.pixel(2 * x + dx, 2 * y)) < 80 ? darkRun + 1 : 0;
+                longest = std::max(longest, darkRun);
+            }
         }
     EXPECT_GE(longest, 2);
+    EXPECT_GT(finer, 0);
+}
+
+TEST_F(RenderTest, AtScaleTwoRulesFramesAndGridsAreBlocksOfTheirPixels)
+{
+    // Nothing but lines: a frame round a rule and a table of empty cells.
+    const auto [one, two] =
+        AtScalesOneAndTwo("{startbox}\n{drawline}\n{starttable=3}\n | | \n | | \n{stoptable}\n{stopbox}\n");
+    ASSERT_EQ(two.size(), one.size() * 2);
+    // Each pixel is a block of two by two device pixels of exactly its colour:
+    // lines twice as many device pixels thick, with edges as sharp. Inside the
+    // box's own frame, which the desktop's style draws one device pixel thin.
+    int differing = 0;
+    for (int y = 3; y < one.height() - 3; ++y)
+        for (int x = 3; x < one.width() - 3; ++x)
+            for (int d = 0; d < 4; ++d) differing += two.pixel(2 * x + d % 2, 2 * y + d / 2) != one.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RenderTest, ZoomScalesThePage)

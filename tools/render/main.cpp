@@ -181,7 +181,7 @@ private:
 void GrowToPage(TScrivet& box)
 {
     for (int round = 0; round < 3; ++round) {
-        const int needed = box.ChildExtent().bottom + box.TopMargin();
+        const int needed = box.ChildExtent().bottom + box.Zoomed(box.TopMargin());
         const int missing = needed - box.ClientHeight();
         if (box.ControlCount() == 0 || missing <= 0) return;
         box.SetHeight(box.Height() + missing);
