@@ -216,6 +216,15 @@ void TStringGrid::SetColWidths(int ACol, int width)
     Changed();
 }
 
+void TStringGrid::SetColWidthRange(int ACol, int count, int width)
+{
+    if (count <= 0) return;
+    CheckCell(ACol, 0);
+    CheckCell(ACol + count - 1, 0);
+    cols_.SetSizes(ACol, ACol + count, std::max(width, 0));
+    Changed();
+}
+
 int TStringGrid::RowHeights(int ARow) const
 {
     CheckCell(0, ARow);

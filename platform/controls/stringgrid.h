@@ -105,6 +105,8 @@ public:
     void SetCells(int ACol, int ARow, const std::string& text);
     int ColWidths(int ACol) const;
     void SetColWidths(int ACol, int width);
+    // As many SetColWidths as count, from column ACol on, all to width.
+    void SetColWidthRange(int ACol, int count, int width);
     int RowHeights(int ARow) const;
     void SetRowHeights(int ARow, int height);
 
