@@ -46,12 +46,8 @@ int main(int argc, char** argv)
     // Medians need repetitions; a flag given on the command line wins.
     std::string repetitions = "--benchmark_repetitions=5";
     std::string aggregatesOnly = "--benchmark_display_aggregates_only=true";
-    // The repetitions of all benchmarks in a shuffled order, so a slow spell of
-    // the shared machine falls on the compared rows alike instead of on one.
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
     if (!HasFlag(args, "--benchmark_repetitions")) args.push_back(repetitions.data());
     if (!HasFlag(args, "--benchmark_display_aggregates_only")) args.push_back(aggregatesOnly.data());
-    if (!HasFlag(args, "--benchmark_enable_random_interleaving")) args.push_back(interleaved.data());
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
 
