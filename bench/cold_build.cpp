@@ -64,7 +64,7 @@ void Scrivet_FirstBuild(benchmark::State& state)
 }  // namespace
 
 // One process a repetition, so the median of the repetitions passes over the
-// runs that a busy machine slowed, as it does for the other benchmarks.
+// runs that a busy machine slowed.
 BENCHMARK(Scrivet_FirstBuild)->Arg(LargestPage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void RunColdBuild()

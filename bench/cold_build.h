@@ -3,9 +3,8 @@
 // page meets it: nothing made before it but the application and the page's
 // lines. The box's creation (with its window and the showing) is timed apart
 // from SetContents, the page part. The benchmark Scrivet_FirstBuild starts the
-// bench afresh once per iteration, so its repetitions are shuffled among the
-// others like any benchmark's, and times the page part; its counters give the
-// box's creation and the page faults.
+// bench afresh once per repetition and times the page part; its counters give
+// the box's creation and the page faults.
 
 // The flag that makes the bench one such fresh process.
 constexpr const char* ColdBuildFlag = "--cold_build";
