@@ -5,6 +5,7 @@
 #include "bench/bench_page.h"
 #include "bench/help_page_ratios.h"
 #include "bench/item_ratios.h"
+#include "bench/reader_zoom_ratios.h"
 #include "bench/reading_ratios.h"
 #include "bench/ratio_format.h"
 #include <scrivet/component/wordlabel.h>
@@ -81,4 +82,5 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     PrintItemRatios(out, times);
     PrintHelpPageRatios(out, times);
     PrintReadingRatios(out, times);
+    PrintReaderZoomRatios(out, times);
 }

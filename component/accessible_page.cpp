@@ -1,6 +1,7 @@
 // The page as a screen reader reads it: its words as one text and its other
 // items as objects of their own, both in the order the content pass placed them.
 #include <algorithm>
+#include <typeinfo>
 
 #include <scrivet/component/entrypoint.h>
 #include <scrivet/component/icon.h>
@@ -46,7 +47,9 @@ const TAccessibleText* TScrivet::AccessibleText()
             lineHasText = false;
         }
         TControl* child = Controls(i);
-        if (const auto* label = dynamic_cast<const TSILabel*>(child)) {
+        // Nearly every child is a word label: its exact type is the quick test.
+        if (typeid(*child) == typeid(TSILabel)) {
+            const auto* label = static_cast<const TSILabel*>(child);
             if (!label->Visible()) continue;
             if (!text->runs.empty()) text->runs.push_back({nullptr, lineHasText ? " " : "\n"});
             text->runs.push_back({label, ShownText(*label)});

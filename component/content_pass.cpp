@@ -9,6 +9,7 @@
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
@@ -107,8 +108,11 @@ void TContentPass::Run()
     TMessageFlood flood(MessagesShownPerPass, [](int held) {
         return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
     });
-    // Names of missing glyphs and pictures look in memory after the first.
+    // Names of missing glyphs and pictures look in memory after the first; a
+    // picture file named again is decoded once, and the page's pictures share
+    // one bound.
     TFolderListingScope listings;
+    TPictureDecodeScope pictures;
     ApplyStandardSection();
     SetUp();
     const int lineCount = Box.Lines().Count();

@@ -163,7 +163,7 @@ void TScrivet::ClearFind()
     RepaintAllLater();
 }
 
-void TScrivet::PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect)
+void TScrivet::PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords)
 {
     if (foundFirst_ < 0 || foundLast_ >= ControlCount()) return;
     const TPoint offset = ScrollOffset();
@@ -173,8 +173,20 @@ void TScrivet::PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect)
         if (typeid(*c) != typeid(TSILabel) || !c->Visible()) continue;
         const TRect r = c->BoundsRect();
         const TRect shown{r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y};
-        if (shown.Intersects(clientRect)) canvas.FillRect(shown);
+        if (!shown.Intersects(clientRect)) continue;
+        if (!overWords) {
+            canvas.FillRect(shown);
+        } else if (static_cast<const TSILabel*>(c)->Selected()) {
+            // A selected word covers what lies behind it: its edges carry the mark.
+            canvas.FillRect({shown.left, shown.top, shown.right, shown.top + 2});
+            canvas.FillRect({shown.left, shown.bottom - 2, shown.right, shown.bottom});
+        }
     }
+}
+
+void TScrivet::PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect)
+{
+    PaintFoundWords(canvas, clientRect, false);
 }
 
 }  // namespace scrivet

@@ -80,6 +80,8 @@ void TScrivet::DoExit() { Peer().InvalidateAll(); }
 
 void TScrivet::PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect)
 {
+    // The find highlight on the words a selection covers, then the cursor's frame.
+    PaintFoundWords(canvas, clientRect, true);
     TControl* item = FocusedItem();
     if (!item || item->IsWindowControl() || !Focused()) return;
     const TPoint offset = ScrollOffset();

@@ -11,6 +11,13 @@
 
 namespace scrivet {
 
+int ScaledHeight(int width, int height, int maxWidth)
+{
+    const double ratio = static_cast<double>(maxWidth) / width;
+    // Rounded to the nearest, an exact half to the even neighbour.
+    return static_cast<int>(std::nearbyint(ratio * height));
+}
+
 int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
 {
     int16_t result = 0;
@@ -31,7 +38,15 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         image->SetTop(Top);
         image->SetVisible(false);
         image->SetAutoSize(true);
-        image->Picture().LoadFromFile(FileName);
+        const int maxWidth = Box.Width() - 2 * Box.FIndent - Box.Zoomed(10);
+        // The picture keeps only the pixels it shows, the size the steps below
+        // give it: its own size is known from the file before they are decoded.
+        image->Picture().LoadFromFile(FileName, [&Box, maxWidth](TPictureSize own) {
+            const TPictureSize zoomed{Box.Zoomed(own.width), Box.Zoomed(own.height)};
+            return zoomed.width > maxWidth
+                       ? TPictureSize{maxWidth, ScaledHeight(zoomed.width, zoomed.height, maxWidth)}
+                       : zoomed;
+        });
         if (Box.Zoom() != 100 && image->Picture().Width() > 0 && image->Picture().Height() > 0) {
             // Drawn smoothly at the zoom's size.
             image->SetAutoSize(false);
@@ -39,13 +54,11 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
             image->SetHeight(Box.Zoomed(image->Picture().Height()));
             image->SetStretch(true);
         }
-        const int maxWidth = Box.Width() - 2 * Box.FIndent - Box.Zoomed(10);
         if (Box.Zoomed(image->Picture().Width()) > maxWidth) {
             image->SetAutoSize(false);
-            const double ratio = static_cast<double>(maxWidth) / image->Width();
+            const int height = ScaledHeight(image->Width(), image->Height(), maxWidth);
             image->SetWidth(maxWidth);
-            // Rounded to the nearest, an exact half to the even neighbour.
-            image->SetHeight(static_cast<int>(std::nearbyint(ratio * image->Height())));
+            image->SetHeight(height);
             image->SetStretch(true);
         }
         image->SetVisible(true);

@@ -9,6 +9,9 @@ namespace scrivet {
 class TScrivet;
 class TContentPass;
 
+// The height of a picture width by height scaled to maxWidth wide.
+int ScaledHeight(int width, int height, int maxWidth);
+
 // Places the picture (or, for a missing file, the placeholder word) with its
 // upper-left corner at Left, Top; returns the height it takes. Every failure
 // is reported here and gives 0.

@@ -49,6 +49,8 @@ void TScrivet::ClearContents()
     pressedWord_ = -1;
     anchorWord_ = -1;
     foundFirst_ = foundLast_ = -1;
+    dragOver_ = -1;
+    dragShown_.clear();
     ++page_;
     DestroyControls();
     pageBuilt_ = false;

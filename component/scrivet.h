@@ -181,6 +181,11 @@ private:
     int WordIndexAt(TPoint point) const;
     void OfferSelection();
     void OpenContextMenu();
+    // While a drag goes on: shows the words from the pressed one to this one
+    // selected, and those it showed before as they were.
+    void ShowDragTo(int word);
+    // The find highlight: behind the found words, or over those a selection covers.
+    void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
 
     friend class TContentPass;
     std::unique_ptr<TStringList> lines_;
@@ -211,8 +216,11 @@ private:
     // pressed without Shift (where Shift and a click extend from); -1 for none.
     int pressedWord_ = -1;
     int anchorWord_ = -1;
-    // Whether the pointer moved with the left button held since that press.
+    // Whether the pointer moved with the left button held since that press,
+    // the word it was last over, and the words it shows selected meanwhile.
     bool dragged_ = false;
+    int dragOver_ = -1;
+    std::vector<int> dragShown_;
     // The words the last find marked.
     int foundFirst_ = -1;
     int foundLast_ = -1;

@@ -56,9 +56,13 @@ int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font
 
     int64_t columnSum = 0;
     const int padding = Box.Zoomed(10);
-    for (int col = 0; col < grid->ColCount(); ++col) {
-        grid->SetColWidths(col, widest[col] + padding);
-        columnSum += widest[col] + padding + grid->GridLineWidth();
+    // Neighbours of one width (the columns without text, most of a wide table)
+    // take it together.
+    const int columns = grid->ColCount();
+    for (int col = 0, next = 0; col < columns; col = next) {
+        while (next < columns && widest[next] == widest[col]) ++next;
+        grid->SetColWidthRange(col, next - col, widest[col] + padding);
+        columnSum += int64_t{next - col} * (widest[col] + padding + grid->GridLineWidth());
     }
     columnSum += 1;
 

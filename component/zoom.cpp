@@ -67,7 +67,10 @@ void TScrivet::SetZoom(int percent)
         }
     }
     const int into = anchor < 0 ? 0 : top - Controls(anchor)->Top();
+    // The keyboard cursor stays on its item, which the new page has at the same index.
+    const int focused = focusedItem_;
     SetContents();
+    if (focused < ControlCount()) focusedItem_ = focused;
     if (anchor < 0 || anchor >= ControlCount()) return;
     UpdateLayout();
     const double ratio = static_cast<double>(zoom_) / oldZoom;

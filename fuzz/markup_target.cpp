@@ -5,10 +5,17 @@
 // Input: the settings file's text, a line "@@", then the lines of markup. An
 // input without that line is markup only. Templates that expand themselves
 // and each other are always in the file, after what the input gives.
+//
+// The home folder holds a small picture, large ones ("big.bmp", and "wide.bmp"
+// past every column), the glyphs, and a folder "many" of 2,000 files that are
+// no pictures beside one that is ("many/Pic.bmp"). The path hook hands every
+// third icon the largest glyph that loads and every third one a glyph too
+// large to load.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include <scrivet/component/icon.h>
 #include <scrivet/component/scrivet.h>
 #include "fuzz/fuzz_support.h"
 #include <scrivet/platform/core/application.h>
@@ -27,10 +34,53 @@ constexpr std::string_view Bitmap{"BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\2\0\
                                   "\0\0\xff\0\xff\0\0\0\xff\0\0\xff\xff\xff\0\0",
                                   70};
 
+// An RLE8 bitmap of that size whose data ends at once: a few bytes that decode
+// to every pixel.
+std::string EndedRle8(uint32_t width, uint32_t height)
+{
+    std::string s = "BM";
+    auto put = [&s](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(14 + 40 + 8 + 4, 4);
+    put(0, 4);
+    put(14 + 40 + 8, 4);
+    for (uint32_t v : {40u, width, height}) put(v, 4);
+    put(1, 2);
+    put(8, 2);
+    for (uint32_t v : {1u, 4u, 2835u, 2835u, 2u, 0u, 0x204080u, 0xF0E0D0u}) put(v, 4);
+    return s + std::string("\x10\x01\x00\x01", 4);
+}
+
+// Per input: which icon the hook is naming a glyph for.
+int iconsNamed = 0;
+
+void NameGlyph(TComponent* sender, std::string& name)
+{
+    if (!dynamic_cast<TSIIcon*>(sender)) return;
+    switch (iconsNamed++ % 3) {
+    case 1: name = "edge-glyph"; break;
+    case 2: name = "huge-glyph"; break;
+    default: break;
+    }
+}
+
+void MakeWorld()
+{
+    WriteHomeFile("pic.bmp", Bitmap);
+    WriteHomeFile("big.bmp", EndedRle8(4096, 4096));
+    WriteHomeFile("wide.bmp", EndedRle8(16384, 64));
+    WriteHomeFile("edge-glyph", EndedRle8(1024, 1024));
+    WriteHomeFile("huge-glyph", EndedRle8(8192, 8192));
+    std::filesystem::create_directory(std::filesystem::path(FuzzHome()) / "many");
+    for (int i = 0; i < 2000; ++i) WriteHomeFile("many/p" + std::to_string(i) + ".bmp", "not a picture");
+    WriteHomeFile("many/Pic.bmp", Bitmap);
+}
+
 TScrivet& Box()
 {
     static TScrivet* box = [] {
-        WriteHomeFile("pic.bmp", Bitmap);
+        MakeWorld();
         // The icons' glyphs, where their relative names lead during the pass.
         for (const char* glyph : {"sound", "hidden"})
             std::filesystem::copy_file(std::filesystem::path(SCRIVET_GLYPHS_DIR) / glyph,
@@ -40,6 +90,7 @@ TScrivet& Box()
         b->SetShowEntryPoints(true);
         b->SetOnWordClick([](TComponent*, TMouseButton, TShiftState, int, int, const std::string&) {});
         b->SetOnIconClick([](TComponent*, TSIIconType, const std::string&) {});
+        b->SetFullBMPPathPrompt(NameGlyph);
         b->Show();
         return b;
     }();
@@ -79,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     WriteHomeFile("DRAVENTO.INI", settings);
 
     TScrivet& box = Box();
+    iconsNamed = 0;
     box.Lines().Clear();
     while (!markup.empty()) {
         const std::size_t end = markup.find('\n');

@@ -3,6 +3,11 @@
 // what the picture held, or gives a picture within the bounds, which is then
 // shown stretched and painted. The same bytes are read as a glyph bitmap, which
 // a speed button then shows, in one to four images.
+//
+// Each input is a page's decoding: the names are loaded within one decode scope
+// for a size to show at (a column narrower than the picture, as a page scales
+// it), so the page's bound is reached by large headers and only the shown
+// pixels stay from one input to the next.
 #include <string>
 #include <string_view>
 
@@ -48,12 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Shown& shown = Controls();
     TImage& image = *shown.image;
+    const TPictureDecodeScope page;
+    const int column = 1 + static_cast<int>(size % 97);
+    const TShownSize shownSize = [column](TPictureSize own) {
+        return own.width > column ? TPictureSize{column, own.height * column / own.width} : own;
+    };
     for (const char* name : {"p.bmp", "p.ICO", "p.Bmp", "p.wmf", "p"}) {
         WriteHomeFile(name, bytes);
         const int width = image.Picture().Width();
         const int height = image.Picture().Height();
         try {
-            image.Picture().LoadFromFile(FuzzHome() + "/" + name);
+            image.Picture().LoadFromFile(FuzzHome() + "/" + name, shownSize);
             FuzzCheck(image.Picture().Width() > 0 && image.Picture().Width() <= MaxPictureSide &&
                           image.Picture().Height() > 0 && image.Picture().Height() <= MaxPictureSide,
                       "a picture that loads lies within the bounds");

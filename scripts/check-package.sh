@@ -44,9 +44,25 @@ mkdir -p "$check/first-host-pkg-config"
 g++ -o "$check/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
 "$check/first-host-pkg-config/first-host" --screenshot "$check/first-host-pkg-config.png"
 
-# The example help viewer.
+# The pkg-config commands the README and the markup reference give, typed as a
+# newcomer would: in a shell of their own, with nothing exported before.
+for doc in README.md docs/markup.md; do
+  dir="$check/pkg-config-$(basename "$doc" .md)"
+  mkdir -p "$dir"
+  cp "$root/examples/first-host/main.cpp" "$dir/"
+  commands="$(grep -E '^    .*(PKG_CONFIG_PATH|pkg-config)' "$root/$doc" | sed "s|^    ||; s|/opt/scrivet|$prefix|g")"
+  [ -n "$commands" ] || fail "$doc gives no pkg-config command"
+  (cd "$dir" && env -u PKG_CONFIG_PATH bash -euc "$commands") || fail "the pkg-config commands of $doc build no host"
+  [ -x "$dir/a.out" ] || fail "the pkg-config commands of $doc build no host"
+done
+
+# The help viewer: installed with the package, its pages beside it, and built
+# again from the package alone.
+[ -f "$prefix/share/scrivet-help/pages/index.txt" ] || fail "the help viewer's pages are not installed"
+"$prefix/bin/scrivet-help" --help >/dev/null
+"$prefix/bin/scrivet-help" "$prefix/share/scrivet-help/pages/index.txt" --screenshot "$check/installed-help.png"
 example="$check/helpviewer"
 cmake -S "$root/examples/helpviewer" -B "$example" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$example" -j "${JOBS:-$(nproc)}"
-"$example/scrivet-help" "$root/examples/helpviewer/welcome.txt" --screenshot "$check/helpviewer.png"
+"$example/scrivet-help" "$root/examples/helpviewer/pages/viewer.txt#2" --screenshot "$check/helpviewer.png"

@@ -1,90 +1,479 @@
 #include "help_viewer.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
+#include "welcome_page.h"
 #include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/exceptions.h>
-#include <scrivet/platform/storage/files.h>
 
 using namespace scrivet;
+namespace fs = std::filesystem;
 
 namespace {
-// The box keeps a margin of 8 pixels from the window's edges.
-constexpr int Margin = 8;
+constexpr int ButtonWidth = 70;
+constexpr int ButtonHeight = 26;
+constexpr int Gap = 4;
+// How long the box keeps one size before the page is built again for it.
+constexpr int SettleMilliseconds = 150;
+
+fs::path ExeFolder() { return fs::path(Application->ExeName()).parent_path(); }
+
+// The first of the folders that holds the name, or none.
+fs::path FindBeside(const std::vector<fs::path>& folders, const std::string& name)
+{
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        if (fs::exists(folder / name, ec)) return fs::weakly_canonical(folder / name, ec);
+    }
+    return {};
+}
+
+std::vector<TSIEntryPoint*> Markers(const TScrivet& box)
+{
+    std::vector<TSIEntryPoint*> markers;
+    for (int i = 0; i < box.ControlCount(); ++i)
+        if (auto* m = dynamic_cast<TSIEntryPoint*>(box.Controls(i))) markers.push_back(m);
+    return markers;
+}
 }  // namespace
 
 THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
 {
-    SetBounds(100, 100, 480, 400);
-    SetCaption("Help");
+    SetBounds(100, 100, 640, 480);
+    SetCaption("Scrivet Help");
+    // The viewer's pages and the icons' glyphs: beside the program in its build
+    // folder, or in the share folder of the prefix it was installed to.
+    pagesFolder_ = FindBeside({ExeFolder(), ExeFolder() / ".." / "share" / "scrivet-help"}, "pages");
+    glyphsFolder_ = FindBeside({ExeFolder() / "glyphs", ExeFolder() / ".." / "share" / "scrivet"}, "sound")
+                        .parent_path();
 
-    reload_ = new TButton(this);
-    reload_->SetParent(this);
-    reload_->SetBounds(Margin, Margin, 100, 28);
-    reload_->SetCaption("&Reload");
-    reload_->SetOnClick([this](TComponent*) { OpenPage(pageName_); });
+    toolBar_ = new TPanel(this);
+    toolBar_->SetParent(this);
+    toolBar_->SetBevelOuter(bvNone);
+    toolBar_->SetHeight(ButtonHeight + 2 * Gap);
+    toolBar_->SetAlign(alTop);
+    back_ = AddButton("Back", 0, &THelpViewer::GoBack);
+    forward_ = AddButton("Forward", 1, &THelpViewer::GoForward);
+    AddButton("Reload", 2, &THelpViewer::Reload);
+    AddButton("Previous", 3, &THelpViewer::PreviousSection);
+    AddButton("Next", 4, &THelpViewer::NextSection);
+    AddButton("Find", 5, &THelpViewer::ShowFind);
+    AddButton("Zoom out", 6, &THelpViewer::ZoomOut);
+    AddButton("Zoom in", 7, &THelpViewer::ZoomIn);
 
-    previous_ = new TButton(this);
-    previous_->SetParent(this);
-    previous_->SetBounds(2 * Margin + 100, Margin, 100, 28);
-    previous_->SetCaption("&Previous");
-    previous_->SetOnClick([this](TComponent*) { StepEntryPoint(-1); });
-
-    next_ = new TButton(this);
-    next_->SetParent(this);
-    next_->SetBounds(3 * Margin + 200, Margin, 100, 28);
-    next_->SetCaption("&Next");
-    next_->SetOnClick([this](TComponent*) { StepEntryPoint(+1); });
-
-    close_ = new TButton(this);
-    close_->SetParent(this);
-    close_->SetBounds(Width() - Margin - 100, Margin, 100, 28);
-    close_->SetCaption("&Close");
-    close_->SetOnClick([this](TComponent*) { Close(); });
-
-    Box = new TScrivet(this);
-    Box->SetParent(this);
-    Box->SetBounds(Margin, 2 * Margin + 28, Width() - 2 * Margin, Height() - 3 * Margin - 28);
-    Box->SetShowEntryPoints(true);
-    Box->SetOnWordClick([this](TComponent*, TMouseButton, TShiftState, int, int, const std::string& word) {
-        WordClicked(word);
+    // Below the tool bar while shown: the text, its two options, and Close.
+    findBar_ = new TPanel(this);
+    findBar_->SetParent(this);
+    findBar_->SetBevelOuter(bvNone);
+    findBar_->SetVisible(false);
+    findBar_->SetHeight(ButtonHeight + 2 * Gap);
+    findBar_->SetAlign(alTop);
+    findEdit_ = new TEdit(this);
+    findEdit_->SetParent(findBar_);
+    findEdit_->SetBounds(Gap, Gap + 1, 220, ButtonHeight - 2);
+    findEdit_->SetOnChange([this](TComponent*) { RestartFind(); });
+    findEdit_->SetOnKeyDown([this](TComponent*, uint16_t& key, TShiftState shift) {
+        if (key != VK_RETURN) return;
+        FindStep(shift.Contains(ssShift) ? -1 : +1);
+        key = 0;
     });
+    matchCase_ = new TCheckBox(this);
+    matchCase_->SetParent(findBar_);
+    matchCase_->SetBounds(236, Gap + 4, 100, 20);
+    matchCase_->SetCaption("Match case");
+    matchCase_->SetOnClick([this](TComponent*) { RestartFind(); });
+    wholeWords_ = new TCheckBox(this);
+    wholeWords_->SetParent(findBar_);
+    wholeWords_->SetBounds(340, Gap + 4, 110, 20);
+    wholeWords_->SetCaption("Whole words");
+    wholeWords_->SetOnClick([this](TComponent*) { RestartFind(); });
+    auto* closeFind = new TButton(this);
+    closeFind->SetParent(findBar_);
+    closeFind->SetBounds(456, Gap, ButtonWidth, ButtonHeight);
+    closeFind->SetCaption("Close");
+    closeFind->SetOnClick([this](TComponent*) { CloseFind(); });
+
+    statusBar_ = new TPanel(this);
+    statusBar_->SetParent(this);
+    statusBar_->SetBevelOuter(bvNone);
+    statusBar_->SetHeight(22);
+    statusBar_->SetAlign(alBottom);
+    section_ = new TPanel(this);
+    section_->SetParent(statusBar_);
+    section_->SetBevelOuter(bvLowered);
+    section_->SetWidth(130);
+    section_->SetAlign(alRight);
+    message_ = new TPanel(this);
+    message_->SetParent(statusBar_);
+    message_->SetBevelOuter(bvLowered);
+    message_->SetAlignment(taLeftJustify);
+    message_->SetAlign(alClient);
+
+    Box = new THelpBox(this);
+    Box->SetParent(this);
+    Box->SetAlign(alClient);
+    Box->SetShowEntryPoints(true);
+    Box->SetOnWordClick([this](TComponent*, TMouseButton button, TShiftState, int, int, const std::string& word) {
+        if (button == mbLeft) FollowLink(word);
+    });
+    Box->SetOnIconClick([this](TComponent*, TSIIconType, const std::string& fileName) { IconClicked(fileName); });
+    Box->SetFullBMPPathPrompt([this](TComponent* sender, std::string& fileName) { RenameBitmap(sender, fileName); });
+    Box->SetOnScroll([this](TComponent*) { UpdateSection(); });
+    Box->SetOnZoomed([this] { PageRebuilt(); });
+
+    // Every pixel of a drag resizes the box; the page follows once it rests.
+    settle_ = new TTimer(this);
+    settle_->SetEnabled(false);
+    settle_->SetInterval(SettleMilliseconds);
+    settle_->SetOnTimer([this](TComponent*) {
+        settle_->SetEnabled(false);
+        Rewrap();
+    });
+    Box->SetOnResize([this](TComponent*) {
+        settle_->SetEnabled(false);
+        settle_->SetEnabled(true);
+    });
+
+    AddAction(ShortCut(VK_LEFT, {ssAlt}), {ShortCut(VK_BACK)}, &THelpViewer::GoBack);
+    AddAction(ShortCut(VK_RIGHT, {ssAlt}), {}, &THelpViewer::GoForward);
+    AddAction(ShortCut(VK_F1 + 4), {ShortCut('R', {ssCtrl})}, &THelpViewer::Reload);
+    AddAction(ShortCut('F', {ssCtrl}), {}, &THelpViewer::ShowFind);
+    AddAction(ShortCut(VK_F1 + 2), {}, &THelpViewer::FindNext);
+    AddAction(ShortCut(VK_F1 + 2, {ssShift}), {}, &THelpViewer::FindPrevious);
+    // Escape is the box's own (it clears the selection) while no find bar shows.
+    closeFind_ = AddAction(ShortCut(VK_ESCAPE), {}, &THelpViewer::CloseFind);
+    closeFind_->SetEnabled(false);
+    AddAction(ShortCut(VK_OEM_PLUS, {ssCtrl}), {ShortCut(VK_ADD, {ssCtrl})}, &THelpViewer::ZoomIn);
+    AddAction(ShortCut(VK_OEM_MINUS, {ssCtrl}), {ShortCut(VK_SUBTRACT, {ssCtrl})}, &THelpViewer::ZoomOut);
+    AddAction(ShortCut('0', {ssCtrl}), {}, &THelpViewer::ZoomReset);
+    // Whatever has the focus in the window, except a text field, which copies its own.
+    AddAction(ShortCut('C', {ssCtrl}), {}, &THelpViewer::CopySelection);
+    AddAction(ShortCut('A', {ssCtrl}), {}, &THelpViewer::SelectAll);
+
+    // Messages of the page (a line that fails, a picture that does not load)
+    // go to the status line rather than one dialog each.
+    Application->SetMessagePresenter([this](const std::string& message) { Status(message); });
+    UpdateButtons();
 }
 
-void THelpViewer::OpenPage(const std::string& fileName)
+THelpViewer::~THelpViewer()
 {
-    pageName_ = fileName;
-    SetCaption("Help - " + std::filesystem::path(fileName).filename().string());
-    try {
-        Box->Lines().LoadFromFile(fileName);
-    } catch (const EFOpenError& e) {
-        Box->Lines().Clear();
-        Box->Lines().Add("{fontcolor=maroon} " + std::string(e.what()));
+    if (Application) Application->SetMessagePresenter(nullptr);
+}
+
+TButton* THelpViewer::AddButton(const std::string& caption, int slot, void (THelpViewer::*command)())
+{
+    auto* button = new TButton(this);
+    button->SetParent(toolBar_);
+    button->SetBounds(Gap + slot * (ButtonWidth + Gap), Gap, ButtonWidth, ButtonHeight);
+    button->SetCaption(caption);
+    button->SetOnClick([this, command](TComponent*) { (this->*command)(); });
+    return button;
+}
+
+TAction* THelpViewer::AddAction(TShortCut key, std::vector<TShortCut> more, void (THelpViewer::*command)())
+{
+    auto* action = new TAction(this);
+    action->SetShortCut(key);
+    action->SetSecondaryShortCuts(std::move(more));
+    action->SetOnExecute([this, command](TComponent*) { (this->*command)(); });
+    return action;
+}
+
+bool THelpViewer::OpenFirstPage(const fs::path& file, int entry)
+{
+    const fs::path absolute = fs::absolute(file);
+    if (auto problem = PageFileProblem(absolute)) {
+        OpenWelcome();
+        Status("Cannot open " + file.string() + ": " + *problem);
+        return false;
     }
+    folder_ = THelpFolder(absolute.parent_path());
+    return Visit(absolute, entry);
+}
+
+void THelpViewer::OpenWelcome()
+{
+    if (folder_.Empty() && !pagesFolder_.empty()) folder_ = THelpFolder(pagesFolder_);
+    Visit({}, 0);
+}
+
+fs::path THelpViewer::PageFolder() const { return page_.empty() ? folder_.Path() : page_.parent_path(); }
+
+void THelpViewer::FollowLink(const std::string& word)
+{
+    const std::optional<TPageLink> link = ParsePageLink(word);
+    if (!link) return;
+    const std::optional<fs::path> target = folder_.Resolve(PageFolder(), link->file);
+    if (!target) {
+        Status("Link outside the help folder: " + link->file);
+        return;
+    }
+    Visit(*target, link->entry);
+}
+
+bool THelpViewer::Visit(const fs::path& file, int entry)
+{
+    if (!history_.Empty()) RememberPlace();
+    if (!ShowPage(file)) return false;
+    history_.Visit({file.string(), 0, 0, Box->Zoom()});
+    if (entry > 0) GoToEntry(entry);
+    UpdateButtons();
+    return true;
+}
+
+bool THelpViewer::ShowPage(const fs::path& file)
+{
+    if (file.empty()) {
+        Box->Lines().Assign(WelcomePage());
+    } else {
+        std::optional<std::string> problem = PageFileProblem(file);
+        TStringList lines;
+        if (!problem) {
+            try {
+                lines.LoadFromFile(file.string());
+            } catch (const EFOpenError&) {
+                problem = "it does not read";
+            }
+        }
+        if (problem) {
+            Status("Cannot open " + folder_.Shown(file) + ": " + *problem);
+            return false;
+        }
+        Box->Lines().Assign(lines);
+    }
+    page_ = file;
+    SetCaption(file.empty() ? "Scrivet Help" : file.filename().string());
+    Status("");
+    Build();
+    return true;
+}
+
+void THelpViewer::Build()
+{
     Box->SetContents();
-    currentEntry_ = 0;
+    PageRebuilt();
 }
 
-int THelpViewer::EntryPointCount() const
+void THelpViewer::PageRebuilt()
 {
-    int count = 0;
-    for (int i = 0; i < Box->ControlCount(); ++i)
-        if (dynamic_cast<const TSIEntryPoint*>(Box->Controls(i))) ++count;
-    return count;
+    steppedTo_ = 0;
+    builtWidth_ = Box->Width();
+    // A new page holds no mark: the next find starts from its top.
+    findKey_.clear();
+    UpdateSection();
 }
 
-void THelpViewer::StepEntryPoint(int step)
+void THelpViewer::SetZoom(int percent)
 {
-    const int target = currentEntry_ + step;
-    if (target < 1 || target > EntryPointCount()) return;
-    currentEntry_ = target;
-    Box->ScrollToEntryPoint(static_cast<int16_t>(target));
+    Box->SetZoom(percent);
+    PageRebuilt();
+    Status("Zoom " + std::to_string(Box->Zoom()) + "%");
 }
 
-void THelpViewer::WordClicked(const std::string& word)
+void THelpViewer::Go(int step)
 {
-    if (!word.ends_with(".txt") || pageName_.empty()) return;
-    const std::string next = (std::filesystem::path(pageName_).parent_path() / word).string();
-    // Rebuilding the page frees the word that was clicked, which the box allows.
-    if (FileExists(next)) OpenPage(next);
+    if (step < 0 ? !history_.CanGoBack() : !history_.CanGoForward()) return;
+    RememberPlace();
+    if (!ShowPage(history_.Peek(step).page)) return;
+    history_.Step(step);
+    if (Box->Zoom() != history_.Current().zoom) {
+        Box->SetZoom(history_.Current().zoom);
+        PageRebuilt();
+    }
+    RestorePlace(history_.Current());
+    UpdateButtons();
+}
+
+void THelpViewer::Reload()
+{
+    if (history_.Empty()) return;
+    RememberPlace();
+    if (ShowPage(page_)) RestorePlace(history_.Current());
+}
+
+void THelpViewer::RememberPlace()
+{
+    THistoryEntry& here = history_.Current();
+    here.scrollX = Box->HorzScrollBar().Position();
+    here.scrollY = Box->VertScrollBar().Position();
+    here.zoom = Box->Zoom();
+}
+
+void THelpViewer::RestorePlace(const THistoryEntry& entry)
+{
+    Box->HorzScrollBar().SetPosition(entry.scrollX);
+    Box->VertScrollBar().SetPosition(entry.scrollY);
+    UpdateSection();
+}
+
+void THelpViewer::UpdateButtons()
+{
+    back_->SetEnabled(history_.CanGoBack());
+    forward_->SetEnabled(history_.CanGoForward());
+}
+
+void THelpViewer::Rewrap()
+{
+    if (Box->Width() == builtWidth_ || history_.Empty()) return;
+    // The word at the top is found again by its place among the page's words:
+    // the same lines make the same words at any width.
+    const int top = Box->VertScrollBar().Position();
+    int index = -1, offset = 0, words = 0;
+    for (int i = 0; i < Box->ControlCount() && index < 0; ++i) {
+        auto* word = dynamic_cast<TSILabel*>(Box->Controls(i));
+        if (!word) continue;
+        if (word->Visible() && word->Top() + word->Height() > top) {
+            index = words;
+            offset = top - word->Top();
+        }
+        ++words;
+    }
+    Build();
+    if (index < 0) return;
+    for (int i = 0, n = 0; i < Box->ControlCount(); ++i) {
+        auto* word = dynamic_cast<TSILabel*>(Box->Controls(i));
+        if (!word || n++ != index) continue;
+        Box->VertScrollBar().SetPosition(word->Top() + offset);
+        break;
+    }
+    UpdateSection();
+}
+
+void THelpViewer::ShowFind()
+{
+    findBar_->SetVisible(true);
+    closeFind_->SetEnabled(true);
+    findEdit_->SetFocus();
+    findEdit_->SelectAll();
+}
+
+void THelpViewer::CloseFind()
+{
+    findBar_->SetVisible(false);
+    closeFind_->SetEnabled(false);
+    Box->ClearFind();
+    findKey_.clear();
+    Status("");
+    Box->SetFocus();
+}
+
+void THelpViewer::RestartFind()
+{
+    Box->ClearFind();
+    findKey_.clear();
+    if (findEdit_->Text().empty())
+        Status("");
+    else
+        FindStep(+1);
+}
+
+void THelpViewer::FindStep(int step)
+{
+    const std::string& text = findEdit_->Text();
+    if (text.empty()) {
+        ShowFind();
+        return;
+    }
+    TFindOptions options;
+    if (matchCase_->Checked()) options.Include(foMatchCase);
+    if (wholeWords_->Checked()) options.Include(foWholeWord);
+    const std::string key = std::to_string(options.Bits()) + ':' + text;
+    if (key != findKey_) {
+        // A new search: the box starts from the page's top, and the count is
+        // taken once for it.
+        Box->ClearFind();
+        findKey_ = key;
+        findCount_ = Box->FindCount(text, options);
+        findIndex_ = 0;
+    }
+    if (step < 0) options.Include(foBackwards);
+    if (findCount_ == 0 || !Box->FindText(text, options)) {
+        Status("Not found");
+        return;
+    }
+    // The box goes round the page, so the places follow each other in turn.
+    findIndex_ = step > 0 ? findIndex_ % findCount_ + 1 : (findIndex_ <= 1 ? findCount_ : findIndex_ - 1);
+    Status(std::to_string(findIndex_) + " of " + std::to_string(findCount_));
+}
+
+int THelpViewer::SectionReference() const
+{
+    const int top = Box->VertScrollBar().Position();
+    if (steppedTo_ > 0 && top == steppedPosition_)
+        for (TSIEntryPoint* m : Markers(*Box))
+            if (m->EntryNumber() == steppedTo_) return m->Top();
+    return top;
+}
+
+void THelpViewer::StepSection(int step)
+{
+    const std::vector<TSIEntryPoint*> markers = Markers(*Box);
+    const int reference = SectionReference();
+    // A marker within the first line of the view is at the top already.
+    const int line = std::max<int>(1, Box->LineHeight());
+    TSIEntryPoint* target = nullptr;
+    if (step > 0) {
+        auto it = std::find_if(markers.begin(), markers.end(), [&](auto* m) { return m->Top() >= reference + line; });
+        if (it != markers.end()) target = *it;
+    } else {
+        auto it = std::find_if(markers.rbegin(), markers.rend(), [&](auto* m) { return m->Top() < reference; });
+        if (it != markers.rend()) target = *it;
+    }
+    if (target) GoToEntry(target->EntryNumber());
+}
+
+void THelpViewer::GoToEntry(int number)
+{
+    for (TSIEntryPoint* m : Markers(*Box)) {
+        if (m->EntryNumber() != number) continue;
+        Box->VertScrollBar().SetPosition(m->Top());
+        steppedTo_ = number;
+        steppedPosition_ = Box->VertScrollBar().Position();
+        UpdateSection();
+        return;
+    }
+}
+
+void THelpViewer::UpdateSection()
+{
+    const std::vector<TSIEntryPoint*> markers = Markers(*Box);
+    const int reference = SectionReference();
+    const int line = std::max<int>(1, Box->LineHeight());
+    int at = 0;
+    for (TSIEntryPoint* m : markers)
+        if (m->Top() < reference + line) at = m->EntryNumber();
+    section_->SetCaption(at > 0 ? "Section " + std::to_string(at) + " of " + std::to_string(markers.size()) : "");
+}
+
+void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)
+{
+    // The icons' glyphs are the viewer's own.
+    if (dynamic_cast<TSIIcon*>(sender)) {
+        const fs::path glyph = glyphsFolder_ / fileName;
+        std::error_code ec;
+        if (!glyphsFolder_.empty() && fs::is_regular_file(glyph, ec) && glyph.string().size() <= 255)
+            fileName = glyph.string();
+        return;
+    }
+    // A picture is the page's: found beside it, and only inside the help folder.
+    const std::optional<fs::path> picture = folder_.Resolve(PageFolder(), fileName);
+    if (!picture) {
+        Status("Picture outside the help folder: " + fileName);
+        fileName.clear();
+        return;
+    }
+    std::string full = picture->string();
+    if (full.size() > 255) full = fs::proximate(*picture).string();
+    fileName = full.size() <= 255 ? full : std::string();
+}
+
+void THelpViewer::IconClicked(const std::string& fileName)
+{
+    // Playing sound would bring a whole sound stack for a beep; the name is shown instead.
+    Status("Sound " + fileName + ": this viewer cannot play sound");
 }

@@ -1,35 +1,132 @@
 #pragma once
-// The help viewer's window: a page of markup in a Scrivet box, with buttons to
-// load the page again and to close. A word naming another page file beside the
-// current one (for instance "markup.txt") opens that page when clicked; Previous
-// and Next step through the page's entry points.
+// The help viewer's window: a tool bar, a find bar shown on demand, the page in
+// a Scrivet box, and a status line. Words naming other pages in the help
+// folder open them; Back and Forward go through the pages seen, each where it
+// was left and at its zoom; Next and Previous step through the page's sections
+// from the top of the view.
+#include <filesystem>
 #include <string>
 
+#include "help_box.h"
+#include "history.h"
+#include "page_links.h"
 #include <scrivet/component/scrivet.h>
+#include <scrivet/platform/controls/action.h>
 #include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/checkbox.h>
+#include <scrivet/platform/controls/edit.h>
 #include <scrivet/platform/controls/form.h>
+#include <scrivet/platform/controls/panel.h>
+#include <scrivet/platform/controls/timer.h>
 
 class THelpViewer : public scrivet::TForm {
 public:
     explicit THelpViewer(scrivet::TComponent* owner);
+    ~THelpViewer() override;
 
-    // Shows the page in a file; a file that does not read leaves a page saying so.
-    void OpenPage(const std::string& fileName);
-    const std::string& PageName() const { return pageName_; }
+    // Opens the first page, whose folder becomes the help folder, and goes to
+    // its entry point when one is given. A page that does not read leaves the
+    // welcome page, with the reason in the status line; says whether it opened.
+    bool OpenFirstPage(const std::filesystem::path& file, int entry = 0);
+    // The built-in page, its links reaching the viewer's own pages.
+    void OpenWelcome();
 
-    scrivet::TScrivet* Box = nullptr;
+    // What a click on a word does: a word naming a page opens it.
+    void FollowLink(const std::string& word);
+    void GoBack() { Go(-1); }
+    void GoForward() { Go(+1); }
+    // Reads the page again, keeping the place in it.
+    void Reload();
+    // The section below, or above, the top of the view, put at the top.
+    void NextSection() { StepSection(+1); }
+    void PreviousSection() { StepSection(-1); }
+    // Builds the page again at the box's width, the word at the top of the
+    // view staying at the top; the viewer does it once a resize has settled.
+    void Rewrap();
+
+    // The find bar: Ctrl+F shows it, Escape closes it and clears the mark.
+    void ShowFind();
+    void CloseFind();
+    // The next or the previous place of the find bar's text; the status line
+    // says which of how many, or "Not found".
+    void FindNext() { FindStep(+1); }
+    void FindPrevious() { FindStep(-1); }
+    bool FindBarShown() const { return findBar_->Visible(); }
+    scrivet::TEdit* FindEdit() const { return findEdit_; }
+    scrivet::TCheckBox* MatchCase() const { return matchCase_; }
+    scrivet::TCheckBox* WholeWords() const { return wholeWords_; }
+
+    // The page's zoom in percent; a new page keeps the zoom in force.
+    void SetZoom(int percent);
+    void ZoomIn() { SetZoom(Box->Zoom() + scrivet::TScrivet::ZoomStep); }
+    void ZoomOut() { SetZoom(Box->Zoom() - scrivet::TScrivet::ZoomStep); }
+    void ZoomReset() { SetZoom(100); }
+    void CopySelection() { Box->CopySelection(); }
+    void SelectAll() { Box->SelectAll(); }
+
+    const std::string& StatusText() const { return message_->Caption(); }
+    const std::string& SectionText() const { return section_->Caption(); }
+    const THistory& History() const { return history_; }
+    // The page shown; empty for the welcome page.
+    const std::filesystem::path& PagePath() const { return page_; }
+    const THelpFolder& HelpFolder() const { return folder_; }
+
+    THelpBox* Box = nullptr;
 
 private:
-    void WordClicked(const std::string& word);
-    // Scrolls to the entry point that many steps away from the current one, when
-    // the page has it.
-    void StepEntryPoint(int step);
-    int EntryPointCount() const;
+    scrivet::TButton* AddButton(const std::string& caption, int slot, void (THelpViewer::*command)());
+    scrivet::TAction* AddAction(scrivet::TShortCut key, std::vector<scrivet::TShortCut> more,
+                                void (THelpViewer::*command)());
+    void Status(const std::string& text) { message_->SetCaption(text); }
+    // Puts a page (or, for an empty path, the welcome page) in the box; a file
+    // that does not read leaves the page as it was and says why.
+    bool ShowPage(const std::filesystem::path& file);
+    void Build();
+    bool Visit(const std::filesystem::path& file, int entry);
+    void Go(int step);
+    void RememberPlace();
+    void RestorePlace(const THistoryEntry& entry);
+    void UpdateButtons();
+    std::filesystem::path PageFolder() const;
 
-    scrivet::TButton* reload_ = nullptr;
-    scrivet::TButton* previous_ = nullptr;
-    scrivet::TButton* next_ = nullptr;
-    scrivet::TButton* close_ = nullptr;
-    std::string pageName_;
-    int currentEntry_ = 0;
+    // After the box built the page again by itself or for the viewer.
+    void PageRebuilt();
+    void FindStep(int step);
+    void RestartFind();
+    void StepSection(int step);
+    void GoToEntry(int number);
+    // The top of the view as sections count it: the marker last stepped to,
+    // while the view has not moved since.
+    int SectionReference() const;
+    void UpdateSection();
+
+    void RenameBitmap(scrivet::TComponent* sender, std::string& fileName);
+    void IconClicked(const std::string& fileName);
+
+    scrivet::TPanel* toolBar_ = nullptr;
+    scrivet::TPanel* findBar_ = nullptr;
+    scrivet::TEdit* findEdit_ = nullptr;
+    scrivet::TCheckBox* matchCase_ = nullptr;
+    scrivet::TCheckBox* wholeWords_ = nullptr;
+    scrivet::TAction* closeFind_ = nullptr;
+    scrivet::TPanel* statusBar_ = nullptr;
+    scrivet::TPanel* message_ = nullptr;
+    scrivet::TPanel* section_ = nullptr;
+    scrivet::TButton* back_ = nullptr;
+    scrivet::TButton* forward_ = nullptr;
+    scrivet::TTimer* settle_ = nullptr;
+
+    THelpFolder folder_;
+    std::filesystem::path pagesFolder_;
+    std::filesystem::path glyphsFolder_;
+    std::filesystem::path page_;
+    THistory history_;
+    int builtWidth_ = -1;
+    // The find going on: its text and options, how many places the page
+    // holds, and which of them is marked (0 before the first).
+    std::string findKey_;
+    int findCount_ = 0;
+    int findIndex_ = 0;
+    int steppedTo_ = 0;
+    int steppedPosition_ = -1;
 };

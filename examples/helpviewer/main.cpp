@@ -1,9 +1,10 @@
-// scrivet-help PAGE [--screenshot FILE]: shows a page of Scrivet markup. Without
-// a display, or when asked for a screenshot, it writes a picture of its window
-// and ends.
+// scrivet-help: shows help pages of Scrivet markup. Without a display, or when
+// asked for a screenshot, it writes a picture of its window and ends.
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "command_line.h"
 #include "help_viewer.h"
 #include <scrivet/platform/core/application.h>
 
@@ -12,28 +13,27 @@ using namespace scrivet;
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    std::string page;
-    std::string screenshot;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (page.empty() && !arg.starts_with('-')) {
-            page = arg;
-        } else {
-            std::fprintf(stderr, "usage: %s PAGE [--screenshot FILE]\n", argv[0]);
-            return 2;
-        }
-    }
-    if (page.empty()) {
-        std::fprintf(stderr, "usage: %s PAGE [--screenshot FILE]\n", argv[0]);
+    const std::string program = argc > 0 ? argv[0] : "scrivet-help";
+    const TParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), Usage(program).c_str());
         return 2;
     }
+    const TCommandLine& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", Usage(program).c_str());
+        return 0;
+    }
+    std::string screenshot = options.screenshot;
     if (screenshot.empty() && !app.HasDisplay()) screenshot = "scrivet-help.png";
 
     THelpViewer* viewer = nullptr;
     app.CreateForm(viewer);
-    viewer->OpenPage(page);
+    viewer->SetZoom(options.zoom);
+    if (options.page.empty())
+        viewer->OpenWelcome();
+    else
+        viewer->OpenFirstPage(options.page, options.entry);
     if (screenshot.empty()) {
         app.Run();
         return 0;

@@ -2,29 +2,95 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <numeric>
 
 namespace scrivet {
 
-void TGridAxis::SetCount(int count, int size)
+std::vector<TGridAxis::TRun>::const_iterator TGridAxis::RunOf(int i) const
 {
-    const auto kept = std::min(sizes_.size(), static_cast<std::size_t>(count));
-    sizeSum_ -= std::accumulate(sizes_.begin() + static_cast<std::ptrdiff_t>(kept), sizes_.end(), int64_t{0});
-    sizeSum_ += int64_t{size} * static_cast<int64_t>(static_cast<std::size_t>(count) - kept);
-    sizes_.resize(static_cast<std::size_t>(count), size);
+    return std::prev(std::upper_bound(runs_.begin(), runs_.end(), i,
+                                      [](int cell, const TRun& run) { return cell < run.start; }));
 }
 
-void TGridAxis::SetSize(int i, int size)
+int TGridAxis::RunEnd(std::size_t run) const { return run + 1 < runs_.size() ? runs_[run + 1].start : count_; }
+
+void TGridAxis::SetCount(int count, int size)
 {
-    int& kept = sizes_[static_cast<std::size_t>(i)];
-    sizeSum_ += int64_t{size} - kept;
-    kept = size;
+    if (flat_) {
+        const auto kept = std::min(sizes_.size(), static_cast<std::size_t>(count));
+        sizeSum_ -= std::accumulate(sizes_.begin() + static_cast<std::ptrdiff_t>(kept), sizes_.end(), int64_t{0});
+        sizeSum_ += int64_t{size} * static_cast<int64_t>(static_cast<std::size_t>(count) - kept);
+        sizes_.resize(static_cast<std::size_t>(count), size);
+        count_ = count;
+        return;
+    }
+    // Runs past the new end go; the one it falls in ends there.
+    while (!runs_.empty() && count_ > count) {
+        TRun& last = runs_.back();
+        const int cut = std::max(last.start, count);
+        sizeSum_ -= int64_t{last.size} * (count_ - cut);
+        count_ = cut;
+        if (last.start >= count) runs_.pop_back();
+    }
+    if (count > count_) {
+        sizeSum_ += int64_t{size} * (count - count_);
+        if (runs_.empty() || runs_.back().size != size) runs_.push_back({count_, size});
+    }
+    count_ = count;
+}
+
+void TGridAxis::SetSize(int i, int size) { SetSizes(i, i + 1, size); }
+
+void TGridAxis::SetSizes(int from, int to, int size)
+{
+    if (from >= to) return;
+    if (flat_) {
+        for (int i = from; i < to; ++i) {
+            int& kept = sizes_[static_cast<std::size_t>(i)];
+            sizeSum_ += int64_t{size} - kept;
+            kept = size;
+        }
+        return;
+    }
+    const auto at = [this](std::size_t run) { return runs_.begin() + static_cast<std::ptrdiff_t>(run); };
+    // Runs that start exactly at both ends, then one run between them.
+    const std::size_t first = RunStartingAt(from);
+    const std::size_t end = to < count_ ? RunStartingAt(to) : runs_.size();
+    for (std::size_t run = first; run < end; ++run) sizeSum_ -= int64_t{runs_[run].size} * (RunEnd(run) - runs_[run].start);
+    sizeSum_ += int64_t{size} * (to - from);
+    runs_.erase(at(first + 1), at(end));
+    runs_[first].size = size;
+    // Beside runs of the same size it joins them.
+    if (first + 1 < runs_.size() && runs_[first + 1].size == size) runs_.erase(at(first + 1));
+    if (first > 0 && runs_[first - 1].size == size) runs_.erase(at(first));
+    if (runs_.size() > MaxRuns) Flatten();
+}
+
+std::size_t TGridAxis::RunStartingAt(int i)
+{
+    auto run = static_cast<std::size_t>(RunOf(i) - runs_.begin());
+    if (runs_[run].start == i) return run;
+    runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(run + 1), {i, runs_[run].size});
+    return run + 1;
+}
+
+void TGridAxis::Flatten()
+{
+    sizes_.resize(static_cast<std::size_t>(count_));
+    for (std::size_t run = 0; run < runs_.size(); ++run)
+        std::fill(sizes_.begin() + runs_[run].start, sizes_.begin() + RunEnd(run), runs_[run].size);
+    runs_.clear();
+    flat_ = true;
 }
 
 void TGridAxis::SetAllSizes(int size)
 {
-    sizes_.assign(sizes_.size(), size);
-    sizeSum_ = int64_t{size} * Count();
+    flat_ = false;
+    sizes_ = {};
+    runs_.clear();
+    if (count_ > 0) runs_.push_back({0, size});
+    sizeSum_ = int64_t{size} * count_;
 }
 
 int TGridAxis::FixedExtent() const
@@ -36,7 +102,7 @@ int TGridAxis::FixedExtent() const
 
 int TGridAxis::ContentExtent() const
 {
-    if (sizes_.empty()) return 0;
+    if (count_ == 0) return 0;
     return static_cast<int>(std::min<int64_t>(sizeSum_ + int64_t{line} * (Count() - 1), INT_MAX));
 }
 

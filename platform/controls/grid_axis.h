@@ -10,11 +10,13 @@ namespace scrivet {
 
 class TGridAxis {
 public:
-    int Count() const { return static_cast<int>(sizes_.size()); }
+    int Count() const { return count_; }
     // New cells take size; the ones kept keep theirs.
     void SetCount(int count, int size);
-    int Size(int i) const { return sizes_[static_cast<std::size_t>(i)]; }
+    int Size(int i) const { return flat_ ? sizes_[static_cast<std::size_t>(i)] : RunOf(i)->size; }
     void SetSize(int i, int size);
+    // Cells from up to (not including) to.
+    void SetSizes(int from, int to, int size);
     void SetAllSizes(int size);
 
     int fixed = 0;
@@ -51,8 +53,28 @@ public:
     }
 
 private:
+    // Cells from start up to the next run's start (the last one to Count())
+    // that share one size.
+    struct TRun {
+        int start = 0;
+        int size = 0;
+    };
+    // Past this many runs the sizes are kept one a cell.
+    static constexpr std::size_t MaxRuns = 1024;
+
     int FixedExtent() const;
+    std::vector<TRun>::const_iterator RunOf(int i) const;
+    int RunEnd(std::size_t run) const;
+    // The run that starts at cell i, split from the one it was in.
+    std::size_t RunStartingAt(int i);
+    void Flatten();
+
+    // Runs while the sizes are few and far between (a table's columns are
+    // mostly alike, however many there are), else one size a cell.
+    bool flat_ = false;
+    std::vector<TRun> runs_;
     std::vector<int> sizes_;
+    int count_ = 0;
     int64_t sizeSum_ = 0;
 };
 

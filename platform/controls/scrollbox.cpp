@@ -74,6 +74,7 @@ void TScrollBox::FollowScroll()
     // Native child windows sit at their coordinates less the scroll position.
     for (TWinControl* c : WindowChildren()) c->PushBoundsToPeer();
     BoxPeer().InvalidateAll();
+    if (onScroll_) onScroll_(this);
 }
 
 int TScrollBox::ClientWidth()

@@ -1,6 +1,7 @@
 #pragma once
 // The scroll box: a window control whose children keep their coordinates while
 // the box scrolls over their extent.
+#include <scrivet/platform/core/events.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
@@ -74,6 +75,10 @@ public:
     // The backend reports a scroll the user made.
     void ScrolledTo(int x, int y);
 
+    // Raised whenever the scroll position changed, by the user or the program.
+    const TNotifyEvent& OnScroll() const { return onScroll_; }
+    void SetOnScroll(TNotifyEvent handler) { onScroll_ = std::move(handler); }
+
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
 
@@ -87,6 +92,7 @@ private:
     TControlScrollBar vert_{*this, sbVertical};
     TBorderStyle borderStyle_ = bsSingle;
     TScrollBoxPeer* boxPeer_ = nullptr;
+    TNotifyEvent onScroll_;
 };
 
 }  // namespace scrivet

@@ -12,7 +12,28 @@ namespace scrivet {
 namespace {
 // Space between a cell's left edge and its text.
 constexpr int TextInset = 5;
+// How far from a line a press still takes hold of it for sizing.
+constexpr int SizingReach = 2;
+
+// The shown cell of an axis whose far edge (the line after it) lies within
+// reach of pos; -1 when none does.
+int EdgeNear(const TGridAxis& axis, int pos)
+{
+    int found = -1;
+    axis.ForEachShown(pos - SizingReach - axis.line, pos + SizingReach + 1, [&](int i, int start) {
+        const int edge = start + axis.Size(i);
+        if (pos >= edge - SizingReach && pos < edge + axis.line + SizingReach) found = i;
+    });
+    return found;
 }
+
+int FixedExtent(const TGridAxis& axis)
+{
+    int extent = 0;
+    for (int i = 0; i < axis.fixed; ++i) extent += axis.Size(i) + axis.line;
+    return extent;
+}
+}  // namespace
 
 TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner)
 {
@@ -136,7 +157,8 @@ void TStringGrid::SetOptions(TGridOptions options)
 {
     options_ = options;
     anchor_ = current_;
-    Repaint();
+    // The bars follow goThumbTracking.
+    Changed();
 }
 
 void TStringGrid::SetFixedColor(TColor color)
@@ -191,6 +213,15 @@ void TStringGrid::SetColWidths(int ACol, int width)
 {
     CheckCell(ACol, 0);
     cols_.SetSize(ACol, std::max(width, 0));
+    Changed();
+}
+
+void TStringGrid::SetColWidthRange(int ACol, int count, int width)
+{
+    if (count <= 0) return;
+    CheckCell(ACol, 0);
+    CheckCell(ACol + count - 1, 0);
+    cols_.SetSizes(ACol, ACol + count, std::max(width, 0));
     Changed();
 }
 
@@ -285,9 +316,27 @@ TRect TStringGrid::CellRect(int ACol, int ARow) const
     return {x, y, x + cols_.Size(ACol), y + rows_.Size(ARow)};
 }
 
+TStringGrid::TSizingLine TStringGrid::SizingLineAt(int x, int y) const
+{
+    // A column's line is taken in the fixed rows, a row's in the fixed columns.
+    if (options_.Contains(goColSizing) && y >= 0 && y < FixedExtent(rows_)) {
+        if (int col = EdgeNear(cols_, x); col >= 0) return {true, col};
+    }
+    if (options_.Contains(goRowSizing) && x >= 0 && x < FixedExtent(cols_)) {
+        if (int row = EdgeNear(rows_, y); row >= 0) return {false, row};
+    }
+    return {};
+}
+
 void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button != mbLeft) return;
+    sizing_ = SizingLineAt(x, y);
+    if (sizing_.index >= 0) {
+        // The size follows the pointer from where the line was taken.
+        sizing_.origin = sizing_.column ? x - cols_.Size(sizing_.index) : y - rows_.Size(sizing_.index);
+        return;
+    }
     const TGridCoord cell = MouseCoord(x, y);
     if (cell.X < cols_.fixed || cell.Y < rows_.fixed) return;
     MoveCurrent(cell, shift.Contains(ssShift));
@@ -296,14 +345,48 @@ void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 
 void TStringGrid::MouseMove(TShiftState, int x, int y)
 {
-    if (!selecting_ || !options_.Contains(goRangeSelect)) return;
+    if (sizing_.index >= 0) {
+        if (sizing_.column)
+            SetColWidths(sizing_.index, std::max(x - sizing_.origin, 0));
+        else
+            SetRowHeights(sizing_.index, std::max(y - sizing_.origin, 0));
+        return;
+    }
+    if (!selecting_) {
+        const TSizingLine line = SizingLineAt(x, y);
+        SetCursor(line.index < 0 ? crDefault : line.column ? crSizeWE : crSizeNS);
+        return;
+    }
+    if (!options_.Contains(goRangeSelect)) return;
     const TGridCoord cell = MouseCoord(x, y);
     if (cell.X >= cols_.fixed && cell.Y >= rows_.fixed && !(cell == current_)) MoveCurrent(cell, true);
 }
 
 void TStringGrid::MouseUp(TMouseButton button, TShiftState, int, int)
 {
-    if (button == mbLeft) selecting_ = false;
+    if (button != mbLeft) return;
+    selecting_ = false;
+    sizing_ = {};
+}
+
+bool TStringGrid::StepByTab(bool backwards)
+{
+    TGridCoord to = current_;
+    if (backwards) {
+        if (--to.X < cols_.fixed) {
+            to.X = ColCount() - 1;
+            --to.Y;
+        }
+        if (to.Y < rows_.fixed) return false;
+    } else {
+        if (++to.X >= ColCount()) {
+            to.X = cols_.fixed;
+            ++to.Y;
+        }
+        if (to.Y >= RowCount()) return false;
+    }
+    MoveCurrent(to, false);
+    return true;
 }
 
 void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift)
@@ -325,9 +408,14 @@ void TStringGrid::KeyDown(uint16_t& Key, TShiftState Shift)
         to.X = ColCount() - 1;
         if (ctrl) to.Y = RowCount() - 1;
         break;
+    case VK_TAB:
+        // Past the first or the last cell the key goes on, and focus leaves.
+        if (!options_.Contains(goTabs) || !StepByTab(Shift.Contains(ssShift))) return;
+        to = current_;
+        break;
     default: return;
     }
-    MoveCurrent(to, Shift.Contains(ssShift));
+    MoveCurrent(to, Shift.Contains(ssShift) && Key != VK_TAB);
     Key = 0;
     if (Parent()) {
         const int border = borderStyle_ == bsSingle ? 1 : 0;
@@ -349,7 +437,11 @@ bool TStringGrid::MouseWheel(int steps, bool horizontal)
 void TStringGrid::PaintCell(TPaintCanvas& canvas, int col, int row, const TRect& rect)
 {
     const bool fixed = col < cols_.fixed || row < rows_.fixed;
-    const bool selected = !fixed && Focused() && IsSelected(col, row);
+    // The current cell shows as selected only with goDrawFocusSelected or in a
+    // selected row; otherwise it keeps its colours and gets a focus rectangle.
+    const bool focusCell = !fixed && Focused() && col == current_.X && row == current_.Y;
+    const bool withFocusRect = focusCell && !options_.Contains(goDrawFocusSelected) && !options_.Contains(goRowSelect);
+    const bool selected = !fixed && Focused() && IsSelected(col, row) && !withFocusRect;
     const TColor background = fixed ? fixedColor_ : selected ? clHighlight : Color();
     const int line = cols_.line;
     // The cell, then the lines along its right and bottom edges.
@@ -378,6 +470,7 @@ void TStringGrid::PaintCell(TPaintCanvas& canvas, int col, int row, const TRect&
             canvas.FillRect({0, h, w + line, h + line});
         }
     }
+    if (withFocusRect) canvas.DrawFocusRect({0, 0, w, h});
     canvas.EndControl();
 }
 

@@ -14,6 +14,17 @@
 
 namespace scrivet {
 
+// What the options do. The lines: goFixedVertLine, goFixedHorzLine (between
+// fixed cells), goVertLine, goHorzLine (between the others). goRangeSelect: a
+// drag or Shift extends the selection to a block. goDrawFocusSelected: the
+// current cell is drawn in the selection's colours (without it, in its own with
+// a focus rectangle). goRowSizing, goColSizing: dragging a line between fixed
+// cells sizes the row above it or the column left of it. goTabs: Tab and
+// Shift+Tab move between cells (row by row, leaving the grid after the last).
+// goRowSelect: whole rows are selected. goThumbTracking: the cells follow a
+// dragged thumb at once (without it, when the thumb is let go).
+// Stored only, with no behaviour: goRowMoving, goColMoving, goEditing and
+// goAlwaysShowEditor (the grid neither moves rows and columns nor edits cells).
 enum TGridOption : uint8_t {
     goFixedVertLine,
     goFixedHorzLine,
@@ -94,6 +105,8 @@ public:
     void SetCells(int ACol, int ARow, const std::string& text);
     int ColWidths(int ACol) const;
     void SetColWidths(int ACol, int width);
+    // As many SetColWidths as count, from column ACol on, all to width.
+    void SetColWidthRange(int ACol, int count, int width);
     int RowHeights(int ARow) const;
     void SetRowHeights(int ARow, int height);
 
@@ -128,8 +141,8 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    // Moves the current cell for the arrow, page, Home and End keys; Key becomes
-    // 0 when the grid used it.
+    // Moves the current cell for the arrow, page, Home and End keys, and for Tab
+    // with goTabs; Key becomes 0 when the grid used it.
     // The page that holds the grid is asked to show the new current cell.
     void KeyDown(uint16_t& Key, TShiftState Shift) override;
     // Scrolls by rows (columns when horizontal); false when it could not move,
@@ -160,6 +173,16 @@ private:
     void KeepCurrentInGrid();
     void MoveCurrent(TGridCoord cell, bool extend);
     bool IsSelected(int col, int row) const;
+    bool StepByTab(bool backwards);
+    // The row or column whose line lies under a point of the fixed cells, as
+    // goRowSizing and goColSizing let it be dragged; none elsewhere.
+    struct TSizingLine {
+        bool column = false;
+        int index = -1;
+        // While dragged: where the pointer would be for a size of 0.
+        int origin = 0;
+    };
+    TSizingLine SizingLineAt(int x, int y) const;
     void PaintCell(TPaintCanvas& canvas, int col, int row, const TRect& rect);
 
     TGridAxis cols_;
@@ -175,6 +198,8 @@ private:
     TScrollStyle scrollBars_ = ssBoth;
     TBorderStyle borderStyle_ = bsSingle;
     bool selecting_ = false;
+    // The line being dragged, if any.
+    TSizingLine sizing_;
     int updating_ = 0;
     bool changedWhileUpdating_ = false;
     TStringGridPeer* gridPeer_ = nullptr;

@@ -56,6 +56,23 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (parent_) parent_->ChildBoundsChanged(*this, before);
 }
 
+void TControl::SetAlign(TAlign align)
+{
+    if (align == align_) return;
+    const bool followed = FollowsLayout();
+    align_ = align;
+    if (!parent_) return;
+    parent_->FollowerChanged(followed, FollowsLayout());
+    parent_->AlignControls();
+}
+
+void TControl::SetAnchors(TAnchors anchors)
+{
+    const bool followed = FollowsLayout();
+    anchors_ = static_cast<uint8_t>(anchors.Bits());
+    if (parent_) parent_->FollowerChanged(followed, FollowsLayout());
+}
+
 void TControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;

@@ -48,6 +48,18 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {left_, top_, left_ + Width(), top_ + Height()}; }
 
+    // Aligned, the parent sets the control's bounds (all but the height of a
+    // control at the top or bottom, all but the width of one at the left or
+    // right) whenever its client area or its aligned children change.
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    // Followed when the parent's client area changes size, while not aligned.
+    TAnchors Anchors() const { return TAnchors::FromBits(anchors_); }
+    void SetAnchors(TAnchors anchors);
+    // Whether the parent's layout moves the control: aligned, or anchored
+    // otherwise than to the left and top.
+    bool FollowsLayout() const { return align_ != alNone || anchors_ != DefaultAnchors; }
+
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
     bool Enabled() const { return enabled_; }
@@ -143,6 +155,9 @@ private:
     bool parentFont_ = true;
     mutable bool sizePending_ = false;
     bool isWindowControl_ = false;
+    static constexpr uint8_t DefaultAnchors = TAnchors{akLeft, akTop}.Bits();
+    TAlign align_ = alNone;
+    uint8_t anchors_ = DefaultAnchors;
     TCursor cursor_ = crDefault;
     TWinControl* parent_ = nullptr;
     TFont font_;

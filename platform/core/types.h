@@ -102,6 +102,14 @@ using TShiftState = TSet<TShiftStateMember>;
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
 
+// Where a control sits in its parent: pressed against an edge of the parent's
+// client area (what earlier controls left of it), filling what is left, or
+// where its bounds put it.
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// The parent's edges an unaligned control keeps its distance to when the
+// parent's client area changes size; anchored to both sides, it stretches.
+enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
 // The pointer's shape over a control; crDefault leaves it to what holds the
 // control.
 enum TCursor : uint8_t { crDefault, crArrow, crHandPoint, crIBeam, crCross, crSizeWE, crSizeNS, crHourGlass };

@@ -149,8 +149,94 @@ void TWinControl::ApplyTabOrder()
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {
+    const int oldWidth = Width(), oldHeight = Height();
     TControl::SetBounds(left, top, width, height);
     PushBoundsToPeer();
+    if (Width() != oldWidth || Height() != oldHeight) Resized();
+}
+
+void TWinControl::WindowResized(int width, int height)
+{
+    if (width == Width() && height == Height()) return;
+    TControl::SetBounds(Left(), Top(), width, height);
+    Resized();
+}
+
+void TWinControl::Resized()
+{
+    AlignControls();
+    if (onResize_) onResize_(this);
+}
+
+namespace {
+// Moves or stretches one extent of an unaligned control by the change of its
+// parent's extent, as its anchors on that axis say.
+void FollowAnchors(int& position, int& size, int change, bool nearEdge, bool farEdge)
+{
+    if (nearEdge && farEdge)
+        size = std::max(0, size + change);
+    else if (farEdge)
+        position += change;
+    else if (!nearEdge)
+        position += change / 2;
+}
+}  // namespace
+
+void TWinControl::AlignControls()
+{
+    if (aligning_) return;
+    aligning_ = true;
+    TRect room = AlignRect();
+    const int widthChange = room.Width() - alignedWidth_;
+    const int heightChange = room.Height() - alignedHeight_;
+    alignedWidth_ = room.Width();
+    alignedHeight_ = room.Height();
+    if (followers_ == 0) {
+        aligning_ = false;
+        return;
+    }
+    std::vector<TControl*> aligned, anchored;
+    const TAnchors fixed{akLeft, akTop};
+    for (TControl* c : controls_) {
+        if (c->Align() != alNone) {
+            if (c->Visible()) aligned.push_back(c);
+        } else if (c->Anchors() != fixed && (widthChange || heightChange)) {
+            anchored.push_back(c);
+        }
+    }
+    for (TAlign side : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : aligned) {
+            if (c->Align() != side) continue;
+            const int w = std::max(0, room.Width()), h = std::max(0, room.Height());
+            switch (side) {
+            case alTop:
+                c->SetBounds(room.left, room.top, w, c->Height());
+                room.top += c->Height();
+                break;
+            case alBottom:
+                c->SetBounds(room.left, room.bottom - c->Height(), w, c->Height());
+                room.bottom -= c->Height();
+                break;
+            case alLeft:
+                c->SetBounds(room.left, room.top, c->Width(), h);
+                room.left += c->Width();
+                break;
+            case alRight:
+                c->SetBounds(room.right - c->Width(), room.top, c->Width(), h);
+                room.right -= c->Width();
+                break;
+            default: c->SetBounds(room.left, room.top, w, h); break;
+            }
+        }
+    }
+    for (TControl* c : anchored) {
+        const TAnchors anchors = c->Anchors();
+        int left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+        FollowAnchors(left, width, widthChange, anchors.Contains(akLeft), anchors.Contains(akRight));
+        FollowAnchors(top, height, heightChange, anchors.Contains(akTop), anchors.Contains(akBottom));
+        c->SetBounds(left, top, width, height);
+    }
+    aligning_ = false;
 }
 
 void TWinControl::SetVisible(bool visible)
@@ -214,6 +300,8 @@ void TWinControl::InsertControl(TControl* control)
         }
     }
     ChildLayoutChanged();
+    if (control->FollowsLayout()) ++followers_;
+    if (control->Align() != alNone) AlignControls();
 }
 
 void TWinControl::DestroyControls()
@@ -223,6 +311,7 @@ void TWinControl::DestroyControls()
     tabList_.clear();
     capture_ = nullptr;
     clickPending_ = false;
+    followers_ = 0;
     extent_ = {};
     extentDirty_ = false;
     ChildLayoutChanged();
@@ -273,6 +362,8 @@ void TWinControl::RemoveControl(TControl* control)
         clickPending_ = false;
     }
     ChildLayoutChanged();
+    if (control->FollowsLayout()) --followers_;
+    if (control->Align() != alNone) AlignControls();
 }
 
 void TWinControl::RepaintAllLater()
@@ -305,6 +396,8 @@ void TWinControl::ChildBoundsChanged(const TControl& child, const TRect& before)
         if (after.right < before.right || after.bottom < before.bottom) LoseFromExtent(before);
         KeepExtentWith(after);
     }
+    if (child.Align() != alNone) [[unlikely]]
+        AlignControls();
     if (child.IsWindowControl()) {
         RepaintAllLater();
         return;
@@ -318,6 +411,7 @@ void TWinControl::ChildVisibilityChanged(const TControl& child)
         KeepExtentWith(child.BoundsRect());
     else
         LoseFromExtent(child.BoundsRect());
+    if (child.Align() != alNone) AlignControls();
     if (peer_ && !repaintAllPending_) peer_->ScheduleLayout();
     InvalidateChild(child);
 }

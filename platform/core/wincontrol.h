@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <scrivet/platform/core/control.h>
+#include <scrivet/platform/core/events.h>
 #include <scrivet/platform/core/peer.h>
 
 namespace scrivet {
@@ -45,6 +46,22 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetColor(TColor color) override;
+
+    // Lays the children out: the aligned ones against the edges of AlignRect in
+    // the order top, bottom, left, right, client (each kind in the order the
+    // children came), then the unaligned ones by their anchors, moved or
+    // stretched by as much as the area changed since the last layout. The
+    // control does it itself whenever its size or its aligned children change.
+    void AlignControls();
+    // The area the aligned children share, in the children's coordinates.
+    virtual TRect AlignRect() const { return {0, 0, Width(), Height()}; }
+
+    // Raised after the control changed size and laid its children out again.
+    const TNotifyEvent& OnResize() const { return onResize_; }
+    void SetOnResize(TNotifyEvent handler) { onResize_ = std::move(handler); }
+    // Performed by the backend when the desktop gives a window without a parent
+    // another size: the control takes it as its own without sending it back.
+    void WindowResized(int width, int height);
 
     bool HandleAllocated() const { return peer_ != nullptr; }
     TWindowPeer& Peer();
@@ -146,6 +163,8 @@ private:
     void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
+    void Resized();
+    void FollowerChanged(bool before, bool now) { followers_ += static_cast<int>(now) - static_cast<int>(before); }
 
     std::vector<TControl*> controls_;
     // The window children in the order focus visits them.
@@ -160,6 +179,14 @@ private:
     bool clickPending_ = false;
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
+    bool aligning_ = false;
+    // The size of AlignRect at the last layout, which anchors measure from.
+    int alignedWidth_ = 0;
+    int alignedHeight_ = 0;
+    // How many children follow the layout; with none (a page of words), a
+    // resize looks at no child.
+    int followers_ = 0;
+    TNotifyEvent onResize_;
     unsigned accessibleGeneration_ = 0;
     std::string accessibleName_;
     TCursor shownCursor_ = crDefault;

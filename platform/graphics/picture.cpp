@@ -23,15 +23,14 @@ bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind)
     return false;
 }
 
-void TPicture::LoadFromFile(const std::string& fileName)
+void TPicture::LoadFromFile(const std::string& fileName, const TShownSize& shown)
 {
     TGraphicKind kind{};
     if (!GraphicKindOf(fileName, kind)) throw EInvalidGraphic("Unknown picture file extension: " + fileName);
-    int width = 0;
-    int height = 0;
-    image_ = DecodePictureFile(fileName, kind, width, height);
-    width_ = width;
-    height_ = height;
+    TPictureSize natural;
+    image_ = DecodePictureFile(fileName, kind, shown, natural);
+    width_ = natural.width;
+    height_ = natural.height;
     if (onChange_) onChange_();
 }
 

@@ -20,6 +20,38 @@ enum class TGraphicKind : uint8_t { Bitmap, Icon };
 constexpr int MaxPictureSide = 16384;
 constexpr int64_t MaxPictureBytes = int64_t{256} << 20;
 
+// While a TPictureDecodeScope lives, the pictures decoded in it may take this
+// much in all, counted from their headers as MaxPictureBytes is; a picture that
+// would take more is refused before any pixel is decoded.
+constexpr int64_t MaxPagePictureBytes = int64_t{512} << 20;
+
+struct TPictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const TPictureSize&) const = default;
+};
+
+// The size a picture of its own size is shown at.
+using TShownSize = std::function<TPictureSize(TPictureSize natural)>;
+
+// A picture loaded for a shown size keeps the pixels a screen this dense shows
+// it with (device pixels to a pixel, 1 to start with), or the densest screen's
+// when that is denser: a program that paints at a scale of its own says so
+// before the page is built.
+void SetPictureDeviceScale(int scale);
+
+// While one lives (they nest), a file decoded for a shown size is decoded once
+// and shared by every picture loaded from it for that size, as long as the file
+// stays as it was, and the pictures decoded count against MaxPagePictureBytes.
+// The content pass holds one for its page.
+class TPictureDecodeScope {
+public:
+    TPictureDecodeScope();
+    ~TPictureDecodeScope();
+    TPictureDecodeScope(const TPictureDecodeScope&) = delete;
+    TPictureDecodeScope& operator=(const TPictureDecodeScope&) = delete;
+};
+
 class TPicture {
 public:
     int Width() const { return width_; }
@@ -31,7 +63,11 @@ public:
     // as that kind (truncated, corrupt, or too large by its header). A file
     // that cannot be opened throws EFOpenError. On failure the picture keeps
     // what it held.
-    void LoadFromFile(const std::string& fileName);
+    //
+    // Given the size it will be shown at, the picture keeps its pixels at that
+    // size only (in device pixels), scaled once as drawing would scale them;
+    // Width and Height stay its own.
+    void LoadFromFile(const std::string& fileName, const TShownSize& shown = {});
 
     const std::shared_ptr<const TPictureImage>& Image() const { return image_; }
 
@@ -49,8 +85,9 @@ private:
 // name's last part), or none.
 bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind);
 
-// Performed by the backend: decodes the file as that kind, within the bounds.
-std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind, int& width,
-                                                       int& height);
+// Performed by the backend: decodes the file as that kind, within the bounds,
+// and keeps it at the shown size; natural is the picture's own size.
+std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
+                                                       const TShownSize& shown, TPictureSize& natural);
 
 }  // namespace scrivet

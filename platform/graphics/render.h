@@ -14,7 +14,10 @@ void RenderClientArea(TWinControl& control);
 // Writes a picture of the whole window, frame and children included, as a PNG.
 // It is painted band by band into the picture, each band asking only for what
 // lies in it, so time and memory follow the picture's size; the window need not
-// be shown. False when the file cannot be written or the window has no size.
-bool SaveWindowPicture(TWinControl& control, const std::string& path);
+// be shown. At a scale above 1 the picture has that many device pixels to a
+// window pixel, drawn as a screen of that density draws it: text and lines at
+// device resolution, bitmaps smoothly scaled. False when the file cannot be
+// written or the window has no size.
+bool SaveWindowPicture(TWinControl& control, const std::string& path, int scale = 1);
 
 }  // namespace scrivet

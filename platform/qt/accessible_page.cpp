@@ -317,9 +317,12 @@ private:
         text_.clear();
         starts_.clear();
         starts_.reserve(source.runs.size() + 1);
+        std::size_t bytes = 0;
+        for (const TAccessibleText::TRun& run : source.runs) bytes += run.text.size();
+        text_.reserve(static_cast<qsizetype>(bytes));
         for (const TAccessibleText::TRun& run : source.runs) {
             starts_.push_back(static_cast<int>(text_.size()));
-            text_ += DecodeText(run.text);
+            AppendDecodedText(text_, run.text);
         }
         starts_.push_back(static_cast<int>(text_.size()));
         items_ = source.items;

@@ -34,8 +34,10 @@ struct TKeptBitmap {
     std::shared_ptr<const TBitmapPixels> pixels;
 };
 
-// Enough for the glyphs of any page; past it every kept file is read afresh.
+// Enough for the glyphs of any page; past either every kept file is read
+// afresh, so large glyphs seen once are not held for the program's life.
 constexpr std::size_t KeptFiles = 64;
+constexpr std::size_t KeptPixels = std::size_t{4} << 20;
 
 std::shared_ptr<const TBitmapPixels> Decode(const std::string& fileName)
 {
@@ -91,11 +93,20 @@ std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName,
 
     // Only the user-interface thread reads files.
     static std::map<TFileIdentity, TKeptBitmap> kept;
+    static std::size_t keptPixels = 0;
     auto it = kept.find(identity);
     if (it != kept.end() && it->second.version == version) return it->second.pixels;
     std::shared_ptr<const TBitmapPixels> pixels = Decode(name);
-    if (kept.size() >= KeptFiles) kept.clear();
+    if (it != kept.end()) {
+        keptPixels -= it->second.pixels->argb.size();
+        kept.erase(it);
+    }
+    if (kept.size() >= KeptFiles || keptPixels + pixels->argb.size() > KeptPixels) {
+        kept.clear();
+        keptPixels = 0;
+    }
     kept[identity] = {version, pixels};
+    keptPixels += pixels->argb.size();
     return pixels;
 }
 

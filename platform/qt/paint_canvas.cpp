@@ -70,7 +70,11 @@ void QtPaintCanvas::DrawBitmap(int x, int y, const TBitmap& bitmap, const TRect&
                        static_cast<qsizetype>(pixels->width) * 4, QImage::Format_ARGB32);
     QImage shown = whole.copy(source.left + part.left() - x, source.top + part.top() - y, part.width(), part.height());
     if (seeThrough) KeyOut(shown, ToQColor(*seeThrough, palette_).rgb());
+    // On a denser screen the glyph grows smoothly, not in blocks.
+    painter_.save();
+    if (DeviceScale() != 1) painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.drawImage(part.topLeft(), shown);
+    painter_.restore();
 }
 
 void QtPaintCanvas::StretchDrawBitmap(const TRect& rect, const TBitmap& bitmap, const TRect& source,
@@ -92,8 +96,20 @@ void QtPaintCanvas::StretchDrawBitmap(const TRect& rect, const TBitmap& bitmap, 
 void QtPaintCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
 {
     if (picture.Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-    const QSize size(rect.Width(), rect.Height());
-    painter_.drawImage(QPoint(rect.left, rect.top), ImageAtSize(*picture.Image(), size));
+    // Scaled once to the device's pixels, so a denser screen shows it smooth and full.
+    const QRect target(rect.left, rect.top, rect.Width(), rect.Height());
+    const qreal scale = DeviceScale();
+    if (scale == 1) {
+        painter_.drawImage(target.topLeft(), ImageAtSize(*picture.Image(), target.size()));
+        return;
+    }
+    const QSize device(qRound(target.width() * scale), qRound(target.height() * scale));
+    painter_.drawImage(target, ImageAtSize(*picture.Image(), device));
+}
+
+qreal QtPaintCanvas::DeviceScale() const
+{
+    return painter_.device() ? painter_.device()->devicePixelRatioF() : 1;
 }
 
 void QtPaintCanvas::DrawFocusRect(const TRect& rect)

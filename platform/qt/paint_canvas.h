@@ -23,6 +23,9 @@ public:
     void DrawFocusRect(const TRect& rect) override;
 
 private:
+    // Device pixels to a pixel of the window.
+    qreal DeviceScale() const;
+
     QPainter& painter_;
     const QPalette& palette_;
 };

@@ -1,10 +1,18 @@
 // Pictures decoded by Qt's image readers, with the format forced by the kind the
 // file name gives. The header is read first and a picture that would be too
 // large is refused before any pixel is decoded; a file that ends before the
-// decoder is done is refused too, where the reader would accept it.
+// decoder is done is refused too, where the reader would accept it. A picture
+// keeps its pixels at the size it shows; within a decode scope a file is
+// decoded once for each size it shows at, and the page's total is bounded.
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/storage/files.h>
@@ -60,36 +68,123 @@ bool WithinBounds(const QSize& size)
 {
     throw EInvalidGraphic(std::string(why) + ": " + fileName);
 }
+
+QImage ScaledSmoothly(const QImage& image, const QSize& size)
+{
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// One state of one file, decoded for one shown size.
+struct TDecodedKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    TGraphicKind kind{};
+    TPictureSize shown;
+    auto Tied() const
+    {
+        return std::tuple(device, inode, size, modifiedNs, kind, shown.width, shown.height);
+    }
+    bool operator<(const TDecodedKey& o) const { return Tied() < o.Tied(); }
+};
+
+struct TDecoded {
+    TPictureSize natural;
+    std::shared_ptr<const TPictureImage> picture;
+};
+
+// Only the user-interface thread decodes pictures.
+struct TDecodeScope {
+    int depth = 0;
+    int64_t used = 0;
+    std::map<TDecodedKey, TDecoded> decoded;
+};
+
+TDecodeScope& Scope()
+{
+    static TDecodeScope scope;
+    return scope;
+}
+
+int deviceScale = 1;
+
+// The pixels a picture shown at that size is drawn with: as many as the
+// densest screen draws it with, but never more than it has.
+QSize KeptSize(const TPictureSize& shown, const TPictureSize& natural)
+{
+    const qreal density = std::max<qreal>(deviceScale, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
+    if (density == 1) return {shown.width, shown.height};
+    const QSize device(qRound(shown.width * density), qRound(shown.height * density));
+    if (device.width() >= natural.width || device.height() >= natural.height) return {natural.width, natural.height};
+    return device;
+}
 }  // namespace
 
-std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind, int& width,
-                                                       int& height)
+void SetPictureDeviceScale(int scale) { deviceScale = std::max(scale, 1); }
+
+TPictureDecodeScope::TPictureDecodeScope() { ++Scope().depth; }
+
+TPictureDecodeScope::~TPictureDecodeScope()
+{
+    TDecodeScope& scope = Scope();
+    if (--scope.depth > 0) return;
+    scope.used = 0;
+    scope.decoded.clear();
+}
+
+std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
+                                                       const TShownSize& shown, TPictureSize& natural)
 {
     // The reader's own limit backs ours up, for a handler that decodes more than
     // its header said.
     QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
     const std::string path = ResolveFileName(fileName);
     EndWatchingFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (path.empty() || !file.Open()) throw EFOpenError("Cannot open file " + fileName);
+    struct stat info {};
+    if (path.empty() || !file.Open() || stat(path.c_str(), &info) != 0) throw EFOpenError("Cannot open file " + fileName);
     QImageReader reader(&file, kind == TGraphicKind::Bitmap ? "bmp" : "ico");
     reader.setDecideFormatFromContent(false);
-    if (!WithinBounds(reader.size())) Refuse(fileName, "Picture header not valid or too large");
+    const QSize claimed = reader.size();
+    if (!WithinBounds(claimed)) Refuse(fileName, "Picture header not valid or too large");
+    const TPictureSize own{std::abs(claimed.width()), std::abs(claimed.height())};
+    // A picture shown at no size keeps one pixel.
+    TPictureSize target = shown ? shown(own) : own;
+    target = {std::max(target.width, 1), std::max(target.height, 1)};
+
+    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size,
+                          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec, kind,
+                          target};
+    TDecodeScope& scope = Scope();
+    if (scope.depth > 0) {
+        if (const auto kept = scope.decoded.find(key); kept != scope.decoded.end()) {
+            natural = kept->second.natural;
+            return kept->second.picture;
+        }
+        const int64_t bytes = int64_t{own.width} * own.height * 4;
+        if (scope.used + bytes > MaxPagePictureBytes) Refuse(fileName, "Picture memory of the page used up");
+        scope.used += bytes;
+    }
+
     auto picture = std::make_shared<TPictureImage>();
     if (!reader.read(&picture->image) || file.ReadPastEnd() || !WithinBounds(picture->image.size()))
         Refuse(fileName, "Picture data not valid");
-    // One format that paints fast, whatever depth the file had.
-    picture->image = picture->image.convertToFormat(
-        picture->image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    width = picture->image.width();
-    height = picture->image.height();
+    natural = {picture->image.width(), picture->image.height()};
+    // One format that paints fast, whatever depth the file had; in place where
+    // Qt can, so the file's own depth and the wider one are not held at once.
+    picture->image.convertTo(picture->image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    // Scaled once, as drawing would scale it, and the rest let go.
+    if (const QSize kept = KeptSize(target, natural); kept != picture->image.size())
+        picture->image = ScaledSmoothly(picture->image, kept);
+    if (scope.depth > 0) scope.decoded[key] = {natural, picture};
     return picture;
 }
 
 const QImage& ImageAtSize(const TPictureImage& picture, const QSize& size)
 {
     if (size == picture.image.size()) return picture.image;
-    if (picture.scaled.size() != size)
-        picture.scaled = picture.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (picture.scaled.size() != size) picture.scaled = ScaledSmoothly(picture.image, size);
     return picture.scaled;
 }
 

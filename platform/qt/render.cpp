@@ -16,7 +16,7 @@ void RenderClientArea(TWinControl& control)
     surface->render(&image);
 }
 
-bool SaveWindowPicture(TWinControl& control, const std::string& path)
+bool SaveWindowPicture(TWinControl& control, const std::string& path, int scale)
 {
     // Rows a band paints at once: small enough that a band's work is bounded,
     // large enough that the per-band setup does not count.
@@ -24,8 +24,10 @@ bool SaveWindowPicture(TWinControl& control, const std::string& path)
     QtWindowPeer* peer = QtWindowPeer::FromPeer(&control.Peer());
     QWidget* window = peer ? peer->Widget() : nullptr;
     if (!window || window->width() <= 0 || window->height() <= 0) return false;
-    QImage image(window->size(), QImage::Format_RGB32);
+    if (scale < 1) return false;
+    QImage image(window->size() * scale, QImage::Format_RGB32);
     if (image.isNull()) return false;
+    image.setDevicePixelRatio(scale);
     // A window never shown is shown for the picture alone: laid out as on the
     // screen, but with no screen image of its own and no window activated, so
     // nothing takes the focus.
@@ -34,8 +36,8 @@ bool SaveWindowPicture(TWinControl& control, const std::string& path)
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->show();
     }
-    for (int top = 0; top < image.height(); top += BandRows) {
-        const QRect band(0, top, image.width(), std::min(BandRows, image.height() - top));
+    for (int top = 0; top < window->height(); top += BandRows) {
+        const QRect band(0, top, window->width(), std::min(BandRows, window->height() - top));
         window->render(&image, band.topLeft(), QRegion(band));
     }
     if (hidden) {

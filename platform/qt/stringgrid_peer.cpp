@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -38,6 +39,8 @@ protected:
     void focusInEvent(QFocusEvent*) override { update(); }
     void focusOutEvent(QFocusEvent*) override { update(); }
     void wheelEvent(QWheelEvent* e) override;
+    // Tab reaches the grid first, which may step through its cells (goTabs).
+    bool focusNextPrevChild(bool next) override;
 };
 
 class GridPeer : public QtPeer<TStringGridPeer> {
@@ -46,6 +49,8 @@ public:
     {
         widget->peer = this;
         widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        // Moves without a button held, so the cursor can tell a line that sizes.
+        widget->setMouseTracking(true);
     }
 
     void GridChanged() override
@@ -82,8 +87,10 @@ public:
         QPainter painter(widget_);
         const QPalette& palette = widget_->palette();
         if (Frame()) {
-            painter.setPen(ToQColor(clWindowFrame, palette));
-            painter.drawRect(0, 0, widget_->width() - 1, widget_->height() - 1);
+            // Filled, not stroked: a denser screen draws it as thick as the
+            // grid's own lines, not one device pixel thin.
+            const QRegion ring = QRegion(widget_->rect()).subtracted(widget_->rect().adjusted(1, 1, -1, -1));
+            for (const QRect& side : ring) painter.fillRect(side, ToQColor(clWindowFrame, palette));
         }
         if (needH_ && needV_)
             painter.fillRect(Frame() + ClientWidth(), Frame() + ClientHeight(), BarExtent, BarExtent,
@@ -135,6 +142,7 @@ private:
         bar->setRange(0, std::max(0, max));
         bar->setPageStep(std::max(1, page));
         bar->setSingleStep(1);
+        bar->setTracking(grid_.Options().Contains(goThumbTracking));
         bar->setValue(value);
         bar->show();
     }
@@ -174,6 +182,10 @@ void GridWidget::keyPressEvent(QKeyEvent* e)
     if (!e->isAccepted()) QWidget::keyPressEvent(e);
 }
 void GridWidget::wheelEvent(QWheelEvent* e) { peer->Wheel(e); }
+bool GridWidget::focusNextPrevChild(bool next)
+{
+    return peer->ForwardTab(next) || QWidget::focusNextPrevChild(next);
+}
 }  // namespace
 
 std::unique_ptr<TStringGridPeer> CreateStringGridPeer(TStringGrid& grid)

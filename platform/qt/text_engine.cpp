@@ -93,6 +93,12 @@ QString DecodeText(std::string_view text)
 {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
+    AppendDecodedText(out, text);
+    return out;
+}
+
+void AppendDecodedText(QString& out, std::string_view text)
+{
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t c = NextChar(text, pos);
         if (c < 0x10000)
@@ -102,7 +108,6 @@ QString DecodeText(std::string_view text)
             out.append(QString::fromUcs4(ucs4, 1));
         }
     }
-    return out;
 }
 
 TFontFace::TFontFace(const QFont& f, FaceKey cacheKey)

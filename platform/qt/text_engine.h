@@ -45,6 +45,8 @@ struct TFontFace {
 
 // UTF-8, with bytes outside valid sequences taken as Windows-1252.
 QString DecodeText(std::string_view text);
+// The same, added to the end of out.
+void AppendDecodedText(QString& out, std::string_view text);
 
 // Draws text with its top-left corner at (x, y), placed glyph by glyph at the
 // same advances TextWidth sums.

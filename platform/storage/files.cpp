@@ -1,6 +1,5 @@
 #include <scrivet/platform/storage/files.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unordered_map>

@@ -33,23 +33,33 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
-// What tells one state of a file from another without reading it.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const FileStamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec;
-    }
+bool SystemStatus(const std::string& fileName, TProfileFileStatus& status) {
+    struct stat info {};
+    if (stat(fileName.c_str(), &info) != 0) return false;
+    auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    status = {S_ISREG(info.st_mode), info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+    return true;
+}
+
+int64_t SystemClock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+struct TSeams {
+    TProfileStatusReader status = SystemStatus;
+    TProfileClock clock = SystemClock;
 };
+
+TSeams& Seams() {
+    static TSeams seams;
+    return seams;
+}
 
 // A change this recent may share its time stamp with a later one (file systems
 // keep times in ticks of up to two seconds).
-constexpr time_t StampTick = 2;
+constexpr int64_t StampTickNs = int64_t{2} * 1000000000;
 
 // The file's bytes, expected to be size long; a file that grew past the limit
 // since it was looked at reads as missing.
@@ -70,7 +80,7 @@ std::optional<std::string> ReadBytes(const std::string& fileName, std::size_t si
 // The last file read, kept while it stays as it was.
 struct CachedFile {
     std::string name;
-    FileStamp stamp;
+    TProfileFileStatus stamp;
     bool settled = false;  // its last change was older than a tick when it was read
     std::string bytes;
     TProfile profile;
@@ -80,17 +90,14 @@ const TProfile* ProfileOf(const std::string& name) {
     static CachedFile cache;
     if (name.empty()) return nullptr;
     const std::string fileName = ResolveFileName(name);
-    struct stat info {};
-    if (fileName.empty() || stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<unsigned long long>(info.st_size) > MaxProfileFileSize)
+    TProfileFileStatus stamp;
+    if (fileName.empty() || !Seams().status(fileName, stamp) || !stamp.regular || stamp.size < 0 ||
+        static_cast<uint64_t>(stamp.size) > MaxProfileFileSize)
         return nullptr;
-    const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const bool settled = now.tv_sec - std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec) > StampTick;
+    const bool settled = Seams().clock() - std::max(stamp.modifiedNs, stamp.changedNs) > StampTickNs;
     const bool sameFile = cache.name == fileName && cache.stamp == stamp;
     if (sameFile && cache.settled) return &cache.profile;
-    std::optional<std::string> bytes = ReadBytes(fileName, static_cast<std::size_t>(info.st_size));
+    std::optional<std::string> bytes = ReadBytes(fileName, static_cast<std::size_t>(stamp.size));
     if (!bytes) return nullptr;
     if (!sameFile || *bytes != cache.bytes) {
         cache.name = fileName;
@@ -130,6 +137,11 @@ const std::string* TProfile::Find(std::string_view section, std::string_view key
     for (const auto& [name, value] : found->entries)
         if (SameName(name, key)) return &value;
     return nullptr;
+}
+
+void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock) {
+    Seams() = {status ? std::move(status) : TProfileStatusReader(SystemStatus),
+               clock ? std::move(clock) : TProfileClock(SystemClock)};
 }
 
 int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,

@@ -1,6 +1,8 @@
 #pragma once
 // Reading of profile (INI) files: [section] lines and key=value lines.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +31,25 @@ private:
     };
     std::vector<Section> sections_;
 };
+
+// What the profile cache knows of a file without reading it.
+struct TProfileFileStatus {
+    bool regular = false;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    // Last change of the contents and of the status, in nanoseconds since 1970.
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const TProfileFileStatus&) const = default;
+};
+
+// How the cache looks at a file (false: it cannot) and at the time now, in
+// nanoseconds since 1970. Given empty functions, it uses the system's again.
+// For tests: a file system whose time stamps are coarser than the changes.
+using TProfileStatusReader = std::function<bool(const std::string& fileName, TProfileFileStatus& status)>;
+using TProfileClock = std::function<int64_t()>;
+void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock);
 
 // Copies the value of Key in Section of FileName, or Default when the file,
 // the section or the key is missing, into Buffer: at most BufferSize - 1

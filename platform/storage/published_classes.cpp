@@ -1,10 +1,14 @@
 // The published properties of the platform's classes that forms hold.
 #include <scrivet/platform/controls/bevel.h>
 #include <scrivet/platform/controls/button.h>
+#include <scrivet/platform/controls/checkbox.h>
+#include <scrivet/platform/controls/edit.h>
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/controls/image.h>
 #include <scrivet/platform/controls/label.h>
 #include <scrivet/platform/controls/memo.h>
+#include <scrivet/platform/controls/panel.h>
+#include <scrivet/platform/controls/timer.h>
 #include <scrivet/platform/storage/properties.h>
 #include <scrivet/platform/controls/scrollbox.h>
 #include <scrivet/platform/controls/speedbutton.h>
@@ -77,6 +81,23 @@ void AddBoundsRows(TClassBuilder<T>& b)
         .Within(0, MaxCoordinate);
 }
 
+// Where a control sits in its parent: not aligned, kept at the parent's left
+// and top edges.
+template <class T>
+void AddAlignRows(TClassBuilder<T>& b)
+{
+    b.Enumeration("Align", &TControl::Align, &TControl::SetAlign,
+                  {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, alNone);
+    TPropertyInfo anchors = Row("Anchors", TPropertyKind::Set);
+    anchors.idents = {"akLeft", "akTop", "akRight", "akBottom"};
+    anchors.get = [](const TComponent& c) -> TPropertyValue { return int64_t{AsControl(c).Anchors().Bits()}; };
+    anchors.set = [](TComponent& c, const TPropertyValue& v) {
+        static_cast<TControl&>(c).SetAnchors(TAnchors::FromBits(static_cast<uint32_t>(std::get<int64_t>(v))));
+    };
+    anchors.storedDefault = int64_t{TAnchors{akLeft, akTop}.Bits()};
+    b.Property(std::move(anchors));
+}
+
 // TabStop is stored against the class's own default: memo and button are tab
 // stops, a scroll box is not.
 template <class T>
@@ -93,6 +114,7 @@ TClassInfo ScrollBoxClass()
 {
     TClassBuilder<TScrollBox> b("TScrollBox");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Enumeration("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle, {"bsNone", "bsSingle"},
                   bsSingle)
         .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace)
@@ -111,6 +133,7 @@ TClassInfo MemoClass()
 {
     TClassBuilder<TMemo> b("TMemo");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Color("Color", &TControl::Color, &TControl::SetColor, clWindow)
         .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
     AddFontRows(b);
@@ -134,6 +157,7 @@ TClassInfo ButtonClass()
 {
     TClassBuilder<TButton> b("TButton");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
         .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
     AddFontRows(b);
@@ -149,6 +173,7 @@ TClassInfo LabelClass()
 {
     TClassBuilder<TLabel> b("TLabel");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true)
         .String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
         .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace)
@@ -167,6 +192,7 @@ TClassInfo SpeedButtonClass()
 {
     TClassBuilder<TSpeedButton> b("TSpeedButton");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
         .Integer("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs, 1)
         .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
@@ -178,6 +204,7 @@ TClassInfo BevelClass()
 {
     TClassBuilder<TBevel> b("TBevel");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Enumeration("Shape", &TBevel::Shape, &TBevel::SetShape,
                   {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}, bsBox)
         .Enumeration("Style", &TBevel::Style, &TBevel::SetStyle, {"bsLowered", "bsRaised"}, bsLowered)
@@ -193,7 +220,8 @@ TClassInfo FormClass()
     b.String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
         .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace);
     AddFontRows(b);
-    b.Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
+    b.Event("OnResize", &TWinControl::OnResize, &TWinControl::SetOnResize)
+        .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch)
         .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight);
     return b.Build();
@@ -203,6 +231,7 @@ TClassInfo ImageClass()
     // The picture itself is not a property of the description: pages load theirs from files.
     TClassBuilder<TImage> b("TImage");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Boolean("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false)
         .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
         .Boolean("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
@@ -211,10 +240,76 @@ TClassInfo ImageClass()
     return b.Build();
 }
 
+TClassInfo PanelClass()
+{
+    TClassBuilder<TPanel> b("TPanel");
+    AddBoundsRows(b);
+    AddAlignRows(b);
+    b.Enumeration("Alignment", &TPanel::Alignment, &TPanel::SetAlignment,
+                  {"taLeftJustify", "taRightJustify", "taCenter"}, taCenter)
+        .Enumeration("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, {"bvNone", "bvLowered", "bvRaised"},
+                     bvRaised)
+        .String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
+        .Color("Color", &TControl::Color, &TControl::SetColor, clBtnFace)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Event("OnResize", &TWinControl::OnResize, &TWinControl::SetOnResize)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabRows(b, false);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo EditClass()
+{
+    TClassBuilder<TEdit> b("TEdit");
+    AddBoundsRows(b);
+    AddAlignRows(b);
+    b.Color("Color", &TControl::Color, &TControl::SetColor, clWindow)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Event("OnChange", &TEdit::OnChange, &TEdit::SetOnChange)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabRows(b, true);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .String("Text", &TEdit::Text, &TEdit::SetText, std::string())
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo CheckBoxClass()
+{
+    TClassBuilder<TCheckBox> b("TCheckBox");
+    AddBoundsRows(b);
+    AddAlignRows(b);
+    b.String("Caption", &TControl::Caption, &TControl::SetCaption, std::string())
+        .Boolean("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked, false)
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true);
+    AddFontRows(b);
+    b.Event("OnClick", &TCheckBox::OnClick, &TCheckBox::SetOnClick)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+    AddTabRows(b, true);
+    b.Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true);
+    return b.Build();
+}
+
+TClassInfo TimerClass()
+{
+    return TClassBuilder<TTimer>("TTimer")
+        .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
+        .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
+        .Event("OnTimer", &TTimer::OnTimer, &TTimer::SetOnTimer)
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Build();
+}
+
 TClassInfo StringGridClass()
 {
     TClassBuilder<TStringGrid> b("TStringGrid");
     AddBoundsRows(b);
+    AddAlignRows(b);
     b.Enumeration("BorderStyle", &TStringGrid::BorderStyle, &TStringGrid::SetBorderStyle, {"bsNone", "bsSingle"},
                   bsSingle)
         .Color("Color", &TControl::Color, &TControl::SetColor, clWindow)
@@ -262,6 +357,10 @@ void RegisterPlatformClasses()
     RegisterClass(FormClass());
     RegisterClass(ImageClass());
     RegisterClass(StringGridClass());
+    RegisterClass(PanelClass());
+    RegisterClass(TimerClass());
+    RegisterClass(EditClass());
+    RegisterClass(CheckBoxClass());
 }
 
 }  // namespace scrivet

@@ -60,6 +60,25 @@ TEST_F(CopyTest, ADragSelectsTheWordsFromTheFirstToTheLastEitherWay)
     EXPECT_EQ(box->SelectedText(), "two\nthree four");
 }
 
+TEST_F(CopyTest, ADragShowsItsRangeAsItGoes)
+{
+    Build({"zero one two three four"});
+    auto move = [&](int word) {
+        box->MouseMessage(TMouseMessage::Move, mbLeft, {ssLeft}, CentreOf(*W(word)).x, CentreOf(*W(word)).y);
+    };
+    box->MouseMessage(TMouseMessage::Press, mbLeft, {}, CentreOf(*W(1)).x, CentreOf(*W(1)).y);
+    move(2);
+    move(3);
+    EXPECT_EQ(Selection(), ".xxx.");
+    move(2);
+    EXPECT_EQ(Selection(), ".xx..");
+    move(0);
+    EXPECT_EQ(Selection(), "xx...");
+    // Released beside every word: only the pressed word's own toggle stays.
+    box->MouseMessage(TMouseMessage::Release, mbLeft, {}, box->ClientWidth() - 3, box->ClientHeight() - 3);
+    EXPECT_EQ(Selection(), ".x...");
+}
+
 TEST_F(CopyTest, ADragOfRealMouseEventsSelectsToo)
 {
     Build({"zero one two three"});

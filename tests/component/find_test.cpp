@@ -120,6 +120,12 @@ TEST_F(FindTest, TheHighlightIsItsOwnAndClearFindRemovesIt)
     box->ClearFind();
     EXPECT_EQ(box->FoundFirst(), -1);
     EXPECT_EQ(viewport->grab().toImage(), before);
+    // A selected word covers what lies behind it; the mark shows on its edges.
+    Words()[4]->SetSelected(true);
+    ASSERT_TRUE(box->FindText("found"));
+    EXPECT_EQ(viewport->grab().toImage().pixelColor(word->Left() + 1, word->Top()), mark);
+    Words()[4]->SetSelected(false);
+    box->ClearFind();
     EXPECT_FALSE(box->FindText("absent"));
     EXPECT_EQ(box->FoundFirst(), -1);
 }

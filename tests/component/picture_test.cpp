@@ -2,6 +2,7 @@
 
 #include <scrivet/component/picture.h>
 #include <scrivet/platform/controls/image.h>
+#include <scrivet/platform/qt/picture_image.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/bitmap_files.h"
 
@@ -37,9 +38,10 @@ TEST_F(PicturePageTest, WiderPicturesScaleToTheColumnKeepingTheirProportions)
         int width, height, shownWidth, shownHeight;
         bool stretched;
     };
-    // 150.5 goes to the even neighbour; exactly MaxWidth and narrower keep their size.
-    for (const Case& c : {Case{678, 301, 339, 150, true}, Case{400, 300, 339, 254, true}, Case{339, 77, 339, 77, false},
-                          Case{120, 90, 120, 90, false}}) {
+    // 150.5 goes to the even neighbour, 255.95 up to 256; exactly MaxWidth and
+    // narrower keep their size.
+    for (const Case& c : {Case{678, 301, 339, 150, true}, Case{400, 300, 339, 254, true}, Case{400, 302, 339, 256, true},
+                          Case{339, 77, 339, 77, false}, Case{120, 90, 120, 90, false}}) {
         const std::string file = Picture("p.bmp", c.width, c.height);
         box.FIndent = 10;
         EXPECT_EQ(PlacePicture(file, 15, 25, box), c.shownHeight) << c.width << "x" << c.height;
@@ -49,6 +51,9 @@ TEST_F(PicturePageTest, WiderPicturesScaleToTheColumnKeepingTheirProportions)
         EXPECT_EQ(image->AutoSize(), !c.stretched);
         EXPECT_TRUE(image->Visible());
         EXPECT_EQ(image->Picture().Width(), c.width);
+        EXPECT_EQ(image->Picture().Height(), c.height);
+        // Only what it shows is kept.
+        EXPECT_EQ(image->Picture().Image()->image.size(), QSize(c.shownWidth, c.shownHeight));
     }
     EXPECT_TRUE(Messages().empty());
 }
@@ -142,6 +147,61 @@ TEST_F(PicturePageTest, AFailingHookIsCaughtAsAPictureError)
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Picture Error, changed.bmp"}));
 }
 }  // namespace
+
+TEST_F(PicturePageTest, OneFileNamedOftenIsDecodedOnceAtEachSizeItShowsAt)
+{
+    // 4096 x 4096 in 66 bytes: ten copies kept whole took 640 MB.
+    WriteFile(Home() / "big.bmp", EndedRle8(4096, 4096));
+    const std::string big = (Home() / "big.bmp").string();
+    std::vector<std::string> lines(10, "{picture=" + big + "}");
+    lines.insert(lines.end(), {"{leftmargin=40}", "{picture=" + big + "}", "{picture=" + big + "}"});
+    Build(lines);
+    const auto images = Images();
+    ASSERT_EQ(images.size(), 12u);
+    const std::shared_ptr<const TPictureImage> first = images.front()->Picture().Image();
+    EXPECT_EQ(first->image.size(), QSize(MaxWidth, MaxWidth));
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(images[i]->Picture().Image(), first) << i;
+    const auto& narrower = images[10]->Picture().Image();
+    EXPECT_NE(narrower, first);
+    EXPECT_EQ(narrower->image.size(), QSize(MaxWidth - 60, MaxWidth - 60));
+    EXPECT_EQ(images[11]->Picture().Image(), narrower);
+    EXPECT_TRUE(Messages().empty());
+    // The next page decodes afresh: the file may have changed between them.
+    Build(lines);
+    EXPECT_NE(Images().front()->Picture().Image(), first);
+}
+
+TEST_F(PicturePageTest, AtAZoomAPictureKeepsThePixelsOfItsZoomedSize)
+{
+    box.SetZoom(200);
+    const std::string fits = Picture("fits.bmp", 60, 30);
+    const std::string wide = Picture("wide.bmp", 300, 100);
+    Build({"{picture=" + fits + "}", "{picture=" + wide + "}"});
+    const auto images = Images();
+    ASSERT_EQ(images.size(), 2u);
+    for (const TImage* image : images)
+        EXPECT_EQ(image->Picture().Image()->image.size(), QSize(image->Width(), image->Height()));
+    EXPECT_EQ(images[0]->Width(), 120);
+    EXPECT_LT(images[1]->Width(), 600) << "scaled down to the column";
+}
+
+TEST_F(PicturePageTest, APagesPicturesShareOneBoundAndThePictureThatPassesItFails)
+{
+    // Each header claims 256 MiB, the most one picture may take; the files
+    // hold no pixels, so they cost their claim but no decoding.
+    for (const char* name : {"a.bmp", "b.bmp"}) WriteFile(Home() / name, BitmapHeaderOnly(16384, 4096, 24));
+    const std::string small = Picture("small.bmp", 20, 10);
+    const std::string a = (Home() / "a.bmp").string();
+    const std::string b = (Home() / "b.bmp").string();
+    Build({"{picture=" + a + "}", "{picture=" + b + "}", "{picture=" + small + "}"});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Picture Error, " + a, "Picture Error, " + b,
+                                                    "Picture Error, " + small}));
+    Build({"{picture=" + a + "}", "{picture=" + small + "}"});
+    ASSERT_EQ(Messages().size(), 4u);
+    EXPECT_EQ(Messages().back(), "Picture Error, " + a) << "each page has its own bound";
+    ASSERT_EQ(Images().size(), 2u);
+    EXPECT_TRUE(Images().back()->Visible());
+}
 
 TEST_F(PicturePageTest, AnotherSpellingOfTheOneFileLoadsIt)
 {

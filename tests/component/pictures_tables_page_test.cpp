@@ -65,13 +65,19 @@ TEST_F(PicturesTablesPageTest, ThePageShowsPicturesAndTables)
         EXPECT_GT(grey, 60) << x;
         EXPECT_LT(grey, 200) << x;
     }
-    // The current cell is highlighted only in the grid that has the focus.
+    // The page's tables do not draw the current cell selected: it keeps its
+    // colours, and only in the grid that has the focus it gets a focus rectangle.
     const QColor highlight = QApplication::palette().color(QPalette::Highlight);
     int focused = 0;
     for (const TStringGrid* grid : grids) {
         const TRect current = grid->CellRect(grid->Col(), grid->Row());
-        const bool lit = at(grid->Left() + 1 + current.left + 2, grid->Top() + 1 + current.top + 2) == highlight;
-        EXPECT_EQ(lit, grid->Focused());
+        if (current.right > grid->Width()) continue;  // beyond the grid's right edge: not shown
+        const int x = grid->Left() + 1 + current.left;
+        const int y = grid->Top() + 1 + current.top;
+        EXPECT_NE(at(x + 2, y + 2), highlight);
+        int dots = 0;  // dark pixels along the cell's top edge
+        for (int i = 0; i < current.Width(); ++i) dots += qGray(at(x + i, y).rgb()) < 100;
+        EXPECT_EQ(dots > current.Width() / 4, grid->Focused()) << dots;
         focused += grid->Focused();
     }
     EXPECT_LE(focused, 1);

@@ -53,7 +53,8 @@ void RegisterHost()
 
 const std::set<std::string> OwnProperties = {"LeftMargin",   "TopMargin",         "LineHeight",     "OnWordClick",
                                              "OnIconClick",  "FullBMPPathPrompt", "SelColor",       "NonSelColor",
-                                             "SelectEnable", "ClickEnable",       "ShowEntryPoints", "TabStop"};
+                                             "SelectEnable", "ClickEnable",       "ShowEntryPoints", "TabStop",
+                                             "AccessibleName", "Zoom"};
 
 // The lines of a description that set TScrivet's own properties.
 std::vector<std::string> OwnLines(const std::string& description)
@@ -174,6 +175,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrivetStoredDefaults,
                                                     [](const TScrivet& b) {
                                                         EXPECT_EQ(b.Font().Height(), -40);
                                                         EXPECT_EQ(b.LineHeight(), -30);
+                                                    }},
+                                         StoredCase{"AReadersNameAndAZoomComeBack",
+                                                    [](TScrivet& b) {
+                                                        b.SetAccessibleName("Help page");
+                                                        b.SetZoom(150);
+                                                    },
+                                                    {"AccessibleName = 'Help page'", "LineHeight = 16",
+                                                     "ClickEnable = True", "Zoom = 150"},
+                                                    [](const TScrivet& b) {
+                                                        EXPECT_EQ(b.AccessibleName(), "Help page");
+                                                        EXPECT_EQ(b.Zoom(), 150);
                                                     }}),
                          [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 

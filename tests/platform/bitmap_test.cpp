@@ -108,7 +108,7 @@ TEST_F(BitmapTest, ABitmapLargerThanAGlyphSideIsNoBitmap)
         int width, height;
         bool loads;
     };
-    // Each file is otherwise a valid bitmap of some eighty bytes.
+    // Each file is otherwise a valid bitmap of 66 bytes.
     for (const Case& c : {Case{MaxBitmapSide, MaxBitmapSide, true}, Case{MaxBitmapSide + 1, 1, false},
                           Case{1, MaxBitmapSide + 1, false}, Case{8192, 8192, false}}) {
         TBitmap bitmap;

@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundsCase{INT_MAX, INT_MAX, INT_MAX, INT_MAX, {M, M, 2 * M, 2 * M}},
                     BoundsCase{INT_MIN, INT_MIN, 5, 5, {-M, -M, -M + 5, -M + 5}},
                     BoundsCase{0, INT_MAX - 3, 10, 20, {0, M, 10, M + 20}},
-                    BoundsCase{1, 2, -7, INT_MIN, {1, 2, 1, 2}}));
+                    BoundsCase{1, 2, -7, INT_MIN, {1, 2, 1, 2}},
+                    // Only the height out of range.
+                    BoundsCase{1, 2, 30, INT_MAX, {1, 2, 31, 2 + M}},
+                    BoundsCase{1, 2, 30, -5, {1, 2, 31, 2}}));
 
 TEST(BandIndex, ChildrenAtBothEndsOfTheRangeAreFound)
 {

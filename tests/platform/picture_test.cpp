@@ -147,6 +147,19 @@ TEST_F(PictureTest, HostileHeadersAreRefusedBeforeAnyPixelIsRead)
     }
 }
 
+TEST_F(PictureTest, APictureExactlyAtTheBoundsPassesTheHeaderCheck)
+{
+    // A side of 16,384 and exactly 256 MiB at four bytes a pixel; the file
+    // holds no pixels, so it fails, but on its data, not its header.
+    TPicture picture;
+    try {
+        picture.LoadFromFile(Write("bounds.bmp", BitmapHeaderOnly(MaxPictureSide, 4096, 24)));
+        ADD_FAILURE() << "a file without pixels loaded";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(std::string(e.what()).find("header"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(PictureTest, TruncatedAndCorruptFilesFail)
 {
     Bitmap rle;
@@ -188,5 +201,33 @@ TEST_F(PictureTest, AFailedLoadKeepsThePictureItHad)
     EXPECT_THROW(picture.LoadFromFile(Write("bad.bmp", "BMnonsense")), EInvalidGraphic);
     EXPECT_EQ(picture.Width(), 7);
     EXPECT_EQ(changes, 1);
+}
+}  // namespace
+
+namespace {
+TEST_F(PictureTest, AShownPictureKeepsThePixelsItIsDrawnWith)
+{
+    const std::string file = Write("shown.bmp", BitmapBytes(Gradient(400, 200)));
+    const TPictureSize quarter{100, 50};
+    const TPictureSize most{300, 150};
+    struct Case {
+        int deviceScale;
+        TPictureSize shown;
+        QSize kept;
+    };
+    // On a screen twice as dense, twice the pixels, but never more than the file has.
+    for (const Case& c : {Case{1, quarter, {100, 50}}, Case{2, quarter, {200, 100}}, Case{2, most, {400, 200}},
+                          Case{1, {400, 200}, {400, 200}}}) {
+        SetPictureDeviceScale(c.deviceScale);
+        TPicture picture;
+        picture.LoadFromFile(file, [&](TPictureSize own) {
+            EXPECT_EQ(own, (TPictureSize{400, 200}));
+            return c.shown;
+        });
+        EXPECT_EQ(picture.Image()->image.size(), c.kept) << c.deviceScale << ", " << c.shown.width;
+        EXPECT_EQ(picture.Width(), 400);
+        EXPECT_EQ(picture.Height(), 200);
+    }
+    SetPictureDeviceScale(1);
 }
 }  // namespace

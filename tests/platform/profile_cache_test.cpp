@@ -61,6 +61,50 @@ TEST_F(ProfileCacheTest, AChangeToALongUnchangedFileIsSeenEvenWithItsOldTime)
     EXPECT_EQ(Read(), "none");
 }
 
+// A file system whose time stamps do not move while the test rewrites the file,
+// and a clock the test sets.
+class CoarseStampTest : public ProfileCacheTest {
+protected:
+    static constexpr int64_t Second = 1000000000;
+    static constexpr int64_t Stamp = 1700000000 * Second;
+    int64_t now = Stamp;
+
+    void SetUp() override
+    {
+        ProfileCacheTest::SetUp();
+        SetProfileCacheSeams(
+            [](const std::string& name, TProfileFileStatus& status) {
+                struct stat info {};
+                if (stat(name.c_str(), &info) != 0) return false;
+                status = {true, 1, 2, info.st_size, Stamp, Stamp};
+                return true;
+            },
+            [this] { return now; });
+    }
+    void TearDown() override
+    {
+        SetProfileCacheSeams({}, {});
+        ProfileCacheTest::TearDown();
+    }
+};
+
+TEST_F(CoarseStampTest, ARewriteKeepingSizeAndStampIsSeenWhileTheStampIsRecent)
+{
+    now = Stamp + Second;
+    Write("[s]\nk=aaa\n");
+    EXPECT_EQ(Read(), "aaa");
+    Write("[s]\nk=bbb\n");
+    EXPECT_EQ(Read(), "bbb") << "within the stamp's tick";
+    now = Stamp + 2 * Second;
+    Write("[s]\nk=ccc\n");
+    EXPECT_EQ(Read(), "ccc") << "exactly a tick after the stamp, a later change may still share it";
+    now = Stamp + 2 * Second + 1;
+    Write("[s]\nk=ddd\n");
+    EXPECT_EQ(Read(), "ddd") << "read while it was recent, so its bytes are compared once more";
+    Write("[s]\nk=eee\n");
+    EXPECT_EQ(Read(), "ddd") << "settled: the stamp alone tells, and no real change keeps it this late";
+}
+
 TEST_F(ProfileCacheTest, AFilePastTheSizeLimitReadsAsMissing)
 {
     std::string text = "[s]\nk=v\n;";

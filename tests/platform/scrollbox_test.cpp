@@ -205,4 +205,21 @@ TEST_F(ScrollBoxTest, TheWheelScrolls)
     SendNativeWheel(box, -1, 50, 50);
     EXPECT_LT(box.VertScrollBar().Position(), after);
 }
+
+TEST_F(ScrollBoxTest, OnScrollTellsOfEveryNewPositionByTheProgramOrTheWheel)
+{
+    Place(0, 0, 10, 2000);
+    Application->ProcessMessages();
+    std::vector<int> seen;
+    box.SetOnScroll([&](TComponent* sender) {
+        EXPECT_EQ(sender, &box);
+        seen.push_back(box.VertScrollBar().Position());
+    });
+    box.VertScrollBar().SetPosition(300);
+    box.VertScrollBar().SetPosition(300);
+    SendNativeWheel(box, -1, 50, 50);
+    ASSERT_EQ(seen.size(), 2u) << "the same position again says nothing";
+    EXPECT_EQ(seen[0], 300);
+    EXPECT_LT(seen[1], 300);
+}
 }  // namespace

@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
+
+#include <vector>
 
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/exceptions.h>
@@ -276,4 +279,130 @@ TEST_F(StringGridTest, AnUpdateTellsTheWindowOnceAtItsEnd)
     grid->SetColWidths(2, 50);
     EXPECT_EQ(grid->ClientHeight(), 74) << "an unmatched EndUpdate leaves the grid telling its window";
 }
+// A picture of the grid's client area as it is drawn now.
+QImage Drawn(TStringGrid& grid)
+{
+    return NativeWidget(grid)->grab().toImage();
+}
+
+TEST_F(StringGridTest, TheCurrentCellIsDrawnSelectedOnlyWithDrawFocusSelected)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    grid->SetOptions(grid->Options() + goRangeSelect);
+    NativeWidget(box)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(NativeWidget(box)));
+    grid->SetFocus();
+    ASSERT_TRUE(grid->Focused());
+    Key(Qt::Key_Right, Qt::ShiftModifier);  // the selection: cells 1 and 2 of row 1; current 2
+    ASSERT_EQ(grid->Selection(), (TGridRect{1, 1, 2, 1}));
+    auto colourAt = [&](int col, bool withOption) {
+        TGridOptions options = grid->Options();
+        if (withOption) options.Include(goDrawFocusSelected);
+        else options.Exclude(goDrawFocusSelected);
+        grid->SetOptions(options);
+        grid->SetCol(2);  // SetOptions makes the selection the current cell: extend it again
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+        const TRect r = grid->CellRect(col, 1);
+        return QColor(Drawn(*grid).pixel(1 + r.left + 3, 1 + r.top + 3));
+    };
+    // Current cell 3, selection 2..3 after the keys above.
+    EXPECT_EQ(colourAt(2, false), highlight);
+    EXPECT_NE(colourAt(3, false), highlight);
+    EXPECT_EQ(colourAt(3, true), highlight);
+    EXPECT_EQ(colourAt(2, true), highlight);
+}
+
+TEST_F(StringGridTest, DraggingAFixedLineSizesWithRowAndColSizing)
+{
+    grid->SetBounds(0, 0, 390, 200);
+    const int colEdge = grid->CellRect(1, 0).right;  // the line after column 1, in the fixed row
+    const int rowEdge = grid->CellRect(0, 1).bottom;  // the line after row 1, in the fixed column
+    auto drag = [&](int x, int y, int dx, int dy) {
+        grid->MouseMessage(TMouseMessage::Press, mbLeft, {ssLeft}, x, y);
+        grid->MouseMessage(TMouseMessage::Move, mbLeft, {ssLeft}, x + dx, y + dy);
+        grid->MouseMessage(TMouseMessage::Release, mbLeft, {}, x + dx, y + dy);
+    };
+    drag(colEdge, 10, 20, 0);
+    drag(20, rowEdge, 0, 10);
+    EXPECT_EQ(grid->ColWidths(1), 64) << "without goColSizing the line stays";
+    EXPECT_EQ(grid->RowHeights(1), 24);
+
+    grid->SetOptions(grid->Options() + goColSizing + goRowSizing);
+    grid->MouseMessage(TMouseMessage::Move, mbLeft, {}, colEdge + 1, 10);
+    EXPECT_EQ(grid->Cursor(), crSizeWE);
+    grid->MouseMessage(TMouseMessage::Move, mbLeft, {}, 20, rowEdge);
+    EXPECT_EQ(grid->Cursor(), crSizeNS);
+    grid->MouseMessage(TMouseMessage::Move, mbLeft, {}, colEdge + 20, 40);
+    EXPECT_EQ(grid->Cursor(), crDefault);
+
+    drag(colEdge + 1, 10, 20, 0);
+    EXPECT_EQ(grid->ColWidths(1), 64 + 20);
+    EXPECT_EQ(grid->ColWidths(2), 64);
+    drag(20, rowEdge - 1, 0, 10);
+    EXPECT_EQ(grid->RowHeights(1), 24 + 10);
+    drag(grid->CellRect(1, 0).right, 10, -200, 0);  // never below nothing
+    EXPECT_EQ(grid->ColWidths(1), 0);
+    // A line between scrolled cells is no handle: the press selects the cell.
+    drag(grid->CellRect(3, 2).right, grid->CellRect(3, 2).top + 5, 30, 0);
+    EXPECT_EQ(grid->ColWidths(3), 64);
+}
+
+TEST_F(StringGridTest, TabStepsThroughTheCellsWithGoTabs)
+{
+    grid->SetColCount(3);
+    grid->SetRowCount(3);  // scrolled cells: columns 1-2 of rows 1-2
+    auto tab = [&](bool back) {
+        TShiftState shift;
+        if (back) shift.Include(ssShift);
+        return grid->KeyMessage(VK_TAB, shift);
+    };
+    EXPECT_FALSE(tab(false)) << "without goTabs Tab is left to the focus chain";
+    EXPECT_EQ(grid->Col(), 1);
+
+    grid->SetOptions(grid->Options() + goTabs);
+    const std::vector<TGridCoord> forward = {{2, 1}, {1, 2}, {2, 2}};
+    for (const TGridCoord& cell : forward) {
+        EXPECT_TRUE(tab(false));
+        EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), cell);
+    }
+    EXPECT_FALSE(tab(false)) << "after the last cell focus moves on";
+    EXPECT_TRUE(tab(true));
+    EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), (TGridCoord{1, 2}));
+    EXPECT_TRUE(tab(true));
+    EXPECT_TRUE(tab(true));
+    EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), (TGridCoord{1, 1}));
+    EXPECT_FALSE(tab(true)) << "before the first cell focus moves back";
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1}));
+
+    // A real Tab key on the grid's window reaches it first.
+    grid->SetFocus();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(grid->Col(), 2);
+}
+
+TEST_F(StringGridTest, TheCellsFollowADraggedThumbAtOnceOnlyWithThumbTracking)
+{
+    grid->SetColCount(12);
+    grid->SetBounds(0, 0, 200, 100);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : NativeWidget(*grid)->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Horizontal) bar = b;
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->hasTracking());
+    bar->setSliderDown(true);
+    bar->setSliderPosition(4);
+    EXPECT_EQ(grid->LeftCol(), 1) << "the cells wait for the thumb to be let go";
+    bar->setSliderDown(false);
+    EXPECT_EQ(grid->LeftCol(), 1 + 4);
+
+    grid->SetOptions(grid->Options() + goThumbTracking);
+    EXPECT_TRUE(bar->hasTracking());
+    bar->setSliderDown(true);
+    bar->setSliderPosition(2);
+    EXPECT_EQ(grid->LeftCol(), 1 + 2);
+    bar->setSliderDown(false);
+}
+
 }  // namespace

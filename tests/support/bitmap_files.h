@@ -145,7 +145,7 @@ inline std::string BitmapHeaderOnly(int width, int height, int bits)
 }
 
 // An RLE8 bitmap of two colours whose data ends after a few pixels: a file of
-// some eighty bytes that decodes to a picture of any size, the rest in the
+// 66 bytes that decodes to a picture of any size, the rest in the
 // first colour.
 inline std::string EndedRle8(int width, int height)
 {

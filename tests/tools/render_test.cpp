@@ -57,6 +57,16 @@ protected:
         return run;
     }
 
+    // A page's pictures at scale 1 and at scale 2.
+    std::pair<QImage, QImage> AtScalesOneAndTwo(const std::string& markup) const
+    {
+        Write("scaled.txt", markup);
+        EXPECT_EQ(Render({"scaled.txt", "-o", "one.png"}).exitCode, 0);
+        EXPECT_EQ(Render({"scaled.txt", "-o", "two.png", "--scale", "2"}).exitCode, 0);
+        auto read = [&](const char* name) { return QImage(QString::fromStdString((Home() / name).string())); };
+        return {read("one.png"), read("two.png")};
+    }
+
     // The width and height stored in a PNG file's header.
     std::pair<int, int> PngSize(const std::string& name) const
     {
@@ -212,7 +222,8 @@ TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"page.txt", "--width", "wide"}, {"page.txt", "--height", "0"}, {"page.txt", "--bogus"},
              {"page.txt", "--settings", "missing.ini"}, {"page.txt", "--glyphs", "no/such/folder"}, {"page.txt", "-o", "no/such/folder/x.png"},
-             {"page.txt", "-o", "./page.txt"}}) {
+             {"page.txt", "-o", "./page.txt"}, {"page.txt", "--scale", "5"}, {"page.txt", "--scale", "0"},
+             {"page.txt", "--zoom", "24"}, {"page.txt", "--zoom", "401"}}) {
         run = Render(args);
         EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args.back());
         EXPECT_FALSE(run.err.empty());
@@ -251,6 +262,57 @@ TEST_F(RenderTest, GlyphsComeFromThePagesFolderThenTheInstalledOnesOrTheFolderGi
     std::filesystem::remove(Home() / "SOUND");
     run = Render({"icons.txt", "--dump", "--glyphs", "mine"});
     EXPECT_EQ(GlyphSizes(run), (std::vector<std::string>{"0x0", "6x2"}));
+}
+
+TEST_F(RenderTest, AtScaleTwoTextIsDrawnAtDeviceResolution)
+{
+    const auto [one, two] = AtScalesOneAndTwo("Put your text here.\n{drawline}\n{fontcolor=red} word\n");
+    ASSERT_EQ(two.size(), one.size() * 2);
+    // The word "Put" (at 10, 5 in the client area, a frame in): its stem is a
+    // run of dark pixels side by side, as a blurred enlargement would not
+    // give, and its edges have detail finer than a pixel of the page, as a
+    // blocky enlargement would not.
+    int darkRun = 0, longest = 0, finer = 0;
+    for (int y = 5; y < 22; ++y)
+        for (int x = 10; x < 22; ++x) {
+            const QRgb corner = two.pixel(2 * x, 2 * y);
+            for (int d = 1; d < 4; ++d) finer += two.pixel(2 * x + d % 2, 2 * y + d / 2) != corner;
+            for (int dx : {0, 1}) {
+                darkRun = qGray(two.pixel(2 * x + dx, 2 * y)) < 80 ? darkRun + 1 : 0;
+                longest = std::max(longest, darkRun);
+            }
+        }
+    EXPECT_GE(longest, 2);
+    EXPECT_GT(finer, 0);
+}
+
+TEST_F(RenderTest, AtScaleTwoRulesFramesAndGridsAreBlocksOfTheirPixels)
+{
+    // Nothing but lines: a frame round a rule and a table of empty cells.
+    const auto [one, two] =
+        AtScalesOneAndTwo("{startbox}\n{drawline}\n{starttable=3}\n | | \n | | \n{stoptable}\n{stopbox}\n");
+    ASSERT_EQ(two.size(), one.size() * 2);
+    // Each pixel is a block of two by two device pixels of exactly its colour:
+    // lines twice as many device pixels thick, with edges as sharp. Inside the
+    // box's own frame, which the desktop's style draws one device pixel thin.
+    int differing = 0;
+    for (int y = 3; y < one.height() - 3; ++y)
+        for (int x = 3; x < one.width() - 3; ++x)
+            for (int d = 0; d < 4; ++d) differing += two.pixel(2 * x + d % 2, 2 * y + d / 2) != one.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderTest, ZoomScalesThePage)
+{
+    Write("page.txt", "Put your text\n");
+    const RenderRun run = Render({"page.txt", "--dump", "--zoom", "200"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    TFont font = DemoFont();
+    font.SetHeight(-26);
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out[0].substr(0, run.out[0].find(" caption")),
+              "TSILabel left=20 top=10 width=" + std::to_string(TextWidth(font, "Put")) +
+                  " height=" + std::to_string(TextHeight(font)));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 """A screen reader's walk through the demonstration program, over AT-SPI.
 
 Presses "Set text to Scrivet" through its accessible action, waits to hear that
-the page's text changed, reads the page from the box's text interface, checks
-a word's rectangle lies on the box, and presses "Close" the same way.
+the page's text changed, reads the page from the box's text interface and its
+one item (the rule), checks a word's rectangle lies on the box, selects the
+word by a right press through the X server and hears and reads it as the
+selection, and presses "Close" the same way.
 Exits 0 when every step holds.
 """
+import subprocess
 import sys
 import time
 
@@ -95,6 +98,9 @@ def main():
     if not page:
         fail("the box reads %r" % text_of(box))
     print("The box reads:", page.replace("\n", " / "))
+    children = [box.getChildAtIndex(i) for i in range(box.childCount)]
+    if [child.getRole() for child in children] != [pyatspi.ROLE_SEPARATOR]:
+        fail("the box's children are %s, not the page's one rule" % [child.getRoleName() for child in children])
     text = box.queryText()
     start = page.index("afraid")
     x, y, width, height = text.getCharacterExtents(start, pyatspi.DESKTOP_COORDS)
@@ -106,6 +112,24 @@ def main():
     word = text.getTextAtOffset(start + 1, pyatspi.TEXT_BOUNDARY_WORD_START)
     if "afraid" not in word[0]:
         fail("the word at the offset is %r" % (word,))
+
+    # A right press on the word, through the X server, selects it (a left
+    # click selects only while held): the reader hears of it and finds it as
+    # the text's selection.
+    heard.clear()
+    pyatspi.Registry.registerEventListener(listener, "object:text-selection-changed")
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "3"], check=True)
+    GLib.timeout_add(1500, stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(listener, "object:text-selection-changed")
+    if not heard:
+        fail("no selection change heard from the box")
+    if text.getNSelections() != 1:
+        fail("the box has %d selections" % text.getNSelections())
+    first, last = text.getSelection(0)
+    if text.getText(first, last) != "afraid":
+        fail("the selection reads %r" % text.getText(first, last))
+    print("selected:", text.getText(first, last))
 
     close = find(app, lambda n: n.name == "Close" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     if close is None:

@@ -17,6 +17,7 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/graphics/render.h>
 #include <scrivet/platform/storage/files.h>
 #include "tools/render/control_dump.h"
@@ -33,9 +34,11 @@ constexpr int DemoHeight = 129;
 constexpr int LargestWidth = 16384;
 // The tallest picture written: a page that grows taller is refused, not cut.
 constexpr int LargestHeight = 32767;
+constexpr int LargestScale = 4;
 
 constexpr const char* Usage =
-    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N] [--dump]\n"
+    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
+    "                      [--scale N] [--zoom N] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
     "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
     "  --settings FILE the settings file to read (default: none)\n"
@@ -44,6 +47,9 @@ constexpr const char* Usage =
     "  --width N       the box's width (default 369, the demonstration program's)\n"
     "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
     "                  32767 pixels tall, so a taller page needs --height or --dump\n"
+    "  --scale N       the picture at N device pixels to a pixel of the page (1 to 4, default 1), as\n"
+    "                  a screen of that density shows it; the layout stays the same\n"
+    "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
     "  --dump          one line per placed control on standard output, and no picture\n"
     "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
 
@@ -54,6 +60,8 @@ struct Options {
     fs::path settings;
     fs::path glyphs;
     int width = DemoWidth;
+    int scale = 1;
+    int zoom = 100;
     std::optional<int> height;
     bool dump = false;
     bool picture = true;
@@ -102,6 +110,17 @@ std::optional<Options> ReadOptions(int argc, char** argv)
             options.settings = argv[++i];
         } else if (arg == "--glyphs" && hasValue) {
             options.glyphs = argv[++i];
+        } else if ((arg == "--scale" || arg == "--zoom") && hasValue) {
+            const bool isScale = arg == "--scale";
+            const int least = isScale ? 1 : TScrivet::MinZoom;
+            const int largest = isScale ? LargestScale : TScrivet::MaxZoom;
+            std::optional<int> value = ReadSize(argv[++i], largest);
+            if (!value || *value < least) {
+                std::fprintf(stderr, "scrivet-render: %s wants a whole number from %d to %d\n", arg.c_str(), least,
+                             largest);
+                return std::nullopt;
+            }
+            (isScale ? options.scale : options.zoom) = *value;
         } else if ((arg == "--width" || arg == "--height") && hasValue) {
             const int largest = arg == "--width" ? LargestWidth : LargestHeight;
             std::optional<int> size = ReadSize(argv[++i], largest);
@@ -162,7 +181,7 @@ private:
 void GrowToPage(TScrivet& box)
 {
     for (int round = 0; round < 3; ++round) {
-        const int needed = box.ChildExtent().bottom + box.TopMargin();
+        const int needed = box.ChildExtent().bottom + box.Zoomed(box.TopMargin());
         const int missing = needed - box.ClientHeight();
         if (box.ControlCount() == 0 || missing <= 0) return;
         box.SetHeight(box.Height() + missing);
@@ -223,9 +242,12 @@ int main(int argc, char** argv)
     box.SetLineHeight(16);
     box.SetClickEnable(true);
     box.SetShowEntryPoints(true);
+    box.SetZoom(options->zoom);
     if (!options->glyphs.empty()) box.SetFullBMPPathPrompt(GlyphsFrom(options->glyphs));
     box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
     box.Lines().Assign(lines);
+    // Pictures keep the pixels the picture is painted with.
+    SetPictureDeviceScale(options->scale);
     box.SetContents();
     if (!options->height) GrowToPage(box);
 
@@ -240,7 +262,7 @@ int main(int argc, char** argv)
         return 2;
     }
     app.ProcessMessages();
-    if (!SaveWindowPicture(box, options->out.string())) {
+    if (!SaveWindowPicture(box, options->out.string(), options->scale)) {
         std::fprintf(stderr, "scrivet-render: cannot write %s\n", options->out.c_str());
         return 2;
     }

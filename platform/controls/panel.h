@@ -1,0 +1,47 @@
+#pragma once
+// The panel: a window control that holds other controls and shows its caption,
+// inside an optional bevel. Aligned to an edge of a form, it makes a tool bar
+// or a status line.
+#include <memory>
+
+#include <scrivet/platform/core/wincontrol.h>
+
+namespace scrivet {
+
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+enum TPanelBevel : uint8_t { bvNone, bvLowered, bvRaised };
+
+class TPanelPeer;
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* owner);
+    const char* ClassName() const override { return "TPanel"; }
+
+    // Where the caption stands across the panel; it is always centred down it.
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    TPanelBevel BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TPanelBevel bevel);
+
+    // Aligned children stay inside the bevel.
+    TRect AlignRect() const override;
+
+protected:
+    std::unique_ptr<TWindowPeer> CreatePeer() override;
+
+private:
+    TPanelPeer* panelPeer_ = nullptr;
+    TAlignment alignment_ = taCenter;
+    TPanelBevel bevelOuter_ = bvRaised;
+};
+
+// The panel's native side: how the caption and the bevel look.
+class TPanelPeer : public TWindowPeer {
+public:
+    virtual void SetLook(TAlignment alignment, TPanelBevel bevel) = 0;
+};
+
+std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel);
+
+}  // namespace scrivet

@@ -1,0 +1,449 @@
+// The help viewer's window, driven headless: links within the help folder
+// only, history with places, sections from the top of the view, rewrapping at
+// a new width, and its messages in the status line.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "help_viewer.h"
+#include "history.h"
+#include "page_links.h"
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+#include <scrivet/component/wordlabel.h>
+#include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/qt/window_peer.h>
+#include "tests/support/app_fixture.h"
+
+using namespace scrivet;
+namespace fs = std::filesystem;
+
+namespace {
+void Write(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A page long enough to scroll: a link line, then sections of numbered lines.
+std::string LongPage(const std::string& links, int sections = 6, int linesEach = 12)
+{
+    std::string text = links + "\n";
+    for (int s = 1; s <= sections; ++s) {
+        text += "{entrypoint} Section_" + std::to_string(s) + "\n";
+        for (int l = 1; l <= linesEach; ++l)
+            text += "line " + std::to_string(s) + "." + std::to_string(l) +
+                    " with words enough to wrap in a narrow window but not in a wide one at all\n";
+    }
+    return text;
+}
+
+TEST(PageLinks, WordsThatNamePagesAndTheirEntryPoints)
+{
+    struct Case {
+        const char* word;
+        std::optional<std::string> file;
+        int entry;
+    };
+    for (const Case& c : std::vector<Case>{{"other.txt", "other.txt", 0},
+                                           {"other.txt#3", "other.txt", 3},
+                                           {"other.txt.", "other.txt", 0},
+                                           {"(guide/start.txt),", "guide/start.txt", 0},
+                                           {"../up.txt", "../up.txt", 0},
+                                           {"other.txt#", std::nullopt, 0},
+                                           {"other.txt#x", std::nullopt, 0},
+                                           {".txt", std::nullopt, 0},
+                                           {"other.text", std::nullopt, 0},
+                                           {"plain", std::nullopt, 0}}) {
+        SCOPED_TRACE(c.word);
+        const std::optional<TPageLink> link = ParsePageLink(c.word);
+        ASSERT_EQ(link.has_value(), c.file.has_value());
+        if (!link) continue;
+        EXPECT_EQ(link->file, *c.file);
+        EXPECT_EQ(link->entry, c.entry);
+    }
+}
+
+class HelpFolderTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        root = Home() / "help";
+        Write(root / "index.txt", "index");
+        Write(root / "guide" / "start.txt", "start");
+        Write(Home() / "secret.txt", "outside");
+        fs::create_directory_symlink(Home(), root / "door");
+    }
+    fs::path root;
+};
+
+TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
+{
+    const THelpFolder folder(root);
+    struct Case {
+        fs::path from;
+        const char* name;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{{root, "index.txt", true},
+                                           {root, "guide/start.txt", true},
+                                           {root / "guide", "start.txt", true},
+                                           {root / "guide", "missing.txt", true},
+                                           {root, "./guide/./start.txt", true},
+                                           {root / "guide", "../index.txt", false},
+                                           {root, "guide/../index.txt", false},
+                                           {root, "../secret.txt", false},
+                                           {root, "/etc/passwd.txt", false},
+                                           {root, "~/secret.txt", false},
+                                           {root, "door/secret.txt", false},
+                                           {root, "", false}}) {
+        SCOPED_TRACE(c.from.string() + " + " + c.name);
+        const std::optional<fs::path> target = folder.Resolve(c.from, c.name);
+        ASSERT_EQ(target.has_value(), c.opens);
+        if (target) {
+            EXPECT_TRUE(folder.Holds(*target));
+        }
+    }
+    EXPECT_EQ(folder.Shown(root / "guide" / "start.txt"), "guide/start.txt");
+}
+
+TEST_F(HelpFolderTest, APageFileThatCannotBeReadSaysWhy)
+{
+    EXPECT_EQ(PageFileProblem(root / "index.txt"), std::nullopt);
+    EXPECT_EQ(PageFileProblem(root / "missing.txt"), std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(PageFileProblem(root / "guide"), std::make_error_code(std::errc::is_a_directory).message());
+    EXPECT_EQ(PageFileProblem("/dev/null"), "not a regular file");
+    // A file too large for a page is not read at all (a sparse one costs no disk).
+    const fs::path huge = root / "huge.txt";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, MaxPageBytes + 1);
+    EXPECT_EQ(PageFileProblem(huge), "larger than 16 MiB");
+}
+
+TEST(History, VisitsDropTheForwardPagesAndKeepTheLastStepsWithinTheLimit)
+{
+    THistory history;
+    for (const char* page : {"a", "b", "c"}) history.Visit({page});
+    history.Step(-1);
+    history.Step(-1);
+    EXPECT_EQ(history.Current().page, "a");
+    EXPECT_FALSE(history.CanGoBack());
+    history.Step(-1);
+    EXPECT_EQ(history.Current().page, "a") << "no step before the first";
+    history.Step(+1);
+    history.Visit({"d"});
+    EXPECT_EQ(history.Current().page, "d");
+    EXPECT_FALSE(history.CanGoForward()) << "c is gone";
+    EXPECT_EQ(history.Peek(-1).page, "b");
+
+    THistory longer;
+    for (std::size_t i = 0; i < THistory::Limit + 50; ++i) longer.Visit({std::to_string(i)});
+    EXPECT_GE(THistory::Limit, 100u);
+    EXPECT_EQ(longer.Size(), THistory::Limit);
+    for (std::size_t i = 1; i < THistory::Limit; ++i) longer.Step(-1);
+    EXPECT_EQ(longer.Current().page, "50");
+}
+
+TEST(CommandLine, PagesEntryPointsAndMistakes)
+{
+    auto parsed = ParseCommandLine({"guide.txt#4", "--screenshot", "out.png"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.page, "guide.txt");
+    EXPECT_EQ(parsed.options.entry, 4);
+    EXPECT_EQ(parsed.options.screenshot, "out.png");
+    EXPECT_TRUE(ParseCommandLine({}).options.page.empty()) << "the welcome page";
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"a.txt", "b.txt"}, {"--screenshot"}, {"a.txt#0"}, {"-x"}})
+        EXPECT_NE(ParseCommandLine(bad).error, "") << bad[0];
+}
+
+class HelpViewerTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        root = Home() / "help";
+        Write(root / "index.txt",
+              LongPage("{fontcolor=blue} other.txt missing.txt ../secret.txt other.txt#3 {fontcolor=n} "
+                       "{sound=bell.wav} {picture=/etc/x.bmp}"));
+        Write(root / "other.txt", LongPage("Back to index.txt"));
+        viewer = std::make_unique<THelpViewer>(nullptr);
+        viewer->SetBounds(0, 0, 480, 360);
+        viewer->Show();
+        QWidget* window = QtWindowPeer::FromPeer(&viewer->Peer())->Widget();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(viewer->OpenFirstPage(root / "index.txt"));
+    }
+    void TearDown() override
+    {
+        viewer.reset();
+        AppFixture::TearDown();
+    }
+    TScrivet& Box() const { return *viewer->Box; }
+    int Scroll() const { return Box().VertScrollBar().Position(); }
+    std::vector<TSILabel*> Words() const
+    {
+        std::vector<TSILabel*> words;
+        for (int i = 0; i < Box().ControlCount(); ++i)
+            if (auto* w = dynamic_cast<TSILabel*>(Box().Controls(i))) words.push_back(w);
+        return words;
+    }
+    // A real click on the first word showing that text, scrolled into view first.
+    void ClickWord(const std::string& text)
+    {
+        for (TSILabel* w : Words()) {
+            if (w->Caption().find(text) != 0) continue;
+            Box().ScrollInView(w);
+            const TPoint offset = Box().ScrollOffset();
+            SendNativeClick(Box(), mbLeft, w->Left() + 2 - offset.x, w->Top() + 2 - offset.y);
+            return;
+        }
+        FAIL() << "no word " << text;
+    }
+    TSIEntryPoint* Marker(int number) const
+    {
+        for (int i = 0; i < Box().ControlCount(); ++i)
+            if (auto* m = dynamic_cast<TSIEntryPoint*>(Box().Controls(i)); m && m->EntryNumber() == number) return m;
+        return nullptr;
+    }
+    fs::path root;
+    std::unique_ptr<THelpViewer> viewer;
+};
+
+QWidget* NativeWidget(TWinControl& control) { return QtWindowPeer::FromPeer(&control.Peer())->Widget(); }
+
+TEST_F(HelpViewerTest, ALinkOpensThePageAndBackAndForwardComeBackToEachPlace)
+{
+    EXPECT_EQ(viewer->Caption(), "index.txt");
+    EXPECT_FALSE(viewer->History().CanGoBack());
+    ClickWord("other.txt");
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->Caption(), "other.txt");
+    const int indexPlace = viewer->History().Peek(-1).scrollY;
+    Box().VertScrollBar().SetPosition(200);
+    viewer->GoBack();
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt");
+    EXPECT_EQ(Scroll(), indexPlace) << "where the link was clicked";
+    viewer->GoForward();
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(Scroll(), 200);
+    viewer->GoForward();
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt") << "nothing further";
+
+    // An entry point of another page, at the top of the view.
+    viewer->GoBack();
+    ClickWord("other.txt#3");
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(Scroll(), Marker(3)->Top());
+    EXPECT_EQ(viewer->SectionText(), "Section 3 of 6");
+    EXPECT_FALSE(viewer->History().CanGoForward()) << "a new visit drops the pages ahead";
+}
+
+TEST_F(HelpViewerTest, ThePointerIsAHandOverLinksAndTheArrowOverOtherWords)
+{
+    // The first lines: four links, the sound icon and the picture, then plain words.
+    int links = 0, others = 0;
+    for (TSILabel* w : Words()) {
+        if (w->Top() > 60) break;
+        const bool link = ParsePageLink(w->Caption()).has_value();
+        SendNativeMouse(Box(), TMouseMessage::Move, mbLeft, {}, w->Left() + 2, w->Top() + 2);
+        const Qt::CursorShape shape = QtWindowPeer::FromPeer(&Box().Peer())->Container()->cursor().shape();
+        EXPECT_EQ(shape, link ? Qt::PointingHandCursor : Qt::ArrowCursor) << w->Caption();
+        ++(link ? links : others);
+    }
+    EXPECT_EQ(links, 4);
+    EXPECT_GT(others, 0);
+}
+
+TEST_F(HelpViewerTest, LinksThatCannotOpenSayWhyAndLeaveThePageAsItWas)
+{
+    Box().VertScrollBar().SetPosition(50);
+    ClickWord("missing.txt");
+    EXPECT_EQ(viewer->StatusText(), "Cannot open missing.txt: No such file or directory");
+    ClickWord("../secret.txt");
+    EXPECT_EQ(viewer->StatusText(), "Link outside the help folder: ../secret.txt");
+    viewer->FollowLink("/etc/passwd.txt");
+    EXPECT_EQ(viewer->StatusText(), "Link outside the help folder: /etc/passwd.txt");
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt");
+    EXPECT_EQ(viewer->History().Size(), 1u);
+
+    // A page that went away since: Back stays where it is and says so.
+    ClickWord("other.txt");
+    fs::remove(root / "index.txt");
+    viewer->GoBack();
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
+}
+
+TEST_F(HelpViewerTest, ThePagesOwnPicturesStayInsideTheFolderAndSoundsAreNamed)
+{
+    // The page's picture names a file outside the folder: it is not loaded.
+    bool placeholder = false;
+    for (TSILabel* w : Words()) placeholder = placeholder || w->Caption().find("[Picture]") == 0;
+    EXPECT_TRUE(placeholder);
+    for (int i = 0; i < Box().ControlCount(); ++i) {
+        auto* icon = dynamic_cast<TSIIcon*>(Box().Controls(i));
+        if (!icon) continue;
+        icon->Click();
+        EXPECT_EQ(viewer->StatusText(), "Sound bell.wav: this viewer cannot play sound");
+        return;
+    }
+    FAIL() << "no sound icon";
+}
+
+TEST_F(HelpViewerTest, ReloadKeepsThePlaceAndReadsTheFileAgain)
+{
+    Box().VertScrollBar().SetPosition(120);
+    const std::size_t words = Words().size();
+    Write(root / "index.txt", LongPage("A new first line, other.txt") + "one more line\n");
+    viewer->Reload();
+    EXPECT_EQ(Scroll(), 120);
+    const std::size_t reloaded = Words().size();
+    EXPECT_GT(reloaded, words);
+    fs::remove(root / "index.txt");
+    viewer->Reload();
+    EXPECT_EQ(Scroll(), 120);
+    EXPECT_EQ(Words().size(), reloaded) << "the page stays";
+    EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
+}
+
+TEST_F(HelpViewerTest, NextAndPreviousGoFromTheTopOfTheViewAndPutTheMarkerAtTheTop)
+{
+    EXPECT_EQ(viewer->SectionText(), "") << "above the first section";
+    viewer->NextSection();
+    EXPECT_EQ(Scroll(), Marker(1)->Top());
+    EXPECT_EQ(viewer->SectionText(), "Section 1 of 6");
+    viewer->NextSection();
+    EXPECT_EQ(Scroll(), Marker(2)->Top());
+    // A marker click scrolls as the box does; Next goes on from the view.
+    Marker(4)->Click();
+    const int afterClick = Scroll();
+    viewer->NextSection();
+    EXPECT_GT(Scroll(), afterClick) << "forward from the view, not back to section 3";
+    // The wheel or the bar moves the view: Previous goes to the section above it.
+    Box().VertScrollBar().SetPosition(Marker(3)->Top() + 20);
+    EXPECT_EQ(viewer->SectionText(), "Section 3 of 6");
+    viewer->PreviousSection();
+    EXPECT_EQ(Scroll(), Marker(3)->Top());
+    viewer->PreviousSection();
+    EXPECT_EQ(Scroll(), Marker(2)->Top());
+    // Near the end the last marker cannot reach the top; Next still steps on.
+    for (int i = 0; i < 10; ++i) viewer->NextSection();
+    EXPECT_EQ(viewer->SectionText(), "Section 6 of 6");
+    viewer->PreviousSection();
+    EXPECT_EQ(viewer->SectionText(), "Section 5 of 6");
+}
+
+TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
+{
+    EXPECT_FALSE(viewer->FindBarShown());
+    QTest::keyClick(NativeWidget(*viewer), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(viewer->FindBarShown());
+    QWidget* edit = NativeWidget(*viewer->FindEdit());
+    EXPECT_TRUE(edit->hasFocus());
+    // Every numbered line says "narrow" once: six sections of twelve.
+    QTest::keyClicks(edit, "narrow");
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "found as it is typed";
+    const int first = Box().FoundFirst();
+    EXPECT_GE(first, 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(viewer->StatusText(), "2 of 72");
+    EXPECT_GT(Box().FoundFirst(), first);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->StatusText(), "72 of 72") << "round the page backwards";
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "and forwards";
+
+    // Options: the case as typed, whole words.
+    QTest::mouseClick(NativeWidget(*viewer->MatchCase()), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(viewer->MatchCase()->Checked());
+    EXPECT_EQ(viewer->StatusText(), "1 of 72");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, "N");
+    EXPECT_EQ(viewer->StatusText(), "Not found") << "Narrow, with match case";
+    EXPECT_EQ(Box().FoundFirst(), -1);
+    viewer->MatchCase()->SetChecked(false);
+    viewer->WholeWords()->SetChecked(true);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(viewer->StatusText(), "Not found") << "narro is no whole word";
+
+    // Escape closes the bar and clears the mark; it then stays the box's key.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->FindBarShown());
+    EXPECT_EQ(Box().FoundFirst(), -1);
+    EXPECT_EQ(viewer->StatusText(), "");
+}
+
+TEST_F(HelpViewerTest, ZoomIsKeptByEachPageOfTheHistory)
+{
+    viewer->ZoomIn();
+    EXPECT_EQ(Box().Zoom(), 110);
+    EXPECT_EQ(viewer->StatusText(), "Zoom 110%");
+    ClickWord("other.txt");
+    EXPECT_EQ(Box().Zoom(), 110) << "a new page keeps the zoom in force";
+    QTest::keyClick(NativeWidget(*viewer), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Box().Zoom(), 100);
+    QTest::keyClick(NativeWidget(*viewer), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Box().Zoom(), 90);
+    viewer->GoBack();
+    EXPECT_EQ(Box().Zoom(), 110);
+    viewer->GoForward();
+    EXPECT_EQ(Box().Zoom(), 90);
+    for (int i = 0; i < 10; ++i) viewer->ZoomOut();
+    EXPECT_EQ(Box().Zoom(), TScrivet::MinZoom);
+}
+
+TEST_F(HelpViewerTest, APageTheBoxBuildsAgainForCtrlAndTheWheelStartsTheFindAfresh)
+{
+    viewer->ShowFind();
+    QWidget* edit = NativeWidget(*viewer->FindEdit());
+    QTest::keyClicks(edit, "narrow");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(viewer->StatusText(), "2 of 72");
+    Box().SetFocus();
+    ASSERT_TRUE(Box().WheelMessage(1, {ssCtrl}));
+    EXPECT_NE(Box().Zoom(), 100);
+    EXPECT_EQ(Box().FoundFirst(), -1) << "the new page holds no mark";
+    viewer->FindNext();
+    EXPECT_EQ(viewer->StatusText(), "1 of 72") << "counted from the new page's top";
+}
+
+TEST_F(HelpViewerTest, ANewWidthRewrapsOnceItSettlesWithTheTopWordKeptAtTheTop)
+{
+    Box().VertScrollBar().SetPosition(300);
+    TSILabel* top = nullptr;
+    int index = 0;
+    for (TSILabel* w : Words()) {
+        if (w->Top() + w->Height() > 300) {
+            top = w;
+            break;
+        }
+        ++index;
+    }
+    ASSERT_NE(top, nullptr);
+    const std::string caption = top->Caption();
+    const int lines = Box().VertScrollBar().Range();
+    viewer->SetBounds(0, 0, 900, 360);
+    EXPECT_EQ(Box().Width(), 900);
+    EXPECT_EQ(Box().VertScrollBar().Range(), lines) << "not on every pixel";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Box().VertScrollBar().Range() < lines; }, 3000)) << "rewrapped";
+    TSILabel* again = Words().at(index);
+    EXPECT_EQ(again->Caption(), caption);
+    EXPECT_LE(again->Top(), Scroll() + again->Height());
+    EXPECT_GE(again->Top() + again->Height(), Scroll());
+}
+}  // namespace
