@@ -34,7 +34,6 @@ bool TakeFlag(std::vector<char*>& args, const char* flag)
     args.erase(it);
     return true;
 }
-constexpr int ColdBuildRuns = 7;
 }  // namespace
 
 int main(int argc, char** argv)
@@ -62,17 +61,14 @@ int main(int argc, char** argv)
 
     // Memory first, while nothing the benchmarks built and freed is still kept
     // for reuse by an allocator, which would hide what a page really takes.
-    // The fresh processes run first too, while this one is quiet.
     TMemoryUse memory;
-    TColdBuild cold;
     if (!timesOnly) {
         memory = MeasureMemoryUse(LargestPage);
         memory.helpView = HelpViewBytesPerWord(LargestPage);
-        cold = MeasureColdBuild(ColdBuildRuns);
     }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (!timesOnly) PrintRatioTable(stdout, reporter, memory, cold, CheckLayouts(PageSizes[0]));
+    if (!timesOnly) PrintRatioTable(stdout, reporter, memory, CheckLayouts(PageSizes[0]));
     benchmark::Shutdown();
     return 0;
 }

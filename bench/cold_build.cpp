@@ -1,11 +1,11 @@
 #include "bench/cold_build.h"
 
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <sys/resource.h>
 
@@ -26,14 +26,46 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::optional<double> Median(std::vector<double> values)
+struct TFreshRun {
+    double box = 0;
+    double page = 0;
+    double faults = 0;
+};
+
+bool RunFreshProcess(TFreshRun& run)
 {
-    if (values.empty()) return std::nullopt;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    // Read here: in the shell that popen starts, /proc/self names the shell.
+    static const std::string command =
+        "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + ColdBuildFlag;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return false;
+    const bool read = std::fscanf(child, "%lf %lf %lf", &run.box, &run.page, &run.faults) == 3;
+    return pclose(child) == 0 && read;
+}
+
+void Scrivet_FirstBuild(benchmark::State& state)
+{
+    double box = 0;
+    double faults = 0;
+    for (auto _ : state) {
+        TFreshRun run;
+        if (!RunFreshProcess(run)) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        state.SetIterationTime(run.page);
+        box += run.box;
+        faults += run.faults;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["box_ms"] = box * 1e3 / runs;
+    state.counters["page_faults"] = faults / runs;
 }
 }  // namespace
+
+// One process a repetition, so the median of the repetitions passes over the
+// runs that a busy machine slowed.
+BENCHMARK(Scrivet_FirstBuild)->Arg(LargestPage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void RunColdBuild()
 {
@@ -46,27 +78,4 @@ void RunColdBuild()
     box->SetContents();
     const double pageSeconds = SecondsSince(pageStart);
     std::printf("%.9f %.9f %ld\n", boxSeconds, pageSeconds, MinorFaults() - faultsBefore);
-}
-
-TColdBuild MeasureColdBuild(int runs)
-{
-    std::vector<double> boxes;
-    std::vector<double> pages;
-    std::vector<double> faults;
-    // Read here: in the shell that popen starts, /proc/self names the shell.
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "'" + exe + "' " + ColdBuildFlag;
-    for (int i = 0; i < runs; ++i) {
-        FILE* child = popen(command.c_str(), "r");
-        if (!child) break;
-        double box = 0;
-        double page = 0;
-        double pageFaults = 0;
-        const bool read = std::fscanf(child, "%lf %lf %lf", &box, &page, &pageFaults) == 3;
-        if (pclose(child) != 0 || !read) continue;
-        boxes.push_back(box);
-        pages.push_back(page);
-        faults.push_back(pageFaults);
-    }
-    return {static_cast<int>(pages.size()), Median(boxes), Median(pages), Median(faults)};
 }

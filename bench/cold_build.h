@@ -2,23 +2,13 @@
 // The first build of the largest page in a fresh process, as a user opening a
 // page meets it: nothing made before it but the application and the page's
 // lines. The box's creation (with its window and the showing) is timed apart
-// from SetContents, the page part.
-#include <optional>
-
-struct TColdBuild {
-    int runs = 0;
-    // Medians over the fresh processes, in seconds.
-    std::optional<double> box;
-    std::optional<double> page;
-    // The page faults that SetContents met.
-    std::optional<double> pageFaults;
-};
+// from SetContents, the page part. The benchmark Scrivet_FirstBuild starts the
+// bench afresh once per repetition and times the page part; its counters give
+// the box's creation and the page faults.
 
 // The flag that makes the bench one such fresh process.
 constexpr const char* ColdBuildFlag = "--cold_build";
 
-// In the fresh process: builds the page once and prints the two times.
+// In the fresh process: builds the page once and prints the box's and the
+// page's seconds and the page faults of the page part.
 void RunColdBuild();
-
-// Starts the bench executable in that mode runs times, one after the other.
-TColdBuild MeasureColdBuild(int runs);

@@ -8,8 +8,9 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs)
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (!median && !single) continue;
-        seconds_[run.run_name.function_name + "/" + run.run_name.args] =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+        seconds_[key] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) counters_[key + ":" + counter] = value.value;
     }
 }
 
@@ -17,5 +18,12 @@ std::optional<double> TRatioReporter::Seconds(const std::string& name, int arg) 
 {
     auto it = seconds_.find(name + "/" + std::to_string(arg));
     if (it == seconds_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<double> TRatioReporter::Counter(const std::string& name, int arg, const std::string& counter) const
+{
+    auto it = counters_.find(name + "/" + std::to_string(arg) + ":" + counter);
+    if (it == counters_.end()) return std::nullopt;
     return it->second;
 }

@@ -13,7 +13,10 @@ public:
 
     // Seconds per iteration of name/arg; none when it did not run.
     std::optional<double> Seconds(const std::string& name, int arg) const;
+    // A user counter of name/arg, as the median run reports it.
+    std::optional<double> Counter(const std::string& name, int arg, const std::string& counter) const;
 
 private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> counters_;
 };

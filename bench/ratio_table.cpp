@@ -13,8 +13,7 @@
 using namespace scrivet;
 
 
-void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TColdBuild& cold,
-                     const TLayoutCheck& check)
+void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TLayoutCheck& check)
 {
     auto time = [&](const char* name, int words) { return times.Seconds(name, words); };
     auto scrivet = [&](int words) { return time("Scrivet_SetContents", words); };
@@ -52,7 +51,7 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
     Target(out, "bytes per word after SetContents (whole heap)", false, 100, memory.scrivet.heap);
-    Target(out, "first build in a fresh process / warm, page", false, 1.5, Ratio(cold.page, scrivet(large)));
+    Target(out, "first build in a fresh process / warm, page", false, 1.5, Ratio(time("Scrivet_FirstBuild", large), scrivet(large)));
     Target(out, "help page / plain page", false, 1.15,
            Ratio(time("Scrivet_SetContentsHelpPage", large), scrivet(large)));
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
@@ -70,10 +69,11 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
 
     auto millis = [](std::optional<double> seconds) { return Format(seconds ? std::optional(*seconds * 1e3) : seconds); };
     std::fprintf(out,
-                 "\nFirst build of the %d-word page in a fresh process (median of %d): box %s ms, page %s ms"
+                 "\nFirst build of the %d-word page in a fresh process (medians): box %s ms, page %s ms"
                  " (%s page faults); warm page %s ms\n",
-                 large, cold.runs, millis(cold.box).c_str(), millis(cold.page).c_str(), Format(cold.pageFaults).c_str(),
-                 millis(scrivet(large)).c_str());
+                 large, Format(times.Counter("Scrivet_FirstBuild", large, "box_ms")).c_str(),
+                 millis(time("Scrivet_FirstBuild", large)).c_str(),
+                 Format(times.Counter("Scrivet_FirstBuild", large, "page_faults")).c_str(), millis(scrivet(large)).c_str());
 
     std::fprintf(out, "\nTop of the last word, %d words: Scrivet %d, lower bound %d, QLabel %d (%s)\n",
                  check.wordCount, check.scrivet, check.lowerBound, check.qlabel,

@@ -3,10 +3,8 @@
 // the box, the targets with their thresholds, memory per word.
 #include <cstdio>
 
-#include "bench/cold_build.h"
 #include "bench/layout_check.h"
 #include "bench/memory_use.h"
 #include "bench/ratio_reporter.h"
 
-void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TColdBuild& cold,
-                     const TLayoutCheck& check);
+void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryUse& memory, const TLayoutCheck& check);

@@ -23,7 +23,6 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsI
     SetCursor(crHandPoint);
 }
 
-void TSILabel::ShowOnPage(TScrivet& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
 
 void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
                              bool ASelectEnable)

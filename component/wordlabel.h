@@ -21,7 +21,7 @@ public:
     // The same for a word that is its own caption: no underscore, no ampersand.
     enum TAsIs { AsIs };
     TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs);
-    void ShowOnPage(TScrivet& box, int left, int top);
+    void ShowOnPage(TWinControl& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
     const char* ClassName() const override { return "TSILabel"; }
 
     void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,

@@ -6,11 +6,6 @@
 
 namespace scrivet {
 
-TComponent::TComponent(TComponent* owner) : owner_(nullptr)
-{
-    if (owner) owner->InsertComponent(this);
-}
-
 TComponent::~TComponent()
 {
     DestroyComponents();
@@ -22,13 +17,6 @@ void TComponent::DestroyComponents()
     // From the last, so each removal from the list is at its end.
     if (components_)
         while (!components_->empty()) delete components_->back();
-}
-
-void TComponent::InsertComponent(TComponent* c)
-{
-    if (!components_) components_ = std::make_unique<std::vector<TComponent*>>();
-    components_->push_back(c);
-    c->owner_ = this;
 }
 
 void TComponent::RemoveComponent(TComponent* c)

@@ -10,7 +10,11 @@ namespace scrivet {
 
 class TComponent {
 public:
-    explicit TComponent(TComponent* owner);
+    // In the header: a page makes one component per word.
+    explicit TComponent(TComponent* owner)
+    {
+        if (owner) owner->InsertComponent(this);
+    }
     virtual ~TComponent();
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
@@ -34,10 +38,15 @@ protected:
     void DestroyComponents();
 
 private:
-    void InsertComponent(TComponent* c);
+    void InsertComponent(TComponent* c)
+    {
+        if (!components_) components_ = std::make_unique<std::vector<TComponent*>>();
+        components_->push_back(c);
+        c->owner_ = this;
+    }
     void RemoveComponent(TComponent* c);
 
-    TComponent* owner_;
+    TComponent* owner_ = nullptr;
     // Most components own nothing and have no name; both live apart so a word
     // label stays small.
     std::unique_ptr<std::vector<TComponent*>> components_;

@@ -15,9 +15,11 @@ namespace scrivet {
 namespace SmallObjectPool {
 namespace Detail {
 namespace {
-// Blocks grow from FirstBlockSize to HugeBlockSize as a class keeps asking, so
-// a short page holds little and a huge one faults in once per huge page.
+// Blocks grow from FirstBlockSize to HugeBlockSize as a class keeps asking, by
+// BlockGrowth at a time, so a short page holds little and a huge one faults in
+// once per huge page after a few hundred faults of the smaller blocks.
 constexpr std::size_t FirstBlockSize = 64 * 1024;
+constexpr std::size_t BlockGrowth = 8;
 constexpr std::size_t HugeBlockSize = 2 * 1024 * 1024;
 std::size_t nextBlockSize[ClassCount];
 std::size_t bytesMapped = 0;
@@ -54,7 +56,7 @@ void Refill(std::size_t cls)
 {
     static auto* blocks = new std::vector<void*>;
     std::size_t& size = nextBlockSize[cls];
-    size = size ? std::min(2 * size, HugeBlockSize) : FirstBlockSize;
+    size = size ? std::min(BlockGrowth * size, HugeBlockSize) : FirstBlockSize;
     char* block = size == HugeBlockSize ? MapHugeBlock() : nullptr;
     if (block)
         bytesMapped += size;

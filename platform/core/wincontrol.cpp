@@ -384,13 +384,6 @@ void TWinControl::InvalidateChild(const TControl& child)
     peer_->Invalidate({r.left - offset.x, r.top - offset.y, r.right - offset.x, r.bottom - offset.y});
 }
 
-void TWinControl::KeepExtentWith(const TRect& r)
-{
-    if (extentDirty_) return;
-    extent_.right = std::max(extent_.right, r.right);
-    extent_.bottom = std::max(extent_.bottom, r.bottom);
-}
-
 void TWinControl::LoseFromExtent(const TRect& r)
 {
     if (r.right >= extent_.right || r.bottom >= extent_.bottom) extentDirty_ = true;

@@ -154,7 +154,12 @@ private:
     // The extent follows the children as they come and grow, so a page built
     // child by child is never walked again for it; only a visible child that
     // shrinks or leaves from its edge makes it stale.
-    void KeepExtentWith(const TRect& r);
+    void KeepExtentWith(const TRect& r)
+    {
+        if (extentDirty_) return;
+        if (r.right > extent_.right) extent_.right = r.right;
+        if (r.bottom > extent_.bottom) extent_.bottom = r.bottom;
+    }
     void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
