@@ -101,8 +101,6 @@ void PageSizeArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(FLTK_HelpView)->Apply(PageSizeArgs);
 
-bool HelpViewPeerRuns() { return DisplayOpen(); }
-
 std::optional<TBytesPerWord> HelpViewBytesPerWord(int wordCount)
 {
     if (!DisplayOpen()) return std::nullopt;
@@ -118,6 +116,5 @@ std::optional<TBytesPerWord> HelpViewBytesPerWord(int wordCount)
                          static_cast<double>(alloc_counter::HeapInUse() - heapBefore) / wordCount};
 }
 #else
-bool HelpViewPeerRuns() { return false; }
 std::optional<TBytesPerWord> HelpViewBytesPerWord(int) { return std::nullopt; }
 #endif

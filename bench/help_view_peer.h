@@ -7,9 +7,6 @@
 
 #include "bench/memory_use.h"
 
-// Whether the peer can run in this process (built with FLTK, a display open).
-bool HelpViewPeerRuns();
-
 // Bytes per word that the view holds after laying out the page; none when the
 // peer cannot run.
 std::optional<TBytesPerWord> HelpViewBytesPerWord(int wordCount);
