@@ -446,10 +446,10 @@ void THelpViewer::UpdateSection()
 {
     const std::vector<TSIEntryPoint*> markers = Markers(*Box);
     const int reference = SectionReference();
-    const int line = std::max<int>(1, Box->LineHeight());
     int at = 0;
+    // The section the top of the view is in: the last marker at or above it.
     for (TSIEntryPoint* m : markers)
-        if (m->Top() < reference + line) at = m->EntryNumber();
+        if (m->Top() <= reference) at = m->EntryNumber();
     section_->SetCaption(at > 0 ? "Section " + std::to_string(at) + " of " + std::to_string(markers.size()) : "");
 }
 

@@ -355,6 +355,28 @@ TEST_F(HelpViewerTest, NextAndPreviousGoFromTheTopOfTheViewAndPutTheMarkerAtTheT
     EXPECT_EQ(viewer->SectionText(), "Section 5 of 6");
 }
 
+TEST_F(HelpViewerTest, TheStatusLineNamesTheSectionTheTopOfTheViewIsIn)
+{
+    // The last marker at or above the top of the view, however the view got there.
+    struct Case {
+        int marker;
+        int offset;
+        const char* section;
+    };
+    const Case cases[] = {{1, -1, ""}, {1, 0, "Section 1 of 6"}, {2, -1, "Section 1 of 6"},
+                          {2, -Box().LineHeight() + 1, "Section 1 of 6"}, {2, 0, "Section 2 of 6"},
+                          {2, 1, "Section 2 of 6"}};
+    for (const Case& c : cases) {
+        Box().VertScrollBar().SetPosition(Marker(c.marker)->Top() + c.offset);
+        EXPECT_EQ(viewer->SectionText(), c.section) << "marker " << c.marker << " " << c.offset;
+    }
+    // Previous goes to the marker above the top, put at the top.
+    Box().VertScrollBar().SetPosition(Marker(2)->Top() - 1);
+    viewer->PreviousSection();
+    EXPECT_EQ(Scroll(), Marker(1)->Top());
+    EXPECT_EQ(viewer->SectionText(), "Section 1 of 6");
+}
+
 TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
 {
     EXPECT_FALSE(viewer->FindBarShown());
