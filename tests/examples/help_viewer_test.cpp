@@ -285,6 +285,24 @@ TEST_F(HelpViewerTest, LinksThatCannotOpenSayWhyAndLeaveThePageAsItWas)
     EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
 }
 
+TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)
+{
+    // From the command line and from a link alike.
+    EXPECT_TRUE(viewer->OpenFirstPage(root / "other.txt", 99));
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->StatusText(), "No entry point 99 in other.txt");
+    EXPECT_EQ(Scroll(), 0);
+    EXPECT_EQ(viewer->SectionText(), "");
+    viewer->FollowLink("index.txt#7");
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt");
+    EXPECT_EQ(viewer->StatusText(), "No entry point 7 in index.txt");
+    EXPECT_EQ(Scroll(), 0);
+    // One the page has leaves no message.
+    viewer->FollowLink("other.txt#6");
+    EXPECT_EQ(viewer->StatusText(), "");
+    EXPECT_EQ(viewer->SectionText(), "Section 6 of 6");
+}
+
 TEST_F(HelpViewerTest, ThePagesOwnPicturesStayInsideTheFolderAndSoundsAreNamed)
 {
     // The page's picture names a file outside the folder: it is not loaded.
