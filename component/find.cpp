@@ -6,6 +6,7 @@
 #include <scrivet/component/textutil.h>
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/graphics/canvas.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
 
@@ -14,29 +15,34 @@ namespace {
 // page's own.
 constexpr TColor FindColor = 0x0066CCFF;
 
-// Letters made small so either case matches: ASCII, and Latin-1 capitals both
-// as UTF-8 pairs and as the single bytes of old pages.
+// Letters made small so either case matches: ASCII, and Latin-1 capitals as
+// UTF-8 pairs (both sides are UTF-8 by now).
 void FoldCase(std::string& s, std::size_t from)
 {
     for (std::size_t i = from; i < s.size(); ++i) {
         auto c = static_cast<unsigned char>(s[i]);
         if (c >= 'A' && c <= 'Z') {
             s[i] = static_cast<char>(c + 32);
-        } else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
-            const bool pair = i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80;
-            if (!pair) {
-                s[i] = static_cast<char>(c + 32);
-            } else if (c == 0xC3) {
-                auto next = static_cast<unsigned char>(s[i + 1]);
-                if (next >= 0x80 && next <= 0x9E && next != 0x97) s[i + 1] = static_cast<char>(next + 32);
-                ++i;
-            }
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            auto next = static_cast<unsigned char>(s[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) s[i + 1] = static_cast<char>(next + 32);
+            ++i;
         }
     }
 }
 
+// Most words are plain ASCII, which is UTF-8 already and goes in as it is.
+void AppendUtf8(std::string& text, std::string_view word)
+{
+    if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        text += word;
+    else
+        text += Utf8Text(word);
+}
+
 // The shown words of the page joined by single spaces, with where each starts
-// and which child it is.
+// and which child it is. Old pages hold single Windows-1252 bytes where a
+// reader types UTF-8, so both sides are compared as UTF-8.
 struct TPageWords {
     std::string text;
     std::vector<std::size_t> starts;
@@ -60,9 +66,9 @@ TPageWords ReadPage(const TScrivet& box, bool matchCase)
         // Most captions are shown as they are: no accelerator, no outer spaces.
         if (caption.find('&') == std::string::npos && !caption.empty() && caption.front() != ' ' &&
             caption.back() != ' ')
-            page.text += caption;
+            AppendUtf8(page.text, caption);
         else
-            page.text += TrimSpaces(StripAccelChar(caption).text);
+            AppendUtf8(page.text, TrimSpaces(StripAccelChar(caption).text));
     }
     if (!matchCase) FoldCase(page.text, 0);
     return page;
@@ -73,7 +79,7 @@ std::string Needle(const std::string& text, bool matchCase)
     std::string needle;
     for (int n = 1; n <= WordCount(text); ++n) {
         if (!needle.empty()) needle += ' ';
-        needle += NthWord(text, n);
+        needle += Utf8Text(NthWord(text, n));
     }
     if (!matchCase) FoldCase(needle, 0);
     return needle;

@@ -58,6 +58,7 @@ public:
     // lines; the tables and shown hidden texts from the first selected word to
     // the last (from the page's start or to its end when its first or last
     // word is selected) come with them, a table's rows as fields joined by tabs.
+    // UTF-8 throughout, the single Windows-1252 bytes of old pages included.
     std::string SelectedText() const;
     // Puts SelectedText on the clipboard (and the desktop's selection); with
     // nothing selected, the clipboard stays as it was.

@@ -6,6 +6,7 @@
 #include <scrivet/component/textutil.h>
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/controls/clipboard.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
 
@@ -62,7 +63,7 @@ std::string TScrivet::SelectedText() const
     if (firstSelected < 0) return {};
     const int first = firstSelected == firstWord ? 0 : firstSelected;
     const int last = lastSelected == lastWord ? ControlCount() - 1 : lastSelected;
-    return PageText(*this, first, last, [](const TSILabel& word) { return word.Selected(); });
+    return Utf8Text(PageText(*this, first, last, [](const TSILabel& word) { return word.Selected(); }));
 }
 
 void TScrivet::CopySelection()

@@ -158,6 +158,9 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     // go to the status line rather than one dialog each.
     Application->SetMessagePresenter([this](const std::string& message) { Status(message); });
     UpdateButtons();
+    // A reader opens the viewer to read: the keys scroll the page at once,
+    // rather than reaching the tool bar's first button.
+    Box->SetFocus();
 }
 
 THelpViewer::~THelpViewer()

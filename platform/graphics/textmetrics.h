@@ -25,6 +25,10 @@ constexpr int IdleFacesKept = 128;
 // How many faces exist, held or idle.
 int FontFaceCount();
 
+// The text as UTF-8 throughout: each byte that stands for a Windows-1252
+// character written as that character, so texts of either spelling compare.
+std::string Utf8Text(std::string_view text);
+
 int TextWidth(const TFont& font, std::string_view text);
 // Height of a line of text in the font: ascent plus descent.
 int TextHeight(const TFont& font);

@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -95,6 +96,14 @@ QString DecodeText(std::string_view text)
     out.reserve(static_cast<qsizetype>(text.size()));
     AppendDecodedText(out, text);
     return out;
+}
+
+std::string Utf8Text(std::string_view text)
+{
+    // Nearly every text is plain ASCII, which stays as it is.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? std::string(text) : DecodeText(text).toStdString();
 }
 
 void AppendDecodedText(QString& out, std::string_view text)

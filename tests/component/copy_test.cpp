@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ATableOutsideTheSelectionStaysOut", {"x", "{starttable=2}", "a|b", "{stoptable}", "y z"}, {1, 2}, "y z"},
         TextCase{"AShownHiddenText", {"see {hidden=secret_words} now"}, {}, "see secret words now"},
         TextCase{"AnUnderscoredWord", {"in New_York"}, {1}, "New York"},
-        TextCase{"OnlyTheSelectedWords", {"one two three four"}, {0, 2}, "one three"}),
+        TextCase{"OnlyTheSelectedWords", {"one two three four"}, {0, 2}, "one three"},
+        TextCase{"ASingleBytePageAsUtf8", {"caf\xE9 \x93quoted\x94"}, {}, "caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CopyTest, CtrlCAndCtrlInsertCopyTheSelection)

@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"MatchCase", {"Word word WORD"}, "WORD", {foMatchCase}, 1, {2, 2}},
         FindCase{"Latin1LettersAsUtf8", {"\xC3\x89mile \xC3\xA9mile"}, "\xC3\xA9MILE", {}, 2, {0, 0}},
         FindCase{"Latin1LettersAsSingleBytes", {"\xC9mile"}, "\xE9mile", {}, 1, {0, 0}},
+        // A page of old single bytes, and the text a reader types, in UTF-8.
+        FindCase{"ASingleBytePageAndAUtf8Text", {"caf\xE9 \x93quoted\x94 CAF\xC9"}, "caf\xC3\xA9", {}, 2, {0, 0}},
+        FindCase{"Windows1252QuotesAsUtf8", {"caf\xE9 \x93quoted\x94"}, "\xE2\x80\x9Cquoted\xE2\x80\x9D",
+                 {foWholeWord}, 1, {1, 1}},
+        FindCase{"AUtf8PageAndASingleByteText", {"na\xC3\xAFve"}, "NA\xCFVE", {}, 1, {0, 0}},
         FindCase{"PartOfAWord", {"pineapple apple"}, "apple", {}, 2, {0, 0}},
         FindCase{"WholeWords", {"pineapple apple"}, "apple", {foWholeWord}, 1, {1, 1}},
         FindCase{"APhraseOverAWrapAndALineBreak",

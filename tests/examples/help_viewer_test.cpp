@@ -301,6 +301,17 @@ TEST_F(HelpViewerTest, ThePagesOwnPicturesStayInsideTheFolderAndSoundsAreNamed)
     FAIL() << "no sound icon";
 }
 
+TEST_F(HelpViewerTest, TheKeysReadThePageAsTheWindowOpensWithoutAClickFirst)
+{
+    Box().VertScrollBar().SetPosition(1 << 30);
+    const int bottom = Scroll();
+    Box().VertScrollBar().SetPosition(0);
+    ASSERT_GT(bottom, 0);
+    ASSERT_TRUE(Box().Focused()) << "the page has the focus, not the tool bar's first button";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(Scroll(), bottom);
+}
+
 TEST_F(HelpViewerTest, ReloadKeepsThePlaceAndReadsTheFileAgain)
 {
     Box().VertScrollBar().SetPosition(120);
