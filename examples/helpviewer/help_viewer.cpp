@@ -224,7 +224,9 @@ bool THelpViewer::Visit(const fs::path& file, int entry)
     if (!history_.Empty()) RememberPlace();
     if (!ShowPage(file)) return false;
     history_.Visit({file.string(), 0, 0, Box->Zoom()});
-    if (entry > 0) GoToEntry(entry);
+    // A number the page has no marker for leaves the view at the top, and says so.
+    if (entry > 0 && !GoToEntry(entry))
+        Status("No entry point " + std::to_string(entry) + " in " + folder_.Shown(file));
     UpdateButtons();
     return true;
 }
@@ -430,7 +432,7 @@ void THelpViewer::StepSection(int step)
     if (target) GoToEntry(target->EntryNumber());
 }
 
-void THelpViewer::GoToEntry(int number)
+bool THelpViewer::GoToEntry(int number)
 {
     for (TSIEntryPoint* m : Markers(*Box)) {
         if (m->EntryNumber() != number) continue;
@@ -438,18 +440,19 @@ void THelpViewer::GoToEntry(int number)
         steppedTo_ = number;
         steppedPosition_ = Box->VertScrollBar().Position();
         UpdateSection();
-        return;
+        return true;
     }
+    return false;
 }
 
 void THelpViewer::UpdateSection()
 {
     const std::vector<TSIEntryPoint*> markers = Markers(*Box);
     const int reference = SectionReference();
-    const int line = std::max<int>(1, Box->LineHeight());
     int at = 0;
+    // The section the top of the view is in: the last marker at or above it.
     for (TSIEntryPoint* m : markers)
-        if (m->Top() < reference + line) at = m->EntryNumber();
+        if (m->Top() <= reference) at = m->EntryNumber();
     section_->SetCaption(at > 0 ? "Section " + std::to_string(at) + " of " + std::to_string(markers.size()) : "");
 }
 

@@ -94,7 +94,8 @@ private:
     void FindStep(int step);
     void RestartFind();
     void StepSection(int step);
-    void GoToEntry(int number);
+    // Puts the page's marker of that number at the top; says whether there is one.
+    bool GoToEntry(int number);
     // The top of the view as sections count it: the marker last stepped to,
     // while the view has not moved since.
     int SectionReference() const;

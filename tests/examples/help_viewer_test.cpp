@@ -285,6 +285,24 @@ TEST_F(HelpViewerTest, LinksThatCannotOpenSayWhyAndLeaveThePageAsItWas)
     EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
 }
 
+TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)
+{
+    // From the command line and from a link alike.
+    EXPECT_TRUE(viewer->OpenFirstPage(root / "other.txt", 99));
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->StatusText(), "No entry point 99 in other.txt");
+    EXPECT_EQ(Scroll(), 0);
+    EXPECT_EQ(viewer->SectionText(), "");
+    viewer->FollowLink("index.txt#7");
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt");
+    EXPECT_EQ(viewer->StatusText(), "No entry point 7 in index.txt");
+    EXPECT_EQ(Scroll(), 0);
+    // One the page has leaves no message.
+    viewer->FollowLink("other.txt#6");
+    EXPECT_EQ(viewer->StatusText(), "");
+    EXPECT_EQ(viewer->SectionText(), "Section 6 of 6");
+}
+
 TEST_F(HelpViewerTest, ThePagesOwnPicturesStayInsideTheFolderAndSoundsAreNamed)
 {
     // The page's picture names a file outside the folder: it is not loaded.
@@ -353,6 +371,28 @@ TEST_F(HelpViewerTest, NextAndPreviousGoFromTheTopOfTheViewAndPutTheMarkerAtTheT
     EXPECT_EQ(viewer->SectionText(), "Section 6 of 6");
     viewer->PreviousSection();
     EXPECT_EQ(viewer->SectionText(), "Section 5 of 6");
+}
+
+TEST_F(HelpViewerTest, TheStatusLineNamesTheSectionTheTopOfTheViewIsIn)
+{
+    // The last marker at or above the top of the view, however the view got there.
+    struct Case {
+        int marker;
+        int offset;
+        const char* section;
+    };
+    const Case cases[] = {{1, -1, ""}, {1, 0, "Section 1 of 6"}, {2, -1, "Section 1 of 6"},
+                          {2, -Box().LineHeight() + 1, "Section 1 of 6"}, {2, 0, "Section 2 of 6"},
+                          {2, 1, "Section 2 of 6"}};
+    for (const Case& c : cases) {
+        Box().VertScrollBar().SetPosition(Marker(c.marker)->Top() + c.offset);
+        EXPECT_EQ(viewer->SectionText(), c.section) << "marker " << c.marker << " " << c.offset;
+    }
+    // Previous goes to the marker above the top, put at the top.
+    Box().VertScrollBar().SetPosition(Marker(2)->Top() - 1);
+    viewer->PreviousSection();
+    EXPECT_EQ(Scroll(), Marker(1)->Top());
+    EXPECT_EQ(viewer->SectionText(), "Section 1 of 6");
 }
 
 TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)

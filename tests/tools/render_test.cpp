@@ -206,6 +206,37 @@ TEST_F(RenderTest, APageTallerThanAPictureMayBeIsRefusedNamingHeight)
     EXPECT_EQ(run.exitCode, 2);
 }
 
+TEST_F(RenderTest, TheHeightBoundHoldsForThePictureWrittenAtAScale)
+{
+    Write("short.txt", "a line\n");
+    struct Case {
+        const char* height;
+        const char* scale;
+        bool written;
+    };
+    // The bound is in device pixels: 32,767 / 4 is 8,191.
+    const Case cases[] = {{"8191", "4", true}, {"8192", "4", false}, {"16384", "2", false},
+                          {"32767", "4", false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(Home() / "short.png");
+        RenderRun run = Render({"short.txt", "--height", c.height, "--scale", c.scale});
+        if (c.written) {
+            EXPECT_EQ(run.exitCode, 0) << c.height << " " << run.err;
+            EXPECT_EQ(PngSize("short.png").second, std::stoi(c.height) * std::stoi(c.scale));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << c.height << " at " << c.scale;
+        EXPECT_NE(run.err.find(std::string("device pixels at --scale ") + c.scale +
+                               ", more than the 32767 a picture may be; give --height N (at most " +
+                               std::to_string(32767 / std::stoi(c.scale)) + " at --scale " + c.scale + ")"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists(Home() / "short.png"));
+    }
+    // A dump keeps no bound, at any scale.
+    EXPECT_EQ(Render({"short.txt", "--height", "32767", "--scale", "4", "--dump"}).exitCode, 0);
+}
+
 TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
 {
     Write("bad.txt", "{fontsize=abc} words\n");

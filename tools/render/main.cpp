@@ -46,7 +46,8 @@ constexpr const char* Usage =
     "                  page's folder has none (default: the installed share/scrivet)\n"
     "  --width N       the box's width (default 369, the demonstration program's)\n"
     "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
-    "                  32767 pixels tall, so a taller page needs --height or --dump\n"
+    "                  32767 device pixels tall (the height times --scale), so a taller page needs\n"
+    "                  --height or --dump\n"
     "  --scale N       the picture at N device pixels to a pixel of the page (1 to 4, default 1), as\n"
     "                  a screen of that density shows it; the layout stays the same\n"
     "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
@@ -254,11 +255,19 @@ int main(int argc, char** argv)
     if (options->dump)
         for (int i = 0; i < box.ControlCount(); ++i) std::printf("%s\n", DumpControl(*box.Controls(i)).c_str());
     if (!options->picture) return messages ? 1 : 0;
-    if (box.Height() > LargestHeight) {
+    // The bound is on the picture written, in device pixels, so a scale counts.
+    const int tallest = LargestHeight / options->scale;
+    if (box.Height() > tallest) {
+        const std::string scaled =
+            options->scale == 1 ? std::string()
+                                : ", " + std::to_string(static_cast<long long>(box.Height()) * options->scale) +
+                                      " device pixels at --scale " + std::to_string(options->scale);
+        const std::string atScale =
+            options->scale == 1 ? std::string() : " at --scale " + std::to_string(options->scale);
         std::fprintf(stderr,
-                     "scrivet-render: the page is %d pixels tall, more than the %d a picture may be; give --height N "
-                     "(at most %d) to picture its top, or --dump to list it\n",
-                     box.Height(), LargestHeight, LargestHeight);
+                     "scrivet-render: the page is %d pixels tall%s, more than the %d a picture may be; give --height N "
+                     "(at most %d%s) to picture its top, or --dump to list it\n",
+                     box.Height(), scaled.c_str(), LargestHeight, tallest, atScale.c_str());
         return 2;
     }
     app.ProcessMessages();
