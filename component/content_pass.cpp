@@ -9,6 +9,7 @@
 #include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/storage/files.h>
 
@@ -109,9 +110,10 @@ void TContentPass::Run()
         return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
     });
     // Names of missing glyphs and pictures look in memory after the first; a
-    // picture file named again is decoded once, and the page's pictures share
-    // one bound.
+    // glyph file is looked at once for all the icons that name it; a picture
+    // file named again is decoded once, and the page's pictures share one bound.
     TFolderListingScope listings;
+    TBitmapFileScope glyphs;
     TPictureDecodeScope pictures;
     ApplyStandardSection();
     SetUp();

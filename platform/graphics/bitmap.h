@@ -44,6 +44,19 @@ private:
     std::shared_ptr<const TBitmapPixels> pixels_;
 };
 
+// While one lives (they nest), a bitmap file read under a name is looked at
+// once for that name: later reads of the name take the pixels read then, and
+// a file changed meanwhile is read afresh only after the last scope ends. A
+// name with no file is looked for again each time. The content pass holds one
+// for its page, whose icons all read the same few glyph files.
+class TBitmapFileScope {
+public:
+    TBitmapFileScope();
+    ~TBitmapFileScope();
+    TBitmapFileScope(const TBitmapFileScope&) = delete;
+    TBitmapFileScope& operator=(const TBitmapFileScope&) = delete;
+};
+
 // The backend's reader behind both, with their failures; none for a file that
 // does not exist when a missing file is no failure.
 std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails);

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include <scrivet/platform/graphics/bitmap.h>
@@ -77,10 +78,49 @@ bool LookUp(std::string& name, struct stat& info)
     name = ResolveFileName(name);
     return !name.empty() && stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+
+// The names read while a scope lives, with what they read. Bounded as the kept
+// files are, though names of one file share its pixels.
+struct TReadNames {
+    int depth = 0;
+    std::size_t pixels = 0;
+    std::unordered_map<std::string, std::shared_ptr<const TBitmapPixels>> read;
+};
+
+TReadNames& ReadNames()
+{
+    static TReadNames names;
+    return names;
+}
+
+void RememberName(const std::string& fileName, const std::shared_ptr<const TBitmapPixels>& pixels)
+{
+    TReadNames& names = ReadNames();
+    if (names.depth == 0) return;
+    if (names.read.size() >= KeptFiles || names.pixels + pixels->argb.size() > KeptPixels) {
+        names.read.clear();
+        names.pixels = 0;
+    }
+    names.read[fileName] = pixels;
+    names.pixels += pixels->argb.size();
+}
 }  // namespace
+
+TBitmapFileScope::TBitmapFileScope() { ++ReadNames().depth; }
+
+TBitmapFileScope::~TBitmapFileScope()
+{
+    TReadNames& names = ReadNames();
+    if (--names.depth > 0) return;
+    names.read.clear();
+    names.pixels = 0;
+}
 
 std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails)
 {
+    if (const TReadNames& names = ReadNames(); names.depth > 0) {
+        if (const auto it = names.read.find(fileName); it != names.read.end()) return it->second;
+    }
     struct stat info {};
     std::string name = fileName;
     if (!LookUp(name, info)) {
@@ -95,7 +135,10 @@ std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName,
     static std::map<TFileIdentity, TKeptBitmap> kept;
     static std::size_t keptPixels = 0;
     auto it = kept.find(identity);
-    if (it != kept.end() && it->second.version == version) return it->second.pixels;
+    if (it != kept.end() && it->second.version == version) {
+        RememberName(fileName, it->second.pixels);
+        return it->second.pixels;
+    }
     std::shared_ptr<const TBitmapPixels> pixels = Decode(name);
     if (it != kept.end()) {
         keptPixels -= it->second.pixels->argb.size();
@@ -107,6 +150,7 @@ std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName,
     }
     kept[identity] = {version, pixels};
     keptPixels += pixels->argb.size();
+    RememberName(fileName, pixels);
     return pixels;
 }
 

@@ -74,10 +74,11 @@ protected:
 
 TEST_F(IconTest, TheHookSeesEachGlyphNameOnceAndAgainOnEveryKindAssignment)
 {
-    Build({"{sound=ding.wav} {hidden=secret}"});
-    EXPECT_EQ(hookNames, (std::vector<std::string>{"sound", "hidden"}));
+    // The second icon of a kind reads the file its first one read, hook and all.
+    Build({"{sound=ding.wav} {hidden=secret}", "{sound=dong.wav} {hidden=more}"});
+    EXPECT_EQ(hookNames, (std::vector<std::string>{"sound", "hidden", "sound", "hidden"}));
     const auto icons = Icons();
-    ASSERT_EQ(icons.size(), 2u);
+    ASSERT_EQ(icons.size(), 4u);
     for (TSIIcon* icon : icons) {
         EXPECT_EQ(icon->Width(), 20);
         EXPECT_EQ(icon->Height(), 20);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/core/exceptions.h>
@@ -140,5 +141,36 @@ TEST_F(BitmapTest, AFileThatChangesIsReadAfresh)
     after.LoadFromFile(path);
     EXPECT_EQ(after.Pixel(0, 0), clBlue);
     EXPECT_EQ(before.Pixel(0, 0), clRed) << "a bitmap read before keeps its pixels";
+}
+TEST_F(BitmapTest, AScopeLooksAtANamedFileOnceUntilItsLastScopeEnds)
+{
+    const std::string path = WriteImage("scoped", "BMP");
+    const std::string later = (Home() / "later").string();
+    const auto repaint = [&path] {
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 255));
+        ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+    };
+    std::optional<TBitmapFileScope> outer(std::in_place);
+    {
+        TBitmapFileScope inner;
+        TBitmap first;
+        ASSERT_TRUE(first.LoadFromFileIfExists(path));
+        EXPECT_FALSE(first.LoadFromFileIfExists(later));
+        repaint();
+        std::filesystem::copy_file(path, later);
+    }
+    TBitmap again;
+    ASSERT_TRUE(again.LoadFromFileIfExists(path));
+    EXPECT_EQ(again.Pixel(0, 0), clRed) << "read under this name before the change";
+    TBitmap appeared;
+    EXPECT_TRUE(appeared.LoadFromFileIfExists(later)) << "a name with no file is looked for again";
+    EXPECT_EQ(appeared.Pixel(0, 0), clBlue);
+    std::filesystem::remove(path);
+    EXPECT_TRUE(again.LoadFromFileIfExists(path)) << "still the name read in this scope";
+    outer.reset();
+    EXPECT_FALSE(again.LoadFromFileIfExists(path));
+    EXPECT_EQ(again.Pixel(0, 0), clRed) << "kept what it held";
 }
 }  // namespace
