@@ -14,7 +14,7 @@ void PlaceRule(int Left, int Right, int Top, TScrivet& Box)
     rule->SetLeft(Left);
     rule->SetTop(Top);
     rule->SetWidth(Right - Left);
-    Box.NoteAccessibleItem(*rule, {.role = TAccessibleRole::Separator});
+    Box.NoteAccessibleItem(*rule, {.role = TAccessibleRole::Separator, .name = {}});
 }
 
 void PlaceBox(int Top, int Bottom, TScrivet& Box)
@@ -25,7 +25,7 @@ void PlaceBox(int Top, int Bottom, TScrivet& Box)
     frame->SetWidth(Box.MaxWidth());
     frame->SetTop(Top);
     frame->SetHeight(Bottom - Top);
-    Box.NoteAccessibleItem(*frame, {.role = TAccessibleRole::Grouping});
+    Box.NoteAccessibleItem(*frame, {.role = TAccessibleRole::Grouping, .name = {}});
 }
 
 }  // namespace scrivet

@@ -16,7 +16,6 @@ TSILabel* AsWord(TControl* c)
 {
     return typeid(*c) == typeid(TSILabel) && c->Tag() <= 0 ? static_cast<TSILabel*>(c) : nullptr;
 }
-const TSILabel* AsWord(const TControl* c) { return AsWord(const_cast<TControl*>(c)); }
 }  // namespace
 
 std::vector<std::string> TScrivet::SelectedWords() const

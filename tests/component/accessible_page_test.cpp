@@ -146,8 +146,9 @@ TEST_F(AccessiblePage, ItemsAreChildrenInTextOrderAndPressLikeAClick)
     }
     QAccessibleInterface* picture = doc->child(5);
     for (int i = 0; i < box.ControlCount(); ++i)
-        if (box.Controls(i)->ClassName() == std::string("TImage"))
+        if (box.Controls(i)->ClassName() == std::string("TImage")) {
             EXPECT_EQ(picture->rect(), ScreenBounds(*box.Controls(i)));
+        }
 
     doc->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(sounds, std::vector<std::string>{"bell.wav"});

@@ -95,7 +95,9 @@ TEST(ItemProperties, AWordLabelKeepsItsSelectionAndColoursThroughADescription)
     auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
     for (size_t i = 0; i < own.size(); ++i) {
         EXPECT_TRUE(Holds(lines, own[i])) << own[i] << "\n" << description;
-        if (i > 0) EXPECT_LT(at(own[i - 1]), at(own[i])) << own[i];
+        if (i > 0) {
+            EXPECT_LT(at(own[i - 1]), at(own[i])) << own[i];
+        }
     }
     EXPECT_LT(at("Caption = 'chosen'"), at("Selected = True"));
     // The plain label has the stored defaults, so none of the four is written for it.

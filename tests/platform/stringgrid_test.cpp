@@ -135,7 +135,9 @@ TEST_F(StringGridTest, TheHorizontalThumbFollowsTheScrolledColumns)
         EXPECT_EQ(bar->value(), grid->LeftCol() - grid->FixedCols()) << step;
         EXPECT_EQ(bar->sliderPosition(), bar->value()) << step;
         const QImage now = bar->grab().toImage();
-        if (step > 0) EXPECT_NE(now, before) << "the thumb did not move at step " << step;
+        if (step > 0) {
+            EXPECT_NE(now, before) << "the thumb did not move at step " << step;
+        }
         before = now;
     }
     // Dragging the thumb scrolls the grid.
