@@ -237,6 +237,24 @@ TEST_F(RenderTest, TheHeightBoundHoldsForThePictureWrittenAtAScale)
     EXPECT_EQ(Render({"short.txt", "--height", "32767", "--scale", "4", "--dump"}).exitCode, 0);
 }
 
+TEST_F(RenderTest, TheWidthBoundHoldsForThePictureWrittenAtAScale)
+{
+    Write("short.txt", "a line\n");
+    // 16,384 device pixels: 4,096 page pixels at --scale 4 pass, one more does not.
+    std::filesystem::remove(Home() / "short.png");
+    RenderRun run = Render({"short.txt", "--width", "4096", "--scale", "4"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PngSize("short.png").first, 4096 * 4);
+    std::filesystem::remove(Home() / "short.png");
+    run = Render({"short.txt", "--width", "4097", "--scale", "4"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("more than the 16384 a picture may be; give --width N (at most 4096 at --scale 4)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(Home() / "short.png"));
+    EXPECT_EQ(Render({"short.txt", "--width", "16384", "--scale", "4", "--dump"}).exitCode, 0);
+}
+
 TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
 {
     Write("bad.txt", "{fontsize=abc} words\n");

@@ -44,7 +44,8 @@ constexpr const char* Usage =
     "  --settings FILE the settings file to read (default: none)\n"
     "  --glyphs DIR    where the icons' glyphs \"sound\" and \"hidden\" are taken from when the\n"
     "                  page's folder has none (default: the installed share/scrivet)\n"
-    "  --width N       the box's width (default 369, the demonstration program's)\n"
+    "  --width N       the box's width (default 369, the demonstration program's); a picture is at\n"
+    "                  most 16384 device pixels wide (the width times --scale)\n"
     "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
     "                  32767 device pixels tall (the height times --scale), so a taller page needs\n"
     "                  --height or --dump\n"
@@ -141,6 +142,15 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     if (options.page.empty()) return std::nullopt;
     options.pageName = options.page.string();
     options.picture = !options.dump || !options.out.empty();
+    // Like the height, the width is bounded in the picture's device pixels.
+    if (options.picture && options.width > LargestWidth / options.scale) {
+        std::fprintf(stderr,
+                     "scrivet-render: a box %d pixels wide is %d device pixels at --scale %d, more than the %d a "
+                     "picture may be; give --width N (at most %d at --scale %d), or --dump to list it\n",
+                     options.width, options.width * options.scale, options.scale, LargestWidth,
+                     LargestWidth / options.scale, options.scale);
+        return std::nullopt;
+    }
     if (options.out.empty()) options.out = fs::path(options.page).replace_extension(".png");
     // Paths on the command line are the caller's, before the page's folder becomes current.
     options.page = fs::absolute(options.page);
