@@ -50,6 +50,6 @@ struct TAccelText {
     std::string text;
     std::size_t accelPos = std::string::npos;
 };
-TAccelText StripAccelChar(const std::string& caption);
+TAccelText StripAccelChar(std::string_view caption);
 
 }  // namespace scrivet

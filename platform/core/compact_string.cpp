@@ -4,13 +4,8 @@
 
 namespace scrivet {
 
-void TCompactString::Init(std::string_view text)
+void TCompactString::InitOnHeap(std::string_view text)
 {
-    if (text.size() <= InlineCapacity) {
-        std::memcpy(bytes_, text.data(), text.size());
-        bytes_[LastByte] = static_cast<char>(text.size());
-        return;
-    }
     constexpr std::size_t SizeBytes = LastByte - sizeof(char*);
     if (text.size() >> (8 * SizeBytes) != 0) throw std::length_error("TCompactString too long");
     char* data = new char[text.size()];

@@ -65,7 +65,16 @@ private:
             size = size << 8 | static_cast<unsigned char>(bytes_[i]);
         return size;
     }
-    void Init(std::string_view text);
+    void Init(std::string_view text)
+    {
+        if (text.size() > InlineCapacity) return InitOnHeap(text);
+        // Copied whole, so the copy has a constant length.
+        char inlineBytes[InlineCapacity] = {};
+        if (!text.empty()) std::memcpy(inlineBytes, text.data(), text.size());
+        std::memcpy(bytes_, inlineBytes, InlineCapacity);
+        bytes_[LastByte] = static_cast<char>(text.size());
+    }
+    void InitOnHeap(std::string_view text);
     void Free() noexcept
     {
         if (!IsInline()) delete[] HeapData();

@@ -116,17 +116,10 @@ void TControl::SetParentFont(bool parentFont)
 }
 
 
-void TControl::SetCaption(const std::string& caption)
+void TControl::SetCaption(std::string_view caption)
 {
-    if (caption == caption_) return;
-    caption_ = caption;
-    CaptionChanged();
-}
-
-void TControl::SetCaption(std::string&& caption)
-{
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
+    if (caption == caption_.View()) return;
+    caption_.Assign(caption);
     CaptionChanged();
 }
 

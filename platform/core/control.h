@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <scrivet/platform/core/accessible.h>
+#include <scrivet/platform/core/compact_string.h>
 #include <scrivet/platform/core/component.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/small_object_pool.h>
@@ -82,9 +83,8 @@ public:
         if (isWindowControl_) ShowOwnCursor();
     }
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
-    void SetCaption(std::string&& caption);
+    std::string_view Caption() const { return caption_.View(); }
+    void SetCaption(std::string_view caption);
 
     // Repaints the control's area at the next paint.
     void Invalidate();
@@ -161,7 +161,7 @@ private:
     TCursor cursor_ = crDefault;
     TWinControl* parent_ = nullptr;
     TFont font_;
-    std::string caption_;
+    TCompactString caption_;
 };
 
 }  // namespace scrivet
