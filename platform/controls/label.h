@@ -39,9 +39,9 @@ protected:
 private:
     int CaptionWidth() const;
 
-    bool autoSize_ = true;
-    bool transparent_ = false;
-    bool showAccelChar_ = true;
+    bool autoSize_ : 1 = true;
+    bool transparent_ : 1 = false;
+    bool showAccelChar_ : 1 = true;
 };
 
 // The text a caption shows, and the byte offset in it of the accelerator

@@ -7,7 +7,7 @@ namespace scrivet {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
-    : TComponent(owner), color_(color), parentFont_(false), font_(font), caption_(caption)
+    : TComponent(owner), parentFont_(false), font_(font), caption_(caption), color_(color)
 {
 }
 
