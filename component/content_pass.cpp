@@ -34,6 +34,7 @@ uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
 int PlaceLabel(TSILabel* label, int& X, int& Y, int16_t LineHeight, int16_t Tag, TScrivet& Box)
 {
     int width = label->Width();
+    // TContentPass::WrapLimit, for words placed from outside a line's scan.
     int limit = Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
     int left = X;
     if (X + width > limit) {
@@ -146,7 +147,20 @@ void TContentPass::PrepareLine(const std::string& line)
     CutShortStringInPlace(LineText);
     CharPos = 1;
     WordBuf.clear();
-    if (LineText.find('{') != std::string::npos) LineText = ReplaceCharByText(LineText, '{', " {");
+    std::size_t brace = LineText.find('{');
+    if (brace != std::string::npos) {
+        // A space before every brace, built in a buffer the pass keeps so that a
+        // line with commands costs no allocation.
+        lineBuffer_.clear();
+        std::size_t start = 0;
+        for (; brace != std::string::npos; brace = LineText.find('{', start)) {
+            lineBuffer_.append(LineText, start, brace - start).append(" {");
+            start = brace + 1;
+        }
+        lineBuffer_.append(LineText, start);
+        CutShortStringInPlace(lineBuffer_);
+        LineText.swap(lineBuffer_);
+    }
     if (BoxTop != 0) LineText = CutShortString("  " + LineText);
 }
 
@@ -161,27 +175,44 @@ void TContentPass::PlacePendingWord()
     CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
 }
 
-int TContentPass::SpaceWidth()
+int TContentPass::MeasureSpace()
 {
     const TFont& font = TextCanvas->Font();
-    if (!font.SharesData(spaceFont_)) {
-        // The font held here keeps its face alive, so an equal address is the same face.
-        if (&font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
-        spaceFont_ = font;
-    }
+    // The font held here keeps its face alive, so an equal address is the same face.
+    if (&font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
+    spaceFont_ = font;
     return spaceWidth_;
+}
+
+int TContentPass::WrapLimit() const
+{
+    return Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
+}
+
+// As PlaceLabel, with the line's wrap limit and the tag a new label has.
+void TContentPass::PlaceOnLine(TSILabel* label)
+{
+    const int width = label->Width();
+    if (CurX + width > wrapLimit_) {
+        CurY = AdvanceCoordinate(CurY, CurLineHeight);
+        CurX = Box.FIndent;
+    }
+    label->ShowOnPage(Box, CurX, CurY);
+    CurX += width;
 }
 
 void TContentPass::ScanLine()
 {
+    wrapLimit_ = WrapLimit();
     while (CharPos <= static_cast<int>(LineText.size())) {
         const char c = LineText[static_cast<size_t>(CharPos - 1)];
         if (c == '{') {
             std::size_t close = LineText.find('}', static_cast<size_t>(CharPos));
             if (close == std::string::npos) close = LineText.size();
-            CommandText = LineText.substr(static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
+            CommandText.assign(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
             CharPos = static_cast<int>(close) + 1;
             RunCommand();
+            wrapLimit_ = WrapLimit();
             // Exactly one space after a command is skipped.
             if (CharPos < static_cast<int>(LineText.size()) && LineText[static_cast<size_t>(CharPos)] == ' ')
                 ++CharPos;
@@ -207,11 +238,9 @@ void TContentPass::ScanLine()
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
                 const std::string_view word = std::string_view(LineText).substr(start, end - start);
-                if (seen == PlainByte)
-                    CurX += PlaceLabel(new TSILabel(Box, word, TextCanvas->Font(), TSILabel::AsIs), CurX, CurY,
-                                       CurLineHeight, 0, Box);
-                else
-                    CurX += PlaceWord(word, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+                const TFont& font = TextCanvas->Font();
+                PlaceOnLine(seen == PlainByte ? new TSILabel(Box, word, font, TSILabel::AsIs)
+                                              : new TSILabel(Box, word, font));
                 if (LineText[end] == ' ') CurX += SpaceWidth();
             } else {
                 WordBuf.append(LineText, start, end - start);
