@@ -11,6 +11,7 @@
 #include <scrivet/platform/controls/dialogs.h>
 #include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/graphics/picture.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 #include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
@@ -19,13 +20,15 @@ namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
 
 // What the scanner needs to know of a byte inside a word: whether it ends the
-// word, and whether it keeps the word from being its own caption (an
-// underscore shows as a space, an ampersand marks an accelerator).
-enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2 };
+// word, whether it keeps the word from being its own caption (an underscore
+// shows as a space, an ampersand marks an accelerator), and whether it lies
+// outside plain ASCII, the words the pass measures from the advance table.
+enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2, NotAscii = 4 };
 constexpr std::array<uint8_t, 256> ByteClasses = [] {
     std::array<uint8_t, 256> classes{};
     for (unsigned char c : {' ', '|', '{'}) classes[c] = EndsWord;
     for (unsigned char c : {'_', '&'}) classes[c] = ChangesCaption;
+    for (std::size_t c = 0x80; c < classes.size(); ++c) classes[c] = NotAscii;
     return classes;
 }();
 uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
@@ -189,8 +192,9 @@ int TContentPass::WrapLimit() const
     return Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
 }
 
-// As PlaceLabel, with the line's wrap limit and the tag a new label has.
-void TContentPass::PlaceOnLine(TSILabel* label)
+// As PlaceLabel, with the line's wrap limit and the tag a new label has; inline
+// on a word's way.
+[[gnu::always_inline]] inline void TContentPass::PlaceOnLine(TSILabel* label)
 {
     const int width = label->Width();
     if (CurX + width > wrapLimit_) {
@@ -224,23 +228,37 @@ void TContentPass::ScanLine()
             CurX += SpaceWidth();
             WordBuf.clear();
         } else {
-            // The rest of the word goes in at once, up to the next space, bar or brace.
+            // The rest of the word goes in at once, up to the next space, bar or
+            // brace, its advances summed on the way (they make its width when it
+            // is plain ASCII and every one is known; the table is as long as a
+            // byte's range).
             const std::size_t start = static_cast<size_t>(CharPos - 1);
-            std::size_t end = start + 1;
+            const std::size_t size = LineText.size();
+            const TFont& font = TextCanvas->Font();
+            const int16_t* advances = AsciiAdvances(font);
             uint8_t seen = ClassOf(c);
-            for (; end < LineText.size(); ++end) {
-                const uint8_t byteClass = ClassOf(LineText[end]);
+            int width = advances[static_cast<unsigned char>(c)];
+            int unknown = width;
+            std::size_t end = start + 1;
+            for (; end < size; ++end) {
+                const auto byte = static_cast<unsigned char>(LineText[end]);
+                const uint8_t byteClass = ByteClasses[byte];
                 if (byteClass == EndsWord) break;
                 seen |= byteClass;
+                width += advances[byte];
+                unknown |= advances[byte];
             }
-            if (WordBuf.empty() && end < LineText.size() && LineText[end] != '{') {
+            if (WordBuf.empty() && end < size && LineText[end] != '{') {
                 // The usual word, whole between two ends: placed from the line
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
                 const std::string_view word = std::string_view(LineText).substr(start, end - start);
-                const TFont& font = TextCanvas->Font();
-                PlaceOnLine(seen == PlainByte ? new TSILabel(Box, word, font, TSILabel::AsIs)
-                                              : new TSILabel(Box, word, font));
+                if (seen & ChangesCaption)
+                    PlaceOnLine(new TSILabel(Box, word, font));
+                else {
+                    if ((seen & NotAscii) || unknown < 0) width = TextWidth(font, word);
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                }
                 if (LineText[end] == ' ') CurX += SpaceWidth();
             } else {
                 WordBuf.append(LineText, start, end - start);

@@ -16,8 +16,8 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
     SetCursor(crHandPoint);
 }
 
-TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar), selColor_(box.SelColor()),
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width), selColor_(box.SelColor()),
       nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
 {
     SetCursor(crHandPoint);
