@@ -50,8 +50,8 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
     SetCursor(crHandPoint);
 }
 
-TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar), selectEnable_(box.SelectEnable()),
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width), selectEnable_(box.SelectEnable()),
       colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]

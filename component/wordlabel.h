@@ -19,9 +19,10 @@ public:
     // InitWordLabel shows it, the box's colours and selection flag, and a copy
     // of font; it joins the box with ShowOnPage once its place is known.
     TSILabel(TScrivet& box, std::string_view word, const TFont& font);
-    // The same for a word that is its own caption: no underscore, no ampersand.
+    // The same for a word that is its own caption (no underscore, no ampersand),
+    // which the caller measured: TextWidth of the word in font.
     enum TAsIs { AsIs };
-    TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs);
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width);
     void ShowOnPage(TWinControl& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
     ~TSILabel() override;
     const char* ClassName() const override { return "TSILabel"; }

@@ -48,10 +48,10 @@ TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, T
 }
 
 TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-               TNoAccelChar)
+               TNoAccelChar, int width)
     : TGraphicControl(owner, font, caption, color), transparent_(transparent)
 {
-    TakeSize(TextWidth(Font(), caption.empty() ? std::string_view(" ") : caption), TextHeight(Font()));
+    TakeSize(width, TextHeight(Font()));
 }
 
 void TLabel::SetAutoSize(bool autoSize)

@@ -27,10 +27,12 @@ protected:
     // A label that starts with a font of its own, its caption and colour, sized
     // to them at once.
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
-    // The same for a caption the caller knows holds no ampersand, measured as it stands.
+    // The same for a caption the caller knows holds no ampersand, with the width
+    // the caller measured it at as it stands (TextWidth in font; of a space for
+    // an empty caption).
     enum TNoAccelChar { NoAccelChar };
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-           TNoAccelChar);
+           TNoAccelChar, int width);
 
     void FontChanged() override;
     void CaptionChanged() override;
