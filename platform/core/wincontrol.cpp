@@ -311,6 +311,9 @@ void TWinControl::InsertControl(TControl* control)
         else
             control->ListWithOwner();
     }
+    if (controls_.size() == controls_.capacity()) [[unlikely]]
+        controls_.reserve(controls_.size() < LargeChildList ? std::max<std::size_t>(16, 2 * controls_.size())
+                                                            : controls_.size() + controls_.size() / 4);
     controls_.push_back(control);
     control->parent_ = this;
     // Reading the bounds may size the child, which reports it; either way the

@@ -171,6 +171,9 @@ private:
     void Resized();
     void FollowerChanged(bool before, bool now) { followers_ += static_cast<int>(now) - static_cast<int>(before); }
 
+    // A page's words: past this many the list grows by a quarter, not twice,
+    // so a huge page leaves at most a fifth of its list unused, not a half.
+    static constexpr std::size_t LargeChildList = 64 * 1024;
     std::vector<TControl*> controls_;
     // How many children the child list alone lists as owned components.
     mutable int ownedChildren_ = 0;
