@@ -49,7 +49,8 @@ const TComponentExtra* TComponent::FindExtra() const
 
 TComponent::~TComponent()
 {
-    DestroyComponents();
+    // Without an entry it owns nothing: a window's children went with it.
+    if (hasExtra_) DestroyComponents();
     // One its parent counted has left the parent's list already.
     if (owner_ && !listedByParent_) owner_->RemoveComponent(this);
     if (hasExtra_) {
