@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <scrivet/component/font_steps.h>
+#include <scrivet/component/word_table.h>
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/storage/stringlist.h>
 
@@ -88,6 +89,7 @@ private:
     int SpaceWidth() { return TextCanvas->Font().SharesData(spaceFont_) ? spaceWidth_ : MeasureSpace(); }
     int MeasureSpace();
 
+    TWordTable wordTable_;
     TFont spaceFont_;
     int spaceWidth_ = 0;
     std::string lineBuffer_;
