@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include <scrivet/component/colornames.h>
 #include <scrivet/component/content_pass.h>
+#include <scrivet/component/font_steps.h>
 #include <scrivet/component/item_commands.h>
 #include <scrivet/component/picture.h>
 #include <scrivet/component/scrivet.h>
@@ -96,6 +99,20 @@ void FontStyle(TContentPass& pass, const std::string& argument)
     ChangeTextFont(pass, [&](TFont& f) { f.SetStyle(style); });
 }
 
+// Colour and style change the same few ways on line after line: a change made
+// before from the same font gives the font it gave then.
+template <TFontStep Step, TCommandHandler Change>
+void RememberedFontStep(TContentPass& pass, const std::string& argument)
+{
+    if (const TFont* known = pass.FontSteps.Find(Step, pass.TextCanvas->Font(), argument)) {
+        pass.TextCanvas->SetFont(*known);
+        return;
+    }
+    const TFont before = pass.TextCanvas->Font();
+    Change(pass, argument);
+    pass.TextCanvas->SetFont(pass.FontSteps.Remember(Step, before, argument, pass.TextCanvas->Font()));
+}
+
 void LineHeight(TContentPass& pass, const std::string& argument)
 {
     const std::string number = WithoutSpaces(argument);
@@ -138,10 +155,10 @@ void LeftMargin(TContentPass& pass, const std::string& argument)
 
 // Compared in this order; the first equal name runs.
 constexpr TCommand Commands[] = {
-    {"FONTCOLOR", FontColor},
+    {"FONTCOLOR", RememberedFontStep<TFontStep::Color, FontColor>},
     {"FONTNAME", FontName},
     {"FONTSIZE", FontSize},
-    {"FONTSTYLE", FontStyle},
+    {"FONTSTYLE", RememberedFontStep<TFontStep::Style, FontStyle>},
     {"LINEHEIGHT", LineHeight},
     {"TAB", Tab},
     {"NONEWLINE", NoNewLine},
@@ -157,15 +174,35 @@ constexpr TCommand Commands[] = {
     {"TEMPLATE", Template},
     {"LEFTMARGIN", LeftMargin},
 };
+
+constexpr std::size_t LongestName = [] {
+    std::size_t longest = 0;
+    for (const TCommand& command : Commands) longest = std::max(longest, command.Name.size());
+    return longest;
+}();
 }  // namespace
 
 void TContentPass::RunCommand()
 {
-    const std::string name = UpperStr(StripSpaces(NthItem(CommandText, 3, 1), 1));
-    const std::string argument = NthItem(CommandText, 3, 2);
+    // The name is the first "="-part without its spaces, upper-cased (only a to z
+    // change); one longer than every command's names none.
+    std::array<char, LongestName> name;
+    std::size_t length = 0;
+    bool tooLong = false;
+    for (const char c : NthPartView(CommandText, 1)) {
+        if (c == ' ') continue;
+        if (length == name.size()) {
+            tooLong = true;
+            break;
+        }
+        name[length++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string argument(NthPartView(CommandText, 2));
     CommandText = argument;
+    if (tooLong) return;
+    const std::string_view upperName(name.data(), length);
     for (const TCommand& command : Commands)
-        if (command.Name == name) {
+        if (command.Name == upperName) {
             command.Run(*this, argument);
             return;
         }

@@ -11,6 +11,7 @@
 #include <scrivet/platform/controls/dialogs.h>
 #include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/graphics/picture.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 #include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
@@ -19,13 +20,15 @@ namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
 
 // What the scanner needs to know of a byte inside a word: whether it ends the
-// word, and whether it keeps the word from being its own caption (an
-// underscore shows as a space, an ampersand marks an accelerator).
-enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2 };
+// word, whether it keeps the word from being its own caption (an underscore
+// shows as a space, an ampersand marks an accelerator), and whether it lies
+// outside plain ASCII, the words the pass measures from the advance table.
+enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2, NotAscii = 4 };
 constexpr std::array<uint8_t, 256> ByteClasses = [] {
     std::array<uint8_t, 256> classes{};
     for (unsigned char c : {' ', '|', '{'}) classes[c] = EndsWord;
     for (unsigned char c : {'_', '&'}) classes[c] = ChangesCaption;
+    for (std::size_t c = 0x80; c < classes.size(); ++c) classes[c] = NotAscii;
     return classes;
 }();
 uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
@@ -34,6 +37,7 @@ uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
 int PlaceLabel(TSILabel* label, int& X, int& Y, int16_t LineHeight, int16_t Tag, TScrivet& Box)
 {
     int width = label->Width();
+    // TContentPass::WrapLimit, for words placed from outside a line's scan.
     int limit = Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
     int left = X;
     if (X + width > limit) {
@@ -146,7 +150,20 @@ void TContentPass::PrepareLine(const std::string& line)
     CutShortStringInPlace(LineText);
     CharPos = 1;
     WordBuf.clear();
-    if (LineText.find('{') != std::string::npos) LineText = ReplaceCharByText(LineText, '{', " {");
+    std::size_t brace = LineText.find('{');
+    if (brace != std::string::npos) {
+        // A space before every brace, built in a buffer the pass keeps so that a
+        // line with commands costs no allocation.
+        lineBuffer_.clear();
+        std::size_t start = 0;
+        for (; brace != std::string::npos; brace = LineText.find('{', start)) {
+            lineBuffer_.append(LineText, start, brace - start).append(" {");
+            start = brace + 1;
+        }
+        lineBuffer_.append(LineText, start);
+        CutShortStringInPlace(lineBuffer_);
+        LineText.swap(lineBuffer_);
+    }
     if (BoxTop != 0) LineText = CutShortString("  " + LineText);
 }
 
@@ -161,27 +178,45 @@ void TContentPass::PlacePendingWord()
     CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
 }
 
-int TContentPass::SpaceWidth()
+int TContentPass::MeasureSpace()
 {
     const TFont& font = TextCanvas->Font();
-    if (!font.SharesData(spaceFont_)) {
-        // The font held here keeps its face alive, so an equal address is the same face.
-        if (&font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
-        spaceFont_ = font;
-    }
+    // The font held here keeps its face alive, so an equal address is the same face.
+    if (&font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
+    spaceFont_ = font;
     return spaceWidth_;
+}
+
+int TContentPass::WrapLimit() const
+{
+    return Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
+}
+
+// As PlaceLabel, with the line's wrap limit and the tag a new label has; inline
+// on a word's way.
+[[gnu::always_inline]] inline void TContentPass::PlaceOnLine(TSILabel* label)
+{
+    const int width = label->Width();
+    if (CurX + width > wrapLimit_) {
+        CurY = AdvanceCoordinate(CurY, CurLineHeight);
+        CurX = Box.FIndent;
+    }
+    label->ShowOnPage(Box, CurX, CurY);
+    CurX += width;
 }
 
 void TContentPass::ScanLine()
 {
+    wrapLimit_ = WrapLimit();
     while (CharPos <= static_cast<int>(LineText.size())) {
         const char c = LineText[static_cast<size_t>(CharPos - 1)];
         if (c == '{') {
             std::size_t close = LineText.find('}', static_cast<size_t>(CharPos));
             if (close == std::string::npos) close = LineText.size();
-            CommandText = LineText.substr(static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
+            CommandText.assign(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
             CharPos = static_cast<int>(close) + 1;
             RunCommand();
+            wrapLimit_ = WrapLimit();
             // Exactly one space after a command is skipped.
             if (CharPos < static_cast<int>(LineText.size()) && LineText[static_cast<size_t>(CharPos)] == ' ')
                 ++CharPos;
@@ -193,25 +228,37 @@ void TContentPass::ScanLine()
             CurX += SpaceWidth();
             WordBuf.clear();
         } else {
-            // The rest of the word goes in at once, up to the next space, bar or brace.
+            // The rest of the word goes in at once, up to the next space, bar or
+            // brace, its advances summed on the way (they make its width when it
+            // is plain ASCII and every one is known; the table is as long as a
+            // byte's range).
             const std::size_t start = static_cast<size_t>(CharPos - 1);
-            std::size_t end = start + 1;
+            const std::size_t size = LineText.size();
+            const TFont& font = TextCanvas->Font();
+            const int16_t* advances = AsciiAdvances(font);
             uint8_t seen = ClassOf(c);
-            for (; end < LineText.size(); ++end) {
-                const uint8_t byteClass = ClassOf(LineText[end]);
+            int width = advances[static_cast<unsigned char>(c)];
+            int unknown = width;
+            std::size_t end = start + 1;
+            for (; end < size; ++end) {
+                const auto byte = static_cast<unsigned char>(LineText[end]);
+                const uint8_t byteClass = ByteClasses[byte];
                 if (byteClass == EndsWord) break;
                 seen |= byteClass;
+                width += advances[byte];
+                unknown |= advances[byte];
             }
-            if (WordBuf.empty() && end < LineText.size() && LineText[end] != '{') {
+            if (WordBuf.empty() && end < size && LineText[end] != '{') {
                 // The usual word, whole between two ends: placed from the line
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
                 const std::string_view word = std::string_view(LineText).substr(start, end - start);
-                if (seen == PlainByte)
-                    CurX += PlaceLabel(new TSILabel(Box, word, TextCanvas->Font(), TSILabel::AsIs), CurX, CurY,
-                                       CurLineHeight, 0, Box);
-                else
-                    CurX += PlaceWord(word, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+                if (seen & ChangesCaption)
+                    PlaceOnLine(new TSILabel(Box, word, font));
+                else {
+                    if ((seen & NotAscii) || unknown < 0) width = TextWidth(font, word);
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                }
                 if (LineText[end] == ' ') CurX += SpaceWidth();
             } else {
                 WordBuf.append(LineText, start, end - start);

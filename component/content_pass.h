@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/component/font_steps.h>
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/storage/stringlist.h>
 
 namespace scrivet {
 
 class TScrivet;
+class TSILabel;
 
 // The settings file beside the running executable.
 std::string SettingsFileName();
@@ -65,6 +67,7 @@ public:
 
     std::unique_ptr<TControlCanvas> TextCanvas;
     std::unique_ptr<TControlCanvas> DefaultCanvas;
+    TFontSteps FontSteps;
 
 private:
     void ApplyStandardSection();
@@ -74,12 +77,20 @@ private:
     void ScanLine();
     void EndLine();
     void PlacePendingWord();
-    int SpaceWidth();
-
+    // The right edge a word may reach. Only commands change what it depends on
+    // (the box's width, indent, margin and zoom) in the middle of a line, so it
+    // is worked out when a line's scan starts and after each command.
+    int WrapLimit() const;
+    void PlaceOnLine(TSILabel* label);
+    int wrapLimit_ = 0;
     // The width of a space in the text font, measured again only when the
     // font's face changes.
+    int SpaceWidth() { return TextCanvas->Font().SharesData(spaceFont_) ? spaceWidth_ : MeasureSpace(); }
+    int MeasureSpace();
+
     TFont spaceFont_;
     int spaceWidth_ = 0;
+    std::string lineBuffer_;
 };
 
 }  // namespace scrivet

@@ -64,16 +64,19 @@ int CountRuns(std::string_view s, char separator) {
     return count;
 }
 
-std::string NthRun(std::string_view s, char separator, int n) {
+std::string_view NthRun(std::string_view s, char separator, int n) {
     if (n < 1) return {};
     s = Short(s);
+    // Plain loops: the runs are a few bytes, shorter than a search call's setup.
+    const std::size_t size = s.size();
     std::size_t pos = 0;
     while (true) {
-        pos = s.find_first_not_of(separator, pos);
-        if (pos == std::string_view::npos) return {};
-        const std::size_t end = s.find(separator, pos);
-        if (--n == 0) return std::string(s.substr(pos, end - pos));
-        if (end == std::string_view::npos) return {};
+        while (pos < size && s[pos] == separator) ++pos;
+        if (pos == size) return {};
+        std::size_t end = pos;
+        while (end < size && s[end] != separator) ++end;
+        if (--n == 0) return s.substr(pos, end - pos);
+        if (end == size) return {};
         pos = end;
     }
 }
@@ -162,9 +165,11 @@ bool HasChar(std::string_view S, char C) { return Short(S).find(C) != std::strin
 
 int WordCount(std::string_view S) { return CountRuns(S, ' '); }
 
-std::string NthWord(std::string_view S, int N) { return NthRun(S, ' ', N); }
+std::string NthWord(std::string_view S, int N) { return std::string(NthRun(S, ' ', N)); }
 
-std::string NthPart(std::string_view S, int N) { return NthRun(S, '=', N); }
+std::string NthPart(std::string_view S, int N) { return std::string(NthPartView(S, N)); }
+
+std::string_view NthPartView(std::string_view S, int N) { return NthRun(S, '=', N); }
 
 // Splitting at every "|" gives the fields, except that an empty piece after
 // the last "|" (or of the empty string) is none.

@@ -34,6 +34,8 @@ int WordCount(std::string_view S);
 std::string NthWord(std::string_view S, int N);
 // As NthWord with "=" as the separator; spaces belong to the parts.
 std::string NthPart(std::string_view S, int N);
+// The same part as a view into S, for callers that only read it.
+std::string_view NthPartView(std::string_view S, int N);
 
 // Fields are separated by "|"; a trailing "|" adds no empty field.
 int FieldCount(std::string_view S);

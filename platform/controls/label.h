@@ -27,10 +27,12 @@ protected:
     // A label that starts with a font of its own, its caption and colour, sized
     // to them at once.
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
-    // The same for a caption the caller knows holds no ampersand, measured as it stands.
+    // The same for a caption the caller knows holds no ampersand, with the width
+    // the caller measured it at as it stands (TextWidth in font; of a space for
+    // an empty caption).
     enum TNoAccelChar { NoAccelChar };
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-           TNoAccelChar);
+           TNoAccelChar, int width);
 
     void FontChanged() override;
     void CaptionChanged() override;
@@ -39,9 +41,9 @@ protected:
 private:
     int CaptionWidth() const;
 
-    bool autoSize_ = true;
-    bool transparent_ = false;
-    bool showAccelChar_ = true;
+    bool autoSize_ : 1 = true;
+    bool transparent_ : 1 = false;
+    bool showAccelChar_ : 1 = true;
 };
 
 // The text a caption shows, and the byte offset in it of the accelerator
@@ -50,6 +52,6 @@ struct TAccelText {
     std::string text;
     std::size_t accelPos = std::string::npos;
 };
-TAccelText StripAccelChar(const std::string& caption);
+TAccelText StripAccelChar(std::string_view caption);
 
 }  // namespace scrivet

@@ -4,6 +4,7 @@
 //
 // Text is UTF-8; a byte that does not begin a valid UTF-8 sequence stands for
 // the Windows-1252 character of that code.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ int FontFaceCount();
 std::string Utf8Text(std::string_view text);
 
 int TextWidth(const TFont& font, std::string_view text);
+// The advances TextWidth sums for the characters of codes 0 to 127 in the font,
+// in pixels, negative for one not measured yet or needing the shaped path: a
+// text of those characters whose advances are all known is as wide as their
+// sum. The table is the font's face's, valid while the font is unchanged.
+const int16_t* AsciiAdvances(const TFont& font);
 // Height of a line of text in the font: ascent plus descent.
 int TextHeight(const TFont& font);
 // Distance from the top of a line to its baseline.

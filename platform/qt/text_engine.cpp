@@ -241,6 +241,8 @@ int TextWidth(const TFont& font, std::string_view text)
     return face.metrics.horizontalAdvance(DecodeText(text));
 }
 
+const int16_t* AsciiAdvances(const TFont& font) { return font.Face().advance.data(); }
+
 int TextHeight(const TFont& font) { return font.Face().height; }
 
 int TextAscent(const TFont& font) { return font.Face().ascent; }

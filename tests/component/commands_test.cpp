@@ -41,6 +41,8 @@ TEST_F(CommandsTest, NameAndArgumentAreSplitAtRunsOfEquals)
         {"{=fontcolor=red}", true},
         {"{=red}", false},
         {"{colour=red}", false},
+        {"{fontcolo=red}", false},
+        {"{fontcolorfontcolor=red}", false},  // longer than any command's name
         {"{fontcolor}", false},
         {"{}", false},
     };
@@ -152,6 +154,57 @@ TEST_F(CommandsTest, FontCommandsChangeOnlyTheWordsPlacedAfterThem)
 
         Build({"e"});
         EXPECT_EQ(Word("e").Font(), boxFont);
+    }
+}
+
+// Colour and style changes made again from the same font give the font they
+// gave before; every word must still get the font of the commands before it.
+TEST_F(CommandsTest, FontChangesMadeOnLineAfterLineGiveEachWordItsFont)
+{
+    struct Expected {
+        std::string word;
+        TColor color;
+        TFontStyles style;
+    };
+    const TColor normal = box.Font().Color();
+    std::vector<std::string> lines;
+    std::vector<Expected> expected;
+    for (int round = 0; round < 3; ++round) {
+        const std::string n = std::to_string(round);
+        lines.push_back("{fontcolor=red} a" + n + " {fontstyle=b} b" + n + " {fontstyle=n} c" + n +
+                        " {fontcolor=n} d" + n);
+        lines.push_back("{fontstyle=b} e" + n + " {fontcolor=blue} f" + n + " {fontcolor=red} g" + n);
+        lines.push_back("h" + n + " {fontstyle=i} i" + n + " {fontcolor=n} j" + n + " {fontstyle=n} k" + n);
+        expected.push_back({"a" + n, clRed, {}});
+        expected.push_back({"b" + n, clRed, {fsBold}});
+        expected.push_back({"c" + n, clRed, {}});
+        expected.push_back({"d" + n, normal, {}});
+        expected.push_back({"e" + n, normal, {fsBold}});
+        expected.push_back({"f" + n, clBlue, {fsBold}});
+        expected.push_back({"g" + n, clRed, {fsBold}});
+        expected.push_back({"h" + n, clRed, {fsBold}});  // a font lasts past its line
+        expected.push_back({"i" + n, clRed, {fsItalic}});
+        expected.push_back({"j" + n, normal, {fsItalic}});
+        expected.push_back({"k" + n, normal, {}});
+    }
+    // More changes than a pass keeps in mind: every colour name, twice over.
+    const std::vector<std::pair<std::string, TColor>> colors{
+        {"black", clBlack}, {"maroon", clMaroon}, {"green", clGreen},   {"olive", clOlive},
+        {"navy", clNavy},   {"purple", clPurple}, {"teal", clTeal},     {"gray", clGray},
+        {"silver", clSilver}, {"red", clRed},     {"lime", clLime},     {"yellow", clYellow},
+        {"blue", clBlue},   {"fuchsia", clFuchsia}, {"aqua", clAqua},   {"white", clWhite}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, color] : colors) {
+            const std::string word = name + std::to_string(round);
+            lines.push_back("{fontcolor=" + name + "} " + word);
+            expected.push_back({word, color, {}});
+        }
+    Build(lines);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.word);
+        EXPECT_EQ(Word(e.word).Font().Color(), e.color);
+        EXPECT_EQ(Word(e.word).Font().Style(), e.style);
+        EXPECT_EQ(Word(e.word).Width(), TextWidth(Word(e.word).Font(), e.word));
     }
 }
 

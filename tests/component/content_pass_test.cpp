@@ -23,7 +23,7 @@ protected:
     std::vector<Placed> Layout() const
     {
         std::vector<Placed> words;
-        for (const TSILabel* label : Words()) words.push_back({label->Caption(), label->Left(), label->Top()});
+        for (const TSILabel* label : Words()) words.push_back({std::string(label->Caption()), label->Left(), label->Top()});
         return words;
     }
 };
@@ -201,6 +201,26 @@ TEST_F(ContentPassTest, TheCutNeverSplitsAUtf8Character)
     auto words = Layout();
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].caption, std::string(253, 'a'));
+}
+
+// The pass sums the widths of plain ASCII words itself; every kind of word must
+// still be as wide as its caption measured, characters met for the first time
+// (a size no other test uses) included.
+TEST_F(ContentPassTest, EveryWordIsAsWideAsItsCaptionMeasured)
+{
+    const std::vector<std::string> words{
+        "plain", "~`^@", "na\xC3\xAFve", "caf\xE9", "\x01x", "\xE2\x82\xAC" "5", "a_b", "x"};
+    for (const std::string size : {"", "{fontsize=29} "}) {
+        SCOPED_TRACE(size);
+        std::string line = size;
+        for (const std::string& word : words) line += word + " ";
+        Build({line, "end|of|line"});
+        ASSERT_EQ(Words().size(), words.size() + 3);
+        for (const TSILabel* label : Words()) {
+            SCOPED_TRACE(label->Caption());
+            EXPECT_EQ(label->Width(), TextWidth(label->Font(), label->Caption()));
+        }
+    }
 }
 
 TEST_F(ContentPassTest, ASecondPassFreesTheFirstPage)
