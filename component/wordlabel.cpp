@@ -3,23 +3,59 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/textutil.h>
 
+#include <unordered_map>
+
 namespace scrivet {
 
+namespace {
+// The colours of the labels whose pair found no place in the shared table.
+std::unordered_map<const TSILabel*, TSelectionColors>& ColorsApart()
+{
+    static auto* apart = new std::unordered_map<const TSILabel*, TSelectionColors>;
+    return *apart;
+}
+}  // namespace
+
 TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
+
+TSILabel::~TSILabel()
+{
+    if (colorsPlace_ == SelectionColorTable::Apart) ColorsApart().erase(this);
+}
+
+TSelectionColors TSILabel::Colors() const
+{
+    if (colorsPlace_ == SelectionColorTable::Apart) return ColorsApart().at(this);
+    return SelectionColorTable::At(colorsPlace_);
+}
+
+void TSILabel::SetColors(TSelectionColors colors)
+{
+    const uint16_t place = SelectionColorTable::Place(colors);
+    if (place == SelectionColorTable::Apart)
+        ColorsApart()[this] = colors;
+    else if (colorsPlace_ == SelectionColorTable::Apart)
+        ColorsApart().erase(this);
+    colorsPlace_ = place;
+}
 
 // Most words have no underscore, and their caption is the word itself.
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
     : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : ReplaceChar(word, '_', ' '),
              box.NonSelColor(), true),
-      selColor_(box.SelColor()), nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
+      selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
+    if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
+        ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};
     SetCursor(crHandPoint);
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width), selColor_(box.SelColor()),
-      nonSelColor_(box.NonSelColor()), selectEnable_(box.SelectEnable())
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width), selectEnable_(box.SelectEnable()),
+      colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
+    if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
+        ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};
     SetCursor(crHandPoint);
 }
 
@@ -28,26 +64,26 @@ void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TCo
                              bool ASelectEnable)
 {
     if (AParent) SetParent(AParent);
-    selColor_ = ASelColor;
-    nonSelColor_ = ANonSelColor;
+    SetColors({ASelColor, ANonSelColor});
     SetCaption(ReplaceChar(AText, '_', ' '));
     selectEnable_ = ASelectEnable;
-    SetColor(nonSelColor_);
+    SetColor(ANonSelColor);
     SetTransparent(true);
     SetCursor(crHandPoint);
 }
 
-bool TSILabel::Selected() const { return Color() == selColor_ && !Transparent(); }
+bool TSILabel::Selected() const { return Color() == SelColor() && !Transparent(); }
 
 void TSILabel::SetSelected(bool value)
 {
     if (!selectEnable_ || value == Selected()) return;
+    const TSelectionColors colors = Colors();
     if (value) {
         SetTransparent(false);
-        SetColor(selColor_);
+        SetColor(colors.selected);
     } else {
         SetTransparent(true);
-        SetColor(nonSelColor_);
+        SetColor(colors.unselected);
     }
     if (Parent()) Parent()->NotifyAccessible(TAccessibleEvent::SelectionChanged, this);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/component/selection_colors.h>
 #include <scrivet/platform/controls/label.h>
 
 namespace scrivet {
@@ -23,6 +24,7 @@ public:
     enum TAsIs { AsIs };
     TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width);
     void ShowOnPage(TWinControl& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
+    ~TSILabel() override;
     const char* ClassName() const override { return "TSILabel"; }
 
     void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
@@ -30,10 +32,10 @@ public:
 
     bool Selected() const;
     void SetSelected(bool value);
-    TColor SelColor() const { return selColor_; }
-    void SetSelColor(TColor value) { selColor_ = value; }
-    TColor NonSelColor() const { return nonSelColor_; }
-    void SetNonSelColor(TColor value) { nonSelColor_ = value; }
+    TColor SelColor() const { return Colors().selected; }
+    void SetSelColor(TColor value) { SetColors({value, NonSelColor()}); }
+    TColor NonSelColor() const { return Colors().unselected; }
+    void SetNonSelColor(TColor value) { SetColors({SelColor(), value}); }
     bool SelectEnable() const { return selectEnable_; }
     void SetSelectEnable(bool value) { selectEnable_ = value; }
 
@@ -42,9 +44,13 @@ public:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    TColor selColor_ = 0;
-    TColor nonSelColor_ = 0;
-    bool selectEnable_ = false;
+    TSelectionColors Colors() const;
+    void SetColors(TSelectionColors colors);
+
+    // Both fill what the label leaves free: a page holds one label per word.
+    bool selectEnable_ : 1 = false;
+    // In the table of pairs in use, or Apart: in a table of labels.
+    uint16_t colorsPlace_ = 0;
 };
 
 }  // namespace scrivet

@@ -8,7 +8,7 @@
 namespace scrivet {
 
 namespace {
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t pos)
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t pos)
 {
     unsigned char c = static_cast<unsigned char>(s[pos]);
     std::size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
@@ -19,7 +19,7 @@ std::size_t Utf8SequenceLength(const std::string& s, std::size_t pos)
 }
 }  // namespace
 
-TAccelText StripAccelChar(const std::string& caption)
+TAccelText StripAccelChar(std::string_view caption)
 {
     TAccelText result;
     result.text.reserve(caption.size());
@@ -88,10 +88,10 @@ void TLabel::CaptionChanged()
 
 int TLabel::CaptionWidth() const
 {
-    const std::string& caption = Caption();
+    const std::string_view caption = Caption();
     // An empty text is measured as one space, so an empty label keeps a size.
     if (!showAccelChar_ || caption.find('&') == std::string::npos)
-        return TextWidth(Font(), caption.empty() ? std::string_view(" ") : std::string_view(caption));
+        return TextWidth(Font(), caption.empty() ? std::string_view(" ") : caption);
     std::string shown = StripAccelChar(caption).text;
     return TextWidth(Font(), shown.empty() ? std::string_view(" ") : std::string_view(shown));
 }
@@ -112,7 +112,7 @@ void TLabel::Paint(TPaintCanvas& canvas)
     TFont font = Font();
     if (!Enabled()) font.SetColor(clGrayText);
     canvas.SetFont(font);
-    const std::string& caption = Caption();
+    const std::string_view caption = Caption();
     if (!showAccelChar_ || caption.find('&') == std::string::npos) {
         canvas.TextOut(0, 0, caption);
         return;

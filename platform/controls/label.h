@@ -41,9 +41,9 @@ protected:
 private:
     int CaptionWidth() const;
 
-    bool autoSize_ = true;
-    bool transparent_ = false;
-    bool showAccelChar_ = true;
+    bool autoSize_ : 1 = true;
+    bool transparent_ : 1 = false;
+    bool showAccelChar_ : 1 = true;
 };
 
 // The text a caption shows, and the byte offset in it of the accelerator
@@ -52,6 +52,6 @@ struct TAccelText {
     std::string text;
     std::size_t accelPos = std::string::npos;
 };
-TAccelText StripAccelChar(const std::string& caption);
+TAccelText StripAccelChar(std::string_view caption);
 
 }  // namespace scrivet

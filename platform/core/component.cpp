@@ -1,27 +1,81 @@
 #include <scrivet/platform/core/component.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include <scrivet/platform/core/exceptions.h>
 
 namespace scrivet {
 
+struct TComponentExtra {
+    std::vector<TComponent*> components;
+    std::string name;
+};
+
+namespace {
+using TExtraTable = std::unordered_map<const TComponent*, TComponentExtra>;
+// Never torn down, so a component freed during the program's exit still finds it.
+TExtraTable& ExtraTable()
+{
+    static auto* table = new TExtraTable;
+    return *table;
+}
+// The entry asked for last: an owner is asked again and again while a page
+// comes. Entries of an unordered map stay where they are until erased.
+const TComponent* lastKey = nullptr;
+TComponentExtra* lastExtra = nullptr;
+}  // namespace
+
+TComponentExtra& TComponent::Extra()
+{
+    if (lastKey == this) return *lastExtra;
+    TComponentExtra& extra = ExtraTable()[this];
+    hasExtra_ = true;
+    lastKey = this;
+    lastExtra = &extra;
+    return extra;
+}
+
+const TComponentExtra* TComponent::FindExtra() const
+{
+    if (!hasExtra_) return nullptr;
+    if (lastKey == this) return lastExtra;
+    TComponentExtra& extra = ExtraTable().find(this)->second;
+    lastKey = this;
+    lastExtra = &extra;
+    return &extra;
+}
+
 TComponent::~TComponent()
 {
     DestroyComponents();
     if (owner_) owner_->RemoveComponent(this);
+    if (hasExtra_) {
+        if (lastKey == this) lastKey = nullptr;
+        ExtraTable().erase(this);
+    }
+}
+
+void TComponent::InsertComponent(TComponent* c)
+{
+    Extra().components.push_back(c);
+    c->owner_ = this;
 }
 
 void TComponent::DestroyComponents()
 {
-    // From the last, so each removal from the list is at its end.
-    if (components_)
-        while (!components_->empty()) delete components_->back();
+    // From the last, so each removal from the list is at its end; each one
+    // takes itself out of the list.
+    while (const TComponentExtra* extra = FindExtra()) {
+        if (extra->components.empty()) return;
+        delete extra->components.back();
+    }
 }
 
 void TComponent::RemoveComponent(TComponent* c)
 {
-    auto& list = *components_;
+    auto& list = Extra().components;
     if (!list.empty() && list.back() == c)
         list.pop_back();  // the usual case: components go last first
     else if (auto it = std::find(list.rbegin(), list.rend(), c); it != list.rend())
@@ -29,19 +83,24 @@ void TComponent::RemoveComponent(TComponent* c)
     c->owner_ = nullptr;
 }
 
-int TComponent::ComponentCount() const { return components_ ? static_cast<int>(components_->size()) : 0; }
+int TComponent::ComponentCount() const
+{
+    const TComponentExtra* extra = FindExtra();
+    return extra ? static_cast<int>(extra->components.size()) : 0;
+}
 
 TComponent* TComponent::Components(int index) const
 {
     if (index < 0 || index >= ComponentCount())
         throw EListError("Component index " + std::to_string(index) + " out of bounds");
-    return (*components_)[index];
+    return FindExtra()->components[static_cast<std::size_t>(index)];
 }
 
-TComponent* TComponent::FindComponent(const std::string& name) const
+TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    if (!components_ || name.empty()) return nullptr;
-    for (TComponent* c : *components_)
+    const TComponentExtra* extra = FindExtra();
+    if (!extra || name.empty()) return nullptr;
+    for (TComponent* c : extra->components)
         if (c->Name() == name) return c;
     return nullptr;
 }
@@ -49,15 +108,14 @@ TComponent* TComponent::FindComponent(const std::string& name) const
 const std::string& TComponent::Name() const
 {
     static const std::string empty;
-    return name_ ? *name_ : empty;
+    const TComponentExtra* extra = FindExtra();
+    return extra ? extra->name : empty;
 }
 
 void TComponent::SetName(const std::string& name)
 {
-    if (name.empty())
-        name_.reset();
-    else
-        name_ = std::make_unique<std::string>(name);
+    if (name.empty() && !hasExtra_) return;
+    Extra().name = name;
 }
 
 }  // namespace scrivet

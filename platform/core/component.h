@@ -2,11 +2,12 @@
 // Components and ownership: an owner frees what it owns when it is destroyed,
 // and a component leaves its owner's list the moment it is destroyed.
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace scrivet {
+
+struct TComponentExtra;
 
 class TComponent {
 public:
@@ -22,7 +23,7 @@ public:
     TComponent* Owner() const { return owner_; }
     int ComponentCount() const;
     TComponent* Components(int index) const;
-    TComponent* FindComponent(const std::string& name) const;
+    TComponent* FindComponent(std::string_view name) const;
 
     const std::string& Name() const;
     void SetName(const std::string& name);
@@ -38,20 +39,17 @@ protected:
     void DestroyComponents();
 
 private:
-    void InsertComponent(TComponent* c)
-    {
-        if (!components_) components_ = std::make_unique<std::vector<TComponent*>>();
-        components_->push_back(c);
-        c->owner_ = this;
-    }
+    // The list of owned components and the name, kept apart: most components
+    // own nothing and have no name, and a page holds one per word.
+    TComponentExtra& Extra();
+    const TComponentExtra* FindExtra() const;
+    void InsertComponent(TComponent* c);
     void RemoveComponent(TComponent* c);
 
     TComponent* owner_ = nullptr;
-    // Most components own nothing and have no name; both live apart so a word
-    // label stays small.
-    std::unique_ptr<std::vector<TComponent*>> components_;
-    std::unique_ptr<std::string> name_;
     int32_t tag_ = 0;
+    // Whether the component has an entry apart (see Extra).
+    bool hasExtra_ : 1 = false;
 };
 
 }  // namespace scrivet

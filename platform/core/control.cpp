@@ -7,7 +7,7 @@ namespace scrivet {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
-    : TComponent(owner), color_(color), parentFont_(false), font_(font), caption_(caption)
+    : TComponent(owner), parentFont_(false), font_(font), caption_(caption), color_(color)
 {
 }
 
@@ -116,17 +116,10 @@ void TControl::SetParentFont(bool parentFont)
 }
 
 
-void TControl::SetCaption(const std::string& caption)
+void TControl::SetCaption(std::string_view caption)
 {
-    if (caption == caption_) return;
-    caption_ = caption;
-    CaptionChanged();
-}
-
-void TControl::SetCaption(std::string&& caption)
-{
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
+    if (caption == caption_.View()) return;
+    caption_.Assign(caption);
     CaptionChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <scrivet/platform/core/accessible.h>
+#include <scrivet/platform/core/compact_string.h>
 #include <scrivet/platform/core/component.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/small_object_pool.h>
@@ -51,7 +52,7 @@ public:
     // Aligned, the parent sets the control's bounds (all but the height of a
     // control at the top or bottom, all but the width of one at the left or
     // right) whenever its client area or its aligned children change.
-    TAlign Align() const { return align_; }
+    TAlign Align() const { return static_cast<TAlign>(align_); }
     void SetAlign(TAlign align);
     // Followed when the parent's client area changes size, while not aligned.
     TAnchors Anchors() const { return TAnchors::FromBits(anchors_); }
@@ -75,16 +76,15 @@ public:
     void SetParentFont(bool parentFont);
 
     // The pointer's shape while it is over the control.
-    TCursor Cursor() const { return cursor_; }
+    TCursor Cursor() const { return static_cast<TCursor>(cursor_); }
     void SetCursor(TCursor cursor)
     {
         cursor_ = cursor;
         if (isWindowControl_) ShowOwnCursor();
     }
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
-    void SetCaption(std::string&& caption);
+    std::string_view Caption() const { return caption_.View(); }
+    void SetCaption(std::string_view caption);
 
     // Repaints the control's area at the next paint.
     void Invalidate();
@@ -143,25 +143,26 @@ private:
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
 
-    // The small fields come first, where they fill what the component leaves
-    // free: a page holds one control per word.
+    // A page holds one control per word. The flags fill what the component
+    // leaves free after its own fields, and the 4-byte fields come last, so a
+    // derived class's small fields fill what those leave free in turn.
+    bool visible_ : 1 = true;
+    bool enabled_ : 1 = true;
+    bool parentFont_ : 1 = true;
+    mutable bool sizePending_ : 1 = false;
+    bool isWindowControl_ : 1 = false;
+    uint8_t align_ : 3 = alNone;
+    static constexpr uint8_t DefaultAnchors = TAnchors{akLeft, akTop}.Bits();
+    uint8_t anchors_ : 4 = DefaultAnchors;
+    uint8_t cursor_ = crDefault;
+    TWinControl* parent_ = nullptr;
+    TFont font_;
+    TCompactString caption_;
     int left_ = 0;
     int top_ = 0;
     mutable int width_ = 0;
     mutable int height_ = 0;
     TColor color_ = clBtnFace;
-    bool visible_ = true;
-    bool enabled_ = true;
-    bool parentFont_ = true;
-    mutable bool sizePending_ = false;
-    bool isWindowControl_ = false;
-    static constexpr uint8_t DefaultAnchors = TAnchors{akLeft, akTop}.Bits();
-    TAlign align_ = alNone;
-    uint8_t anchors_ = DefaultAnchors;
-    TCursor cursor_ = crDefault;
-    TWinControl* parent_ = nullptr;
-    TFont font_;
-    std::string caption_;
 };
 
 }  // namespace scrivet

@@ -32,7 +32,7 @@ TWindowPeer& TWinControl::Peer()
         peer_ = CreatePeer();
         peer_->SetFont(Font());
         peer_->SetColor(Color());
-        peer_->SetCaption(Caption());
+        peer_->SetCaption(std::string(Caption()));
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
         if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
@@ -266,7 +266,7 @@ void TWinControl::FontChanged()
 
 void TWinControl::CaptionChanged()
 {
-    if (peer_) peer_->SetCaption(Caption());
+    if (peer_) peer_->SetCaption(std::string(Caption()));
 }
 
 int TWinControl::ClientWidth() { return Peer().ClientWidth(); }

@@ -160,6 +160,12 @@ public:
     {
         return StringRow(std::move(name), get, set, std::move(storedDefault));
     }
+    template <class CG, class CS>
+    TClassBuilder& String(std::string name, std::string_view (CG::*get)() const, void (CS::*set)(std::string_view),
+                          std::optional<std::string> storedDefault = {})
+    {
+        return StringRow(std::move(name), get, set, std::move(storedDefault));
+    }
 
     template <class CG, class CS>
     TClassBuilder& Color(std::string name, TColor (CG::*get)() const, void (CS::*set)(TColor),
@@ -267,12 +273,11 @@ public:
     TClassInfo Build() { return std::move(info_); }
 
 private:
-    template <class CG, class Set>
-    TClassBuilder& StringRow(std::string name, const std::string& (CG::*get)() const, Set set,
-                             std::optional<std::string> storedDefault)
+    template <class Get, class Set>
+    TClassBuilder& StringRow(std::string name, Get get, Set set, std::optional<std::string> storedDefault)
     {
         TPropertyInfo& p = Add(std::move(name), TPropertyKind::String, storedDefault);
-        p.get = [get](const TComponent& c) -> TPropertyValue { return (Of(c).*get)(); };
+        p.get = [get](const TComponent& c) -> TPropertyValue { return std::string((Of(c).*get)()); };
         p.set = [set](TComponent& c, const TPropertyValue& v) { (Of(c).*set)(std::get<std::string>(v)); };
         return *this;
     }

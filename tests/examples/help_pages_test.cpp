@@ -25,7 +25,7 @@ bool IsWord(const TControl& c) { return typeid(c) == typeid(TSILabel); }
 bool IsWordOrIcon(const TControl& c) { return IsWord(c) || dynamic_cast<const TSIIcon*>(&c); }
 
 // Punctuation that belongs against the word before it.
-bool BelongsAgainst(const std::string& word)
+bool BelongsAgainst(std::string_view word)
 {
     if (word.empty()) return false;
     if (std::string_view(",;:!?)").find(word.front()) != std::string_view::npos) return true;

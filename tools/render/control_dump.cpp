@@ -11,7 +11,7 @@ using namespace scrivet;
 
 namespace {
 
-std::string Quoted(const std::string& text)
+std::string Quoted(std::string_view text)
 {
     std::string out = "\"";
     for (unsigned char c : text) {

@@ -1,0 +1,88 @@
+#pragma once
+// A string in 16 bytes, for text held by the thousand (a page's words): up to
+// 15 bytes live inline, a longer text on the heap. Any bytes, NULs included.
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace scrivet {
+
+class TCompactString {
+public:
+    TCompactString() noexcept { bytes_[LastByte] = 0; }
+    explicit TCompactString(std::string_view text) { Init(text); }
+    TCompactString(const TCompactString& other) { Init(other.View()); }
+    TCompactString(TCompactString&& other) noexcept
+    {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.bytes_[LastByte] = 0;
+    }
+    TCompactString& operator=(const TCompactString& other)
+    {
+        if (this != &other) Assign(other.View());
+        return *this;
+    }
+    TCompactString& operator=(TCompactString&& other) noexcept
+    {
+        if (this == &other) return *this;
+        Free();
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.bytes_[LastByte] = 0;
+        return *this;
+    }
+    ~TCompactString() { Free(); }
+
+    void Assign(std::string_view text);
+
+    std::string_view View() const noexcept
+    {
+        if (IsInline()) return {bytes_, static_cast<std::size_t>(bytes_[LastByte])};
+        return {HeapData(), HeapSize()};
+    }
+    operator std::string_view() const noexcept { return View(); }
+    std::size_t size() const noexcept { return View().size(); }
+    bool empty() const noexcept { return View().empty(); }
+
+private:
+    static constexpr std::size_t LastByte = 15;
+    static constexpr std::size_t InlineCapacity = 15;
+    // The last byte holds the length of an inline text, or this mark.
+    static constexpr unsigned char HeapMark = 0xFF;
+
+    bool IsInline() const noexcept { return static_cast<unsigned char>(bytes_[LastByte]) != HeapMark; }
+    char* HeapData() const noexcept
+    {
+        char* data;
+        std::memcpy(&data, bytes_, sizeof data);
+        return data;
+    }
+    // A heap text's length sits in bytes 8 to 14, lowest byte first.
+    std::size_t HeapSize() const noexcept
+    {
+        std::size_t size = 0;
+        for (std::size_t i = LastByte; i-- > sizeof(char*);)
+            size = size << 8 | static_cast<unsigned char>(bytes_[i]);
+        return size;
+    }
+    void Init(std::string_view text)
+    {
+        if (text.size() > InlineCapacity) return InitOnHeap(text);
+        // Copied whole, so the copy has a constant length.
+        char inlineBytes[InlineCapacity] = {};
+        if (!text.empty()) std::memcpy(inlineBytes, text.data(), text.size());
+        std::memcpy(bytes_, inlineBytes, InlineCapacity);
+        bytes_[LastByte] = static_cast<char>(text.size());
+    }
+    void InitOnHeap(std::string_view text);
+    void Free() noexcept
+    {
+        if (!IsInline()) delete[] HeapData();
+    }
+
+    alignas(char*) char bytes_[16];
+};
+
+inline bool operator==(const TCompactString& a, const TCompactString& b) { return a.View() == b.View(); }
+
+}  // namespace scrivet
