@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #ifdef SCRIVET_POOL_POISONS
@@ -15,35 +14,47 @@ namespace scrivet {
 namespace SmallObjectPool {
 namespace Detail {
 namespace {
-// Blocks grow from FirstBlockSize to HugeBlockSize as a class keeps asking, by
-// BlockGrowth at a time, so a short page holds little and a huge one faults in
-// once per huge page after a few hundred faults of the smaller blocks.
+// Blocks grow from FirstBlockSize to LargestBlockSize as a class keeps asking,
+// by BlockGrowth at a time, so a short page holds little and a huge one takes
+// few blocks.
 constexpr std::size_t FirstBlockSize = 64 * 1024;
 constexpr std::size_t BlockGrowth = 8;
-constexpr std::size_t HugeBlockSize = 2 * 1024 * 1024;
+constexpr std::size_t LargestBlockSize = 2 * 1024 * 1024;
+// The pages of a mapped block are asked for a stretch at a time, just before
+// the objects in it are handed out.
+constexpr std::size_t FilledStretch = 256 * 1024;
 std::size_t nextBlockSize[ClassCount];
+// Where each class's newest block ends; fresh[cls].end stops short of it while
+// the rest of the block has no pages yet.
+char* blockEnd[ClassCount];
 std::size_t bytesMapped = 0;
 
-// A block on a huge-page boundary, mapped apart from the heap so that it takes
-// no more address room than it holds; none when the system refuses.
-char* MapHugeBlock()
+// A block mapped apart from the heap, so that it takes no more address room
+// than it holds; none when the system refuses. Small pages, not a huge one: a
+// fresh huge page is cleared whole at its first touch, and where a hypervisor
+// takes back free memory in huge-page-sized pieces (free page reporting) that
+// clearing faults it back in on the host page by page, several times what
+// the same bytes cost as small pages taken from memory recently used.
+char* MapBlock(std::size_t size)
 {
-    const std::size_t span = 2 * HugeBlockSize;
-    void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return nullptr;
-    auto* start = static_cast<char*>(mapped);
-    const auto address = reinterpret_cast<std::uintptr_t>(start);
-    char* block = start + (HugeBlockSize - address % HugeBlockSize) % HugeBlockSize;
-    if (block > start) munmap(start, static_cast<std::size_t>(block - start));
-    if (block + HugeBlockSize < start + span)
-        munmap(block + HugeBlockSize, static_cast<std::size_t>(start + span - (block + HugeBlockSize)));
-    // One fault and one huge page for the block instead of a fault per page.
-    madvise(block, HugeBlockSize, MADV_HUGEPAGE);
 #ifdef SCRIVET_POOL_POISONS
     // The leak checker looks for pointers only in the heap and in regions it is told of.
-    __lsan_register_root_region(block, HugeBlockSize);
+    __lsan_register_root_region(mapped, size);
 #endif
-    return block;
+    return static_cast<char*>(mapped);
+}
+
+// Gives the next stretch of the class's block its pages in one call, which
+// costs less than a fault for each page as objects first touch them (a kernel
+// without the call leaves them to fault in as before).
+void FillNextStretch(std::size_t cls)
+{
+    FreshRange& range = fresh[cls];
+    char* const stretchEnd = std::min(range.end + FilledStretch, blockEnd[cls]);
+    madvise(range.end, static_cast<std::size_t>(stretchEnd - range.end), MADV_POPULATE_WRITE);
+    range.end = stretchEnd;
 }
 }  // namespace
 
@@ -54,19 +65,26 @@ FreshRange fresh[ClassCount];
 // checker sees them held even while every free list runs through poisoned memory.
 void Refill(std::size_t cls)
 {
+    if (fresh[cls].end < blockEnd[cls]) {
+        FillNextStretch(cls);
+        return;
+    }
     static auto* blocks = new std::vector<void*>;
     std::size_t& size = nextBlockSize[cls];
-    size = size ? std::min(BlockGrowth * size, HugeBlockSize) : FirstBlockSize;
-    char* block = size == HugeBlockSize ? MapHugeBlock() : nullptr;
-    if (block)
+    size = size ? std::min(BlockGrowth * size, LargestBlockSize) : FirstBlockSize;
+    char* block = size > FirstBlockSize ? MapBlock(size) : nullptr;
+    const bool mapped = block != nullptr;
+    if (mapped)
         bytesMapped += size;
     else
         block = static_cast<char*>(::operator new(size));
     blocks->push_back(block);
+    SCRIVET_POOL_POISON(block, size);
     // What is left of the block before goes unused: smaller than one object.
     const std::size_t objectSize = SizeOfClass(cls);
-    fresh[cls] = {block, block + size / objectSize * objectSize};
-    SCRIVET_POOL_POISON(block, size);
+    blockEnd[cls] = block + size / objectSize * objectSize;
+    fresh[cls] = {block, mapped ? block : blockEnd[cls]};
+    if (mapped) FillNextStretch(cls);
 }
 }  // namespace Detail
 

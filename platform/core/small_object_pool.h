@@ -2,8 +2,9 @@
 // Memory for small, numerous objects (a page holds one control per word): fixed
 // size classes with free lists, carved from large blocks that are kept for the
 // next page instead of going back to the system and faulting in again. A new
-// block is handed out front to back as objects are made, so its memory is
-// first touched by the object that uses it, not by a pass that links it up.
+// block is handed out front to back as objects are made, so its memory gets
+// its pages a stretch ahead of the objects that use it, not all at once nor in
+// a pass that links it up.
 #include <cstddef>
 #include <new>
 
@@ -50,7 +51,7 @@ constexpr std::size_t ClassOf(std::size_t size) { return (size + Granularity - 1
 constexpr std::size_t SizeOfClass(std::size_t cls) { return (cls + 1) * Granularity; }
 }  // namespace Detail
 
-// The bytes of the huge blocks, which are mapped apart from the heap.
+// The bytes of the larger blocks, which are mapped apart from the heap.
 std::size_t BytesMapped();
 
 inline void* Allocate(std::size_t size)

@@ -30,12 +30,12 @@ TEST(SmallObjectPool, BlocksAreDistinctWritableAndReused)
     }
 }
 
-// A page of labels runs through the growing blocks into the huge ones; every
+// A page of labels runs through the growing blocks into the largest ones; every
 // object stays whole while its neighbours are written.
-TEST(SmallObjectPool, ObjectsPastTheFirstHugeBlockStayApartAndWhole)
+TEST(SmallObjectPool, ObjectsPastTheFirstLargestBlockStayApartAndWhole)
 {
     constexpr std::size_t size = 240;
-    constexpr int count = 30000;  // about 7 MB: past the 2 MB of growing blocks
+    constexpr int count = 30000;  // about 7 MB: past the 2 MB of growing blocks, across many filled stretches
     const std::size_t mappedBefore = SmallObjectPool::BytesMapped();
     std::vector<unsigned char*> objects;
     for (int i = 0; i < count; ++i) {
