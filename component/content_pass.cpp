@@ -214,12 +214,12 @@ void TContentPass::ScanLine()
         } else {
             // The rest of the word goes in at once, up to the next space, bar or
             // brace, its advances summed on the way; the words that follow it a
-            // space apart are taken here too.
+            // space apart are taken here too, in the same font (only commands change it).
             const std::string_view line = LineText;
+            const TFont& font = TextCanvas->Font();
+            const TWordTable::TEntries& entries = wordTable_.For(font);
             std::size_t start = static_cast<size_t>(CharPos - 1);
             while (true) {
-                const TFont& font = TextCanvas->Font();
-                const TWordTable::TEntries& entries = wordTable_.For(font);
                 int width = 0;
                 int32_t seen = 0;
                 std::size_t end = start;
