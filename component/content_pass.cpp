@@ -240,7 +240,7 @@ void TContentPass::ScanLine()
                 // The usual word, whole between two ends: placed from the line
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
-                const std::string_view word = line.substr(start, end - start);
+                const std::string_view word(line.data() + start, end - start);  // start <= end <= size
                 if (seen & TWordTable::ChangesCaption)
                     PlaceOnLine(new TSILabel(Box, word, font));
                 else {
