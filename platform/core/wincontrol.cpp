@@ -6,6 +6,7 @@
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/focus_chain.h>
+#include <scrivet/platform/core/kept_child_list.h>
 
 namespace scrivet {
 
@@ -16,6 +17,7 @@ TWinControl::~TWinControl()
     *alive_ = false;
     // Children first: their windows live inside ours.
     DestroyControls();
+    KeptChildList::Keep(controls_);
     peer_.reset();
 }
 
@@ -286,6 +288,8 @@ bool TWinControl::SaveScreenshot(const std::string& path)
 
 void TWinControl::InsertControl(TControl* control)
 {
+    if (controls_.size() == controls_.capacity()) [[unlikely]]
+        KeptChildList::GrowInto(controls_);
     controls_.push_back(control);
     control->parent_ = this;
     // Reading the bounds may size the child, which reports it; either way the
