@@ -182,30 +182,42 @@ constexpr std::size_t LongestName = [] {
 }();
 }  // namespace
 
-void TContentPass::RunCommand()
+const TContentPass::TReadCommand& TContentPass::ReadCommand()
 {
+    // Entries not yet used hold the empty text, which reads as no command.
+    for (const TReadCommand& known : readCommands_)
+        if (known.text == CommandText) return known;
+    TReadCommand& read = readCommands_[nextRead_];
+    nextRead_ = (nextRead_ + 1) % readCommands_.size();
+    read.text = CommandText;
+    read.argument.assign(NthPartView(CommandText, 2));
+    read.command = -1;
     // The name is the first "="-part without its spaces, upper-cased (only a to z
     // change); one longer than every command's names none.
     std::array<char, LongestName> name;
     std::size_t length = 0;
-    bool tooLong = false;
     for (const char c : NthPartView(CommandText, 1)) {
         if (c == ' ') continue;
-        if (length == name.size()) {
-            tooLong = true;
-            break;
-        }
+        if (length == name.size()) return read;
         name[length++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    const std::string argument(NthPartView(CommandText, 2));
-    CommandText = argument;
-    if (tooLong) return;
     const std::string_view upperName(name.data(), length);
-    for (const TCommand& command : Commands)
-        if (command.Name == upperName) {
-            command.Run(*this, argument);
-            return;
+    for (std::size_t i = 0; i < std::size(Commands); ++i)
+        if (Commands[i].Name == upperName) {
+            read.command = static_cast<int>(i);
+            break;
         }
+    return read;
+}
+
+void TContentPass::RunCommand()
+{
+    const TReadCommand& read = ReadCommand();
+    // A copy: a command that read further commands could replace the remembered one.
+    const std::string argument = read.argument;
+    const int command = read.command;
+    CommandText = argument;
+    if (command >= 0) Commands[command].Run(*this, argument);
 }
 
 }  // namespace scrivet

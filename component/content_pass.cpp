@@ -1,7 +1,5 @@
 #include <scrivet/component/content_pass.h>
 
-#include <array>
-
 #include <scrivet/component/colornames.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/settings.h>
@@ -18,20 +16,6 @@ namespace scrivet {
 
 namespace {
 constexpr const char* StandardSection = "ScrivetStandard";
-
-// What the scanner needs to know of a byte inside a word: whether it ends the
-// word, whether it keeps the word from being its own caption (an underscore
-// shows as a space, an ampersand marks an accelerator), and whether it lies
-// outside plain ASCII, the words the pass measures from the advance table.
-enum : uint8_t { PlainByte = 0, EndsWord = 1, ChangesCaption = 2, NotAscii = 4 };
-constexpr std::array<uint8_t, 256> ByteClasses = [] {
-    std::array<uint8_t, 256> classes{};
-    for (unsigned char c : {' ', '|', '{'}) classes[c] = EndsWord;
-    for (unsigned char c : {'_', '&'}) classes[c] = ChangesCaption;
-    for (std::size_t c = 0x80; c < classes.size(); ++c) classes[c] = NotAscii;
-    return classes;
-}();
-uint8_t ClassOf(char c) { return ByteClasses[static_cast<unsigned char>(c)]; }
 
 // Wraps the label when it does not fit, and shows it on the page.
 int PlaceLabel(TSILabel* label, int& X, int& Y, int16_t LineHeight, int16_t Tag, TScrivet& Box)
@@ -229,34 +213,35 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else {
             // The rest of the word goes in at once, up to the next space, bar or
-            // brace, its advances summed on the way (they make its width when it
-            // is plain ASCII and every one is known; the table is as long as a
-            // byte's range).
+            // brace, its advances summed on the way.
             const std::size_t start = static_cast<size_t>(CharPos - 1);
             const std::size_t size = LineText.size();
             const TFont& font = TextCanvas->Font();
-            const int16_t* advances = AsciiAdvances(font);
-            uint8_t seen = ClassOf(c);
-            int width = advances[static_cast<unsigned char>(c)];
-            int unknown = width;
-            std::size_t end = start + 1;
+            const TWordTable::TEntries& entries = wordTable_.For(font);
+            int width = 0;
+            int32_t seen = 0;
+            std::size_t end = start;
             for (; end < size; ++end) {
-                const auto byte = static_cast<unsigned char>(LineText[end]);
-                const uint8_t byteClass = ByteClasses[byte];
-                if (byteClass == EndsWord) break;
-                seen |= byteClass;
-                width += advances[byte];
-                unknown |= advances[byte];
+                const int32_t entry = entries[static_cast<unsigned char>(LineText[end])];
+                if (entry >= 0)
+                    width += entry;
+                else if (entry & TWordTable::EndsWord)
+                    break;
+                else
+                    seen |= entry;
             }
             if (WordBuf.empty() && end < size && LineText[end] != '{') {
                 // The usual word, whole between two ends: placed from the line
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
                 const std::string_view word = std::string_view(LineText).substr(start, end - start);
-                if (seen & ChangesCaption)
+                if (seen & TWordTable::ChangesCaption)
                     PlaceOnLine(new TSILabel(Box, word, font));
                 else {
-                    if ((seen & NotAscii) || unknown < 0) width = TextWidth(font, word);
+                    if (seen & (TWordTable::Measured | TWordTable::Unmeasured)) {
+                        width = TextWidth(font, word);
+                        if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
+                    }
                     PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
                 }
                 if (LineText[end] == ' ') CurX += SpaceWidth();

@@ -1,12 +1,14 @@
 #pragma once
 // The content pass: one call of SetContents, reading the box's lines once and
 // turning them into child controls.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include <scrivet/component/font_steps.h>
+#include <scrivet/component/word_table.h>
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/storage/stringlist.h>
 
@@ -70,6 +72,17 @@ public:
     TFontSteps FontSteps;
 
 private:
+    // The commands last read, by their text, with what was read of them: a page
+    // repeats the same few on line after line.
+    struct TReadCommand {
+        std::string text;
+        int command = -1;  // in the table of commands; -1 for none
+        std::string argument;
+    };
+    const TReadCommand& ReadCommand();
+    std::array<TReadCommand, 4> readCommands_;
+    std::size_t nextRead_ = 0;
+
     void ApplyStandardSection();
     void SetUp();
     void PrepareLine(const std::string& line);
@@ -88,6 +101,7 @@ private:
     int SpaceWidth() { return TextCanvas->Font().SharesData(spaceFont_) ? spaceWidth_ : MeasureSpace(); }
     int MeasureSpace();
 
+    TWordTable wordTable_;
     TFont spaceFont_;
     int spaceWidth_ = 0;
     std::string lineBuffer_;

@@ -27,7 +27,7 @@ const TComponent* lastKey = nullptr;
 TComponentExtra* lastExtra = nullptr;
 }  // namespace
 
-TComponentExtra& TComponent::Extra()
+TComponentExtra& TComponent::Extra() const
 {
     if (lastKey == this) return *lastExtra;
     TComponentExtra& extra = ExtraTable()[this];
@@ -49,8 +49,10 @@ const TComponentExtra* TComponent::FindExtra() const
 
 TComponent::~TComponent()
 {
-    DestroyComponents();
-    if (owner_) owner_->RemoveComponent(this);
+    // Without an entry it owns nothing: a window's children went with it.
+    if (hasExtra_) DestroyComponents();
+    // One its parent counted has left the parent's list already.
+    if (owner_ && !listedByParent_) owner_->RemoveComponent(this);
     if (hasExtra_) {
         if (lastKey == this) lastKey = nullptr;
         ExtraTable().erase(this);
@@ -59,12 +61,28 @@ TComponent::~TComponent()
 
 void TComponent::InsertComponent(TComponent* c)
 {
+    // After every component made before it.
+    if (ChildrenOwned() > 0) ListChildrenOwned();
     Extra().components.push_back(c);
     c->owner_ = this;
 }
 
+void TComponent::ListChildOwned(TComponent* child) const
+{
+    Extra().components.push_back(child);
+    child->listedByParent_ = false;
+}
+
+void TComponent::ListWithOwner()
+{
+    if (!listedByParent_) return;
+    listedByParent_ = false;
+    if (TComponent* owner = owner_) owner->InsertComponent(this);
+}
+
 void TComponent::DestroyComponents()
 {
+    ListChildrenOwned();
     // From the last, so each removal from the list is at its end; each one
     // takes itself out of the list.
     while (const TComponentExtra* extra = FindExtra()) {
@@ -86,22 +104,29 @@ void TComponent::RemoveComponent(TComponent* c)
 int TComponent::ComponentCount() const
 {
     const TComponentExtra* extra = FindExtra();
-    return extra ? static_cast<int>(extra->components.size()) : 0;
+    return (extra ? static_cast<int>(extra->components.size()) : 0) + ChildrenOwned();
 }
 
 TComponent* TComponent::Components(int index) const
 {
     if (index < 0 || index >= ComponentCount())
         throw EListError("Component index " + std::to_string(index) + " out of bounds");
-    return FindExtra()->components[static_cast<std::size_t>(index)];
+    const TComponentExtra* extra = FindExtra();
+    const int listed = extra ? static_cast<int>(extra->components.size()) : 0;
+    if (index >= listed) {
+        if (TComponent* child = ChildOwnedAt(index - listed)) return child;
+        ListChildrenOwned();
+        extra = FindExtra();
+    }
+    return extra->components[static_cast<std::size_t>(index)];
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    const TComponentExtra* extra = FindExtra();
-    if (!extra || name.empty()) return nullptr;
-    for (TComponent* c : extra->components)
-        if (c->Name() == name) return c;
+    if (name.empty()) return nullptr;
+    const int count = ComponentCount();
+    for (int i = 0; i < count; ++i)
+        if (TComponent* c = Components(i); c->Name() == name) return c;
     return nullptr;
 }
 

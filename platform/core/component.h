@@ -1,6 +1,12 @@
 #pragma once
 // Components and ownership: an owner frees what it owns when it is destroyed,
 // and a component leaves its owner's list the moment it is destroyed.
+//
+// Components(i) lists what the component owns in the order it was made. The
+// words of a page, made by the thousand, are owned by the window that is their
+// parent too; that window's child list holds them and the owner keeps no entry
+// of its own for them (see TWinControl). Such a word counts as made when it
+// joins its parent, which it does right after it is made.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,13 +41,34 @@ public:
     virtual const char* ClassName() const { return "TComponent"; }
 
 protected:
+    // Owned by owner, which lists it only once it joins owner as its parent
+    // (TControl::JoinParentAt); until then it is in no list, and freeing it is
+    // up to whoever made it.
+    enum TListedOnJoin { ListedOnJoin };
+    TComponent(TComponent* owner, TListedOnJoin) : owner_(owner), listedByParent_(true) {}
+
     // Frees every owned component now, last first.
     void DestroyComponents();
+
+    // How many owned components the component's child list holds for it, and
+    // the one at a place among them when they can be told apart cheaply (none
+    // otherwise); they come after those in its own list.
+    virtual int ChildrenOwned() const { return 0; }
+    virtual TComponent* ChildOwnedAt(int /*index*/) const { return nullptr; }
+    // Moves the owned children into the component's own list, in the order
+    // they were made: before a component made later joins the list, or when
+    // one of them leaves its parent.
+    virtual void ListChildrenOwned() const {}
+    // Adds an owned child to the own list, which then stands for it.
+    void ListChildOwned(TComponent* child) const;
+    bool ListedByParent() const { return listedByParent_; }
+    // Listed in the owner's own list from now on.
+    void ListWithOwner();
 
 private:
     // The list of owned components and the name, kept apart: most components
     // own nothing and have no name, and a page holds one per word.
-    TComponentExtra& Extra();
+    TComponentExtra& Extra() const;
     const TComponentExtra* FindExtra() const;
     void InsertComponent(TComponent* c);
     void RemoveComponent(TComponent* c);
@@ -49,7 +76,10 @@ private:
     TComponent* owner_ = nullptr;
     int32_t tag_ = 0;
     // Whether the component has an entry apart (see Extra).
-    bool hasExtra_ : 1 = false;
+    mutable bool hasExtra_ : 1 = false;
+    // Whether the owner's own list leaves the component out: its parent, the
+    // owner, counts it, or it waits to join that parent.
+    bool listedByParent_ : 1 = false;
 };
 
 }  // namespace scrivet

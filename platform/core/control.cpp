@@ -7,12 +7,13 @@ namespace scrivet {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
-    : TComponent(owner), parentFont_(false), font_(font), caption_(caption), color_(color)
+    : TComponent(owner, ListedOnJoin), parentFont_(false), font_(font), caption_(caption), color_(color)
 {
 }
 
 void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, int height)
 {
+    if (ListedByParent() && !parent_ && Owner() != &parent) ListWithOwner();
     if (parent_ || !(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]] {
         SetParent(&parent);
         return SetBounds(left, top, width, height);
@@ -31,6 +32,13 @@ TControl::~TControl()
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent == parent_) return;
+    if (ListedByParent()) {
+        // Leaving the owner: the owner lists its children first, in order.
+        if (parent_)
+            parent_->ListChildrenOwned();
+        else if (parent != Owner())
+            ListWithOwner();
+    }
     if (parent_) parent_->RemoveControl(this);
     if (parent) parent->InsertControl(this);
     if (parent_ && parentFont_) AssignFont(parent_->Font());

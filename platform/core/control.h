@@ -116,7 +116,8 @@ protected:
     // Controls made by the thousand (the words of a page) start with a font of
     // their own and their caption, and join their parent once their bounds are
     // known: the state the setters leave one by one, with one notice to the
-    // parent instead of one per setter.
+    // parent instead of one per setter. Joining owner as its parent, the
+    // control is listed by owner's child list alone (see TComponent).
     TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color);
     void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
     // The size of a control that knows it before it has a parent.

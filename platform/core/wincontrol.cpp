@@ -6,6 +6,7 @@
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/focus_chain.h>
+#include <scrivet/platform/core/kept_child_list.h>
 
 namespace scrivet {
 
@@ -16,6 +17,7 @@ TWinControl::~TWinControl()
     *alive_ = false;
     // Children first: their windows live inside ours.
     DestroyControls();
+    KeptChildList::Keep(controls_);
     peer_.reset();
 }
 
@@ -284,8 +286,39 @@ bool TWinControl::SaveScreenshot(const std::string& path)
     return Peer().SaveScreenshot(path);
 }
 
+TComponent* TWinControl::ChildOwnedAt(int index) const
+{
+    // Told apart cheaply when every child is one of them.
+    return ownedChildren_ == ControlCount() ? controls_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TWinControl::ListChildrenOwned() const
+{
+    if (ownedChildren_ == 0) return;
+    // They joined the child list as they were made, and nothing joined the own
+    // list since the first of them: they are the last ones of that kind here.
+    std::size_t first = controls_.size();
+    for (int found = 0; found < ownedChildren_;)
+        if (controls_[--first]->ListedByParent()) ++found;
+    ownedChildren_ = 0;
+    for (std::size_t i = first; i < controls_.size(); ++i)
+        if (controls_[i]->ListedByParent()) ListChildOwned(controls_[i]);
+}
+
 void TWinControl::InsertControl(TControl* control)
 {
+    if (control->ListedByParent()) {
+        if (control->Owner() == this)
+            ++ownedChildren_;
+        else
+            control->ListWithOwner();
+    }
+    if (controls_.size() == controls_.capacity()) [[unlikely]] {
+        KeptChildList::GrowInto(controls_);
+        if (controls_.size() == controls_.capacity())
+            controls_.reserve(controls_.size() < LargeChildList ? std::max<std::size_t>(16, 2 * controls_.size())
+                                                                : controls_.size() + controls_.size() / 4);
+    }
     controls_.push_back(control);
     control->parent_ = this;
     // Reading the bounds may size the child, which reports it; either way the
@@ -312,6 +345,8 @@ void TWinControl::DestroyControls()
     capture_ = nullptr;
     clickPending_ = false;
     followers_ = 0;
+    // The owned children leave no list of this component's to update.
+    ownedChildren_ = 0;
     extent_ = {};
     extentDirty_ = false;
     ChildLayoutChanged();
@@ -344,6 +379,8 @@ void TWinControl::RemoveControl(TControl* control)
     }
     auto it = std::find(controls_.rbegin(), controls_.rend(), control);
     if (it == controls_.rend()) return;
+    // Only a child freed alone leaves while its owner counts it.
+    if (control->ListedByParent()) --ownedChildren_;
     if (control->Visible()) {
         if (RepaintsChildrenOneByOne()) InvalidateChild(*control);
         LoseFromExtent(control->BoundsRect());

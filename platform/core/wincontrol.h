@@ -118,6 +118,11 @@ public:
     void PushBoundsToPeer();
 
 protected:
+    // The words of a page: the children the control owns, which its child list
+    // alone lists (see TComponent), so a page of words keeps one list, not two.
+    int ChildrenOwned() const override { return ownedChildren_; }
+    TComponent* ChildOwnedAt(int index) const override;
+    void ListChildrenOwned() const override;
     virtual std::unique_ptr<TWindowPeer> CreatePeer();
     // The pointer over a windowless child (none: over the window itself).
     virtual TCursor CursorOver(const TControl* child) const;
@@ -166,7 +171,12 @@ private:
     void Resized();
     void FollowerChanged(bool before, bool now) { followers_ += static_cast<int>(now) - static_cast<int>(before); }
 
+    // A page's words: past this many the list grows by a quarter, not twice,
+    // so a huge page leaves at most a fifth of its list unused, not a half.
+    static constexpr std::size_t LargeChildList = 64 * 1024;
     std::vector<TControl*> controls_;
+    // How many children the child list alone lists as owned components.
+    mutable int ownedChildren_ = 0;
     // The window children in the order focus visits them.
     std::vector<TWinControl*> tabList_;
     std::unique_ptr<TWindowPeer> peer_;

@@ -32,10 +32,13 @@ std::string Utf8Text(std::string_view text);
 
 int TextWidth(const TFont& font, std::string_view text);
 // The advances TextWidth sums for the characters of codes 0 to 127 in the font,
-// in pixels, negative for one not measured yet or needing the shaped path: a
-// text of those characters whose advances are all known is as wide as their
-// sum. The table is the font's face's, valid while the font is unchanged.
+// in pixels; UnmeasuredAdvance for one not measured yet, ShapedAdvance for one
+// that needs the shaped path. A text of those characters whose advances are all
+// known is as wide as their sum. The table is the font's face's, valid while the
+// font is unchanged; measuring may fill in more of it.
 const int16_t* AsciiAdvances(const TFont& font);
+constexpr int16_t UnmeasuredAdvance = -1;
+constexpr int16_t ShapedAdvance = -2;
 // Height of a line of text in the font: ascent plus descent.
 int TextHeight(const TFont& font);
 // Distance from the top of a line to its baseline.

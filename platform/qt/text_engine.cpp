@@ -241,6 +241,8 @@ int TextWidth(const TFont& font, std::string_view text)
     return face.metrics.horizontalAdvance(DecodeText(text));
 }
 
+static_assert(TFontFace::Unknown == UnmeasuredAdvance && TFontFace::Shaped == ShapedAdvance);
+
 const int16_t* AsciiAdvances(const TFont& font) { return font.Face().advance.data(); }
 
 int TextHeight(const TFont& font) { return font.Face().height; }

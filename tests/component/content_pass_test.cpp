@@ -204,8 +204,8 @@ TEST_F(ContentPassTest, TheCutNeverSplitsAUtf8Character)
 }
 
 // The pass sums the widths of plain ASCII words itself; every kind of word must
-// still be as wide as its caption measured, characters met for the first time
-// (a size no other test uses) included.
+// still be as wide as its caption measured, in every face a page uses, with
+// characters met for the first time (a size no other test uses) included.
 TEST_F(ContentPassTest, EveryWordIsAsWideAsItsCaptionMeasured)
 {
     const std::vector<std::string> words{
@@ -214,8 +214,11 @@ TEST_F(ContentPassTest, EveryWordIsAsWideAsItsCaptionMeasured)
         SCOPED_TRACE(size);
         std::string line = size;
         for (const std::string& word : words) line += word + " ";
-        Build({line, "end|of|line"});
-        ASSERT_EQ(Words().size(), words.size() + 3);
+        // More faces than the pass keeps tables for, and back to the first ones.
+        const std::string sizes = "{fontsize=8} wide {fontsize=9} wide {fontsize=11} wide {fontsize=12} wide "
+                                  "{fontsize=14} wide {fontsize=8} wide {fontsize=14} wide {fontsize=normal} wide";
+        Build({line, "end|of|line", sizes});
+        ASSERT_EQ(Words().size(), words.size() + 3 + 8);
         for (const TSILabel* label : Words()) {
             SCOPED_TRACE(label->Caption());
             EXPECT_EQ(label->Width(), TextWidth(label->Font(), label->Caption()));

@@ -1,0 +1,103 @@
+// The box owns its page's words without listing them twice: Components(i)
+// still gives everything it owns in the order it was made, through pages
+// built, rebuilt, and words freed or moved elsewhere.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/core/wincontrol.h>
+#include "tests/component/page_fixture.h"
+#include "tests/support/glyphs.h"
+
+using namespace scrivet;
+
+namespace {
+class PageOwnership : public PageFixture {
+protected:
+    std::vector<TComponent*> Owned() const
+    {
+        std::vector<TComponent*> owned;
+        for (int i = 0; i < box.ComponentCount(); ++i) owned.push_back(box.Components(i));
+        return owned;
+    }
+    std::vector<TComponent*> Children() const
+    {
+        std::vector<TComponent*> children;
+        for (int i = 0; i < box.ControlCount(); ++i) children.push_back(box.Controls(i));
+        return children;
+    }
+};
+
+// Every item of these pages is made owned by the box and joins it at once, so
+// what the box owns, in the order it was made, is its child list.
+TEST_F(PageOwnership, WhatAPageMakesIsOwnedInTheOrderItCame)
+{
+    box.SetShowEntryPoints(true);
+    box.SetFullBMPPathPrompt([](TComponent*, std::string& name) { name = GlyphPath(name); });
+    const std::vector<std::vector<std::string>> pages = {
+        {"one two three", "{fontcolor=red} four_and_a_half five"},
+        {"{entrypoint} words {drawline}", "Listen {sound=bell.wav} or open {hidden=the_text} here.", "{startbox}",
+         "framed {hidden=more} lines", "{stopbox}", "{entrypoint} end"},
+        {"before", "{starttable=2}", "a | b", "c | d", "{stoptable}", "after the table"},
+    };
+    for (const auto& page : pages) {
+        for (int pass = 0; pass < 2; ++pass) {  // the second frees the first
+            Build(page);
+            ASSERT_GT(box.ControlCount(), 3);
+            EXPECT_EQ(Owned(), Children()) << page.front();
+        }
+    }
+}
+
+TEST_F(PageOwnership, ComponentsMadeBetweenPagesKeepTheirPlace)
+{
+    auto* before = new TLabel(&box);
+    Build({"one two three"});
+    std::vector<TComponent*> words = Children();
+    auto* after = new TLabel(&box);
+    std::vector<TComponent*> expected{before};
+    expected.insert(expected.end(), words.begin(), words.end());
+    expected.push_back(after);
+    EXPECT_EQ(Owned(), expected);
+
+    // The next page frees the words; the labels made apart stay, the new words after them.
+    Build({"four five six"});
+    words = Children();
+    expected = {before, after};
+    expected.insert(expected.end(), words.begin(), words.end());
+    EXPECT_EQ(Owned(), expected);
+
+    // A word freed alone leaves the list; one given another parent stays owned where it was.
+    TSILabel& five = Word("five");
+    std::erase(expected, &five);
+    delete &five;
+    EXPECT_EQ(Owned(), expected);
+    TWinControl other(nullptr);
+    Word("six").SetParent(&other);
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(box.ControlCount(), 1);
+
+    // The moved word is still the box's: the next page leaves it, freeing the box frees it.
+    Build({"seven"});
+    EXPECT_EQ(box.ComponentCount(), 4);
+    EXPECT_EQ(box.Components(2)->Owner(), &box);
+    EXPECT_EQ(other.ControlCount(), 1);
+    EXPECT_EQ(box.Components(2), other.Controls(0));
+}
+
+TEST_F(PageOwnership, FindComponentReachesTheWords)
+{
+    Build({"one two three"});
+    Word("two").SetName("Second");
+    EXPECT_EQ(box.FindComponent("Second"), &Word("two"));
+    auto* apart = new TLabel(&box);
+    apart->SetName("Apart");
+    EXPECT_EQ(box.FindComponent("Second"), &Word("two"));
+    EXPECT_EQ(box.FindComponent("Apart"), apart);
+    EXPECT_EQ(box.Components(box.ComponentCount() - 1), apart);
+    EXPECT_THROW(box.Components(box.ComponentCount()), EListError);
+}
+}  // namespace
