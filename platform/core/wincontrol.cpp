@@ -6,6 +6,7 @@
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/focus_chain.h>
+#include <scrivet/platform/core/kept_child_list.h>
 
 namespace scrivet {
 
@@ -16,6 +17,7 @@ TWinControl::~TWinControl()
     *alive_ = false;
     // Children first: their windows live inside ours.
     DestroyControls();
+    KeptChildList::Keep(controls_);
     peer_.reset();
 }
 
@@ -311,9 +313,12 @@ void TWinControl::InsertControl(TControl* control)
         else
             control->ListWithOwner();
     }
-    if (controls_.size() == controls_.capacity()) [[unlikely]]
-        controls_.reserve(controls_.size() < LargeChildList ? std::max<std::size_t>(16, 2 * controls_.size())
-                                                            : controls_.size() + controls_.size() / 4);
+    if (controls_.size() == controls_.capacity()) [[unlikely]] {
+        KeptChildList::GrowInto(controls_);
+        if (controls_.size() == controls_.capacity())
+            controls_.reserve(controls_.size() < LargeChildList ? std::max<std::size_t>(16, 2 * controls_.size())
+                                                                : controls_.size() + controls_.size() / 4);
+    }
     controls_.push_back(control);
     control->parent_ = this;
     // Reading the bounds may size the child, which reports it; either way the
