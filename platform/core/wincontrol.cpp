@@ -303,7 +303,7 @@ void TWinControl::ListChildrenOwned() const
         if (controls_[i]->ListedByParent()) ListChildOwned(controls_[i]);
 }
 
-void TWinControl::InsertControl(TControl* control)
+void TWinControl::AppendChild(TControl* control)
 {
     if (control->ListedByParent()) {
         if (control->Owner() == this)
@@ -316,6 +316,11 @@ void TWinControl::InsertControl(TControl* control)
                                                             : controls_.size() + controls_.size() / 4);
     controls_.push_back(control);
     control->parent_ = this;
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    AppendChild(control);
     // Reading the bounds may size the child, which reports it; either way the
     // extent then holds it.
     if (control->Visible()) KeepExtentWith(control->BoundsRect());

@@ -150,6 +150,17 @@ private:
     friend class TControl;
     void CursorChanged();
     void InsertControl(TControl* control);
+    // A shown windowless child that neither aligns nor anchors, at bounds: a
+    // page's word as it joins (see TControl::JoinParentAt).
+    void InsertPlainChild(TControl* control, const TRect& bounds)
+    {
+        AppendChild(control);
+        KeepExtentWith(bounds);
+        ChildLayoutChanged();
+    }
+    // Adds the control to the child list, counting it when this control owns
+    // it and the list alone lists it.
+    void AppendChild(TControl* control);
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
     void ChildBoundsChanged(const TControl& child, const TRect& before);
