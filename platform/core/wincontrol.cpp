@@ -303,19 +303,10 @@ void TWinControl::ListChildrenOwned() const
         if (controls_[i]->ListedByParent()) ListChildOwned(controls_[i]);
 }
 
-void TWinControl::AppendChild(TControl* control)
+void TWinControl::GrowChildList()
 {
-    if (control->ListedByParent()) {
-        if (control->Owner() == this)
-            ++ownedChildren_;
-        else
-            control->ListWithOwner();
-    }
-    if (controls_.size() == controls_.capacity()) [[unlikely]]
-        controls_.reserve(controls_.size() < LargeChildList ? std::max<std::size_t>(16, 2 * controls_.size())
-                                                            : controls_.size() + controls_.size() / 4);
-    controls_.push_back(control);
-    control->parent_ = this;
+    const std::size_t size = controls_.size();
+    controls_.reserve(size < LargeChildList ? std::max<std::size_t>(16, 2 * size) : size + size / 4);
 }
 
 void TWinControl::InsertControl(TControl* control)
