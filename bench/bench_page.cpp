@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <sys/resource.h>
+
 #include "bench/help_page_markup.h"
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/graphics/render.h>
@@ -9,6 +11,13 @@
 using namespace scrivet;
 
 namespace {
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 template <typename Markup>
 const TBenchPage& KeptPage(std::map<int, TBenchPage>& pages, int wordCount, Markup markup)
 {
@@ -59,14 +68,21 @@ std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page)
 std::unique_ptr<TScrivet> TimeSetContents(benchmark::State& state, const TBenchPage& page)
 {
     std::unique_ptr<TScrivet> box;
+    // The page faults of the timed part alone, read while the clock is stopped.
+    long faults = 0;
+    long before = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (box) faults += MinorFaults() - before;
         box.reset();
         box = MakeBenchBox(page);
+        before = MinorFaults();
         state.ResumeTiming();
         box->SetContents();
     }
+    if (box) faults += MinorFaults() - before;
     state.SetItemsProcessed(state.iterations() * page.wordCount);
+    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/focus_chain.h>
+#include <scrivet/platform/core/kept_child_list.h>
 
 namespace scrivet {
 
@@ -16,6 +17,7 @@ TWinControl::~TWinControl()
     *alive_ = false;
     // Children first: their windows live inside ours.
     DestroyControls();
+    KeptChildList::Keep(controls_);
     peer_.reset();
 }
 
@@ -305,6 +307,8 @@ void TWinControl::ListChildrenOwned() const
 
 void TWinControl::GrowChildList()
 {
+    KeptChildList::GrowInto(controls_);
+    if (controls_.size() < controls_.capacity()) return;
     const std::size_t size = controls_.size();
     controls_.reserve(size < LargeChildList ? std::max<std::size_t>(16, 2 * size) : size + size / 4);
 }
