@@ -213,28 +213,34 @@ void TContentPass::ScanLine()
             WordBuf.clear();
         } else {
             // The rest of the word goes in at once, up to the next space, bar or
-            // brace, its advances summed on the way.
-            const std::size_t start = static_cast<size_t>(CharPos - 1);
-            const std::size_t size = LineText.size();
+            // brace, its advances summed on the way; the words that follow it a
+            // space apart are taken here too, in the same font (only commands change it).
+            const std::string_view line = LineText;
             const TFont& font = TextCanvas->Font();
             const TWordTable::TEntries& entries = wordTable_.For(font);
-            int width = 0;
-            int32_t seen = 0;
-            std::size_t end = start;
-            for (; end < size; ++end) {
-                const int32_t entry = entries[static_cast<unsigned char>(LineText[end])];
-                if (entry >= 0)
-                    width += entry;
-                else if (entry & TWordTable::EndsWord)
+            std::size_t start = static_cast<size_t>(CharPos - 1);
+            while (true) {
+                int width = 0;
+                int32_t seen = 0;
+                std::size_t end = start;
+                for (; end < line.size(); ++end) {
+                    const int32_t entry = entries[static_cast<unsigned char>(line[end])];
+                    if (entry >= 0)
+                        width += entry;
+                    else if (entry & TWordTable::EndsWord)
+                        break;
+                    else
+                        seen |= entry;
+                }
+                if (!WordBuf.empty() || end == line.size() || line[end] == '{') {
+                    WordBuf.append(line.substr(start, end - start));
+                    CharPos = static_cast<int>(end);
                     break;
-                else
-                    seen |= entry;
-            }
-            if (WordBuf.empty() && end < size && LineText[end] != '{') {
+                }
                 // The usual word, whole between two ends: placed from the line
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
-                const std::string_view word = std::string_view(LineText).substr(start, end - start);
+                const std::string_view word(line.data() + start, end - start);  // start <= end <= size
                 if (seen & TWordTable::ChangesCaption)
                     PlaceOnLine(new TSILabel(Box, word, font));
                 else {
@@ -244,10 +250,13 @@ void TContentPass::ScanLine()
                     }
                     PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
                 }
-                if (LineText[end] == ' ') CurX += SpaceWidth();
-            } else {
-                WordBuf.append(LineText, start, end - start);
-                CharPos = static_cast<int>(end);
+                if (line[end] != ' ') break;
+                CurX += SpaceWidth();
+                // Straight on when another word starts after the space, where the
+                // loop above would come next.
+                start = end + 1;
+                if (start == line.size() || line[start] == ' ' || line[start] == '|' || line[start] == '{') break;
+                CharPos = static_cast<int>(start) + 1;
             }
         }
         ++CharPos;
