@@ -10,6 +10,8 @@ namespace scrivet {
 
 TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
 
+TSIEntryPoint::TSIEntryPoint(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
+
 void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible)
 {
     if (AParent) SetParent(AParent);
@@ -37,7 +39,10 @@ void TSIEntryPoint::Click()
 
 void TScrivet::PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible)
 {
-    auto* marker = new TSIEntryPoint(this);
+    // Listed by the box's child list alone, as the words around it are: made
+    // the usual way, each marker would first move every word made before it
+    // into the box's own list.
+    auto* marker = new TSIEntryPoint(this, ListedOnJoin);
     marker->InitEntryPoint(this, Number, Visible);
     if (Zoom() != 100) marker->SetFont(ZoomedFont(marker->Font()));
     marker->SetBounds(Left, Top, marker->Width(), marker->Height());

@@ -67,12 +67,23 @@ private:
     }
     void Init(std::string_view text)
     {
-        if (text.size() > InlineCapacity) return InitOnHeap(text);
-        // Copied whole, so the copy has a constant length.
-        char inlineBytes[InlineCapacity] = {};
-        if (!text.empty()) std::memcpy(inlineBytes, text.data(), text.size());
-        std::memcpy(bytes_, inlineBytes, InlineCapacity);
-        bytes_[LastByte] = static_cast<char>(text.size());
+        const std::size_t n = text.size();
+        if (n > InlineCapacity) return InitOnHeap(text);
+        // Two copies of a fixed length that overlap as much as they need to,
+        // instead of a call to copy n bytes; what lies past n is never read.
+        const char* s = text.data();
+        if (n >= 8) {
+            std::memcpy(bytes_, s, 8);
+            std::memcpy(bytes_ + n - 8, s + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(bytes_, s, 4);
+            std::memcpy(bytes_ + n - 4, s + n - 4, 4);
+        } else if (n > 0) {
+            bytes_[0] = s[0];
+            bytes_[n / 2] = s[n / 2];
+            bytes_[n - 1] = s[n - 1];
+        }
+        bytes_[LastByte] = static_cast<char>(n);
     }
     void InitOnHeap(std::string_view text);
     void Free() noexcept

@@ -13,7 +13,6 @@ TControl::TControl(TComponent* owner, const TFont& font, std::string_view captio
 
 void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, int height)
 {
-    if (ListedByParent() && !parent_ && Owner() != &parent) ListWithOwner();
     if (parent_ || !(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]] {
         SetParent(&parent);
         return SetBounds(left, top, width, height);
@@ -21,7 +20,9 @@ void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, i
     left_ = left;
     top_ = top;
     TakeSize(width, height);
-    parent.InsertControl(this);
+    if (isWindowControl_ || !visible_ || FollowsLayout()) [[unlikely]]
+        return parent.InsertControl(this);
+    parent.InsertPlainChild(this, {left, top, left + width, top + height});
 }
 
 TControl::~TControl()

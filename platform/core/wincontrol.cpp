@@ -305,22 +305,17 @@ void TWinControl::ListChildrenOwned() const
         if (controls_[i]->ListedByParent()) ListChildOwned(controls_[i]);
 }
 
+void TWinControl::GrowChildList()
+{
+    KeptChildList::GrowInto(controls_);
+    if (controls_.size() < controls_.capacity()) return;
+    const std::size_t size = controls_.size();
+    controls_.reserve(size < LargeChildList ? std::max<std::size_t>(16, 2 * size) : size + size / 4);
+}
+
 void TWinControl::InsertControl(TControl* control)
 {
-    if (control->ListedByParent()) {
-        if (control->Owner() == this)
-            ++ownedChildren_;
-        else
-            control->ListWithOwner();
-    }
-    if (controls_.size() == controls_.capacity()) [[unlikely]] {
-        KeptChildList::GrowInto(controls_);
-        if (controls_.size() == controls_.capacity())
-            controls_.reserve(controls_.size() < LargeChildList ? std::max<std::size_t>(16, 2 * controls_.size())
-                                                                : controls_.size() + controls_.size() / 4);
-    }
-    controls_.push_back(control);
-    control->parent_ = this;
+    AppendChild(control);
     // Reading the bounds may size the child, which reports it; either way the
     // extent then holds it.
     if (control->Visible()) KeepExtentWith(control->BoundsRect());

@@ -150,6 +150,30 @@ private:
     friend class TControl;
     void CursorChanged();
     void InsertControl(TControl* control);
+    // A shown windowless child that neither aligns nor anchors, at bounds: a
+    // page's word as it joins (see TControl::JoinParentAt).
+    void InsertPlainChild(TControl* control, const TRect& bounds)
+    {
+        AppendChild(control);
+        KeepExtentWith(bounds);
+        ChildLayoutChanged();
+    }
+    // Adds the control to the child list, counting it when this control owns
+    // it and the list alone lists it.
+    void AppendChild(TControl* control)
+    {
+        if (control->ListedByParent()) [[likely]] {
+            if (control->Owner() == this) [[likely]]
+                ++ownedChildren_;
+            else
+                control->ListWithOwner();
+        }
+        if (controls_.size() == controls_.capacity()) [[unlikely]]
+            GrowChildList();
+        controls_.push_back(control);
+        control->parent_ = this;
+    }
+    [[gnu::cold, gnu::noinline]] void GrowChildList();
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
     void ChildBoundsChanged(const TControl& child, const TRect& before);

@@ -1,0 +1,60 @@
+// The 16-byte string behind a control's caption: every length on both sides
+// of the inline limit, with any bytes, survives making, copying, moving and
+// assigning, also from its own text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include <scrivet/platform/core/compact_string.h>
+#include <scrivet/platform/core/control.h>
+
+using namespace scrivet;
+
+namespace {
+// Every length from empty to well past the inline limit, with a NUL and a
+// high byte inside, and different bytes at each place so a misplaced copy shows.
+std::string TextOf(std::size_t length)
+{
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(i == 3 ? '\0' : i == 5 ? '\xE9' : 'a' + i % 26);
+    return text;
+}
+
+TEST(CompactString, KeepsEveryLengthAndByte)
+{
+    static_assert(sizeof(TCompactString) == 16);
+    for (std::size_t length = 0; length <= 40; ++length) {
+        SCOPED_TRACE(length);
+        const std::string text = TextOf(length);
+        TCompactString made(text);
+        EXPECT_EQ(made.View(), text);
+        TCompactString copy(made);
+        EXPECT_EQ(copy.View(), text);
+        TCompactString moved(std::move(copy));
+        EXPECT_EQ(moved.View(), text);
+        EXPECT_TRUE(copy.empty());
+
+        TCompactString assigned(TextOf(40 - length));
+        assigned = made;
+        EXPECT_EQ(assigned.View(), text);
+        assigned = TCompactString("short");
+        EXPECT_EQ(assigned.View(), "short");
+        assigned.Assign(text);
+        EXPECT_EQ(assigned.View(), text);
+        // From a part of its own text, which the assignment frees.
+        assigned.Assign(assigned.View().substr(length / 2));
+        EXPECT_EQ(assigned.View(), text.substr(length / 2));
+    }
+}
+
+TEST(CompactString, IsTheCaptionAControlShows)
+{
+    TControl control(nullptr);
+    const std::string withNul("one\0two", 7);
+    for (const std::string& caption : {std::string(), withNul, std::string(200, 'x'), std::string("word")}) {
+        control.SetCaption(caption);
+        EXPECT_EQ(control.Caption(), caption);
+    }
+}
+}  // namespace
