@@ -8,6 +8,29 @@
 
 namespace scrivet {
 
+namespace {
+// The font in black. The markers of a page all take the box's font, so the
+// black copy is made once and shared until that font changes: each marker made
+// a copy of its own before. The two fonts are kept for the program's life.
+TFont InBlack(const TFont& font)
+{
+    struct TKept {
+        TFont source;
+        TFont black;
+    };
+    static TKept* kept = nullptr;
+    // Holding the source keeps its data apart from any change made to the
+    // font it came from, so sharing it means the same value.
+    if (!kept || !font.SharesData(kept->source)) {
+        if (!kept) kept = new TKept;
+        kept->source = font;
+        kept->black = font;
+        kept->black.SetColor(clBlack);
+    }
+    return kept->black;
+}
+}  // namespace
+
 TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
 
 TSIEntryPoint::TSIEntryPoint(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
@@ -18,9 +41,7 @@ void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool A
     SetEntryNumber(ANumber);
     SetTransparent(true);
     // The box's face, size and style as they are now, in black.
-    TFont font = Font();
-    font.SetColor(clBlack);
-    SetFont(font);
+    SetFont(InBlack(Font()));
     SetVisible(AVisible);
     SetCursor(crHandPoint);
 }

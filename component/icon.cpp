@@ -14,8 +14,7 @@ TSIIcon::TSIIcon(TComponent* owner, TListedOnJoin listed) : TSpeedButton(owner, 
 
 void TSIIcon::SetUp()
 {
-    SetHeight(20);
-    SetWidth(20);
+    SetBounds(Left(), Top(), 20, 20);
     SetNumGlyphs(2);
     SetCursor(crHandPoint);
 }
@@ -69,7 +68,7 @@ int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
     auto* icon = new TSIIcon(this, ListedOnJoin);
     icon->InitIcon(this, Icon_Sound, FileName);
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
-    icon->FitZoom();
+    if (Zoom() != 100) icon->FitZoom();
     return icon->Width();
 }
 
@@ -78,7 +77,7 @@ int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_
     auto* icon = new TSIIcon(this, ListedOnJoin);
     icon->InitIcon(this, Icon_Hidden, std::to_string(Group));
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
-    icon->FitZoom();
+    if (Zoom() != 100) icon->FitZoom();
     const int gap = Zoomed(5);
     const int textLeft = Left + icon->Width() + gap;
     auto* label = new TSILabel(this, ListedOnJoin);
