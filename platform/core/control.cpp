@@ -25,10 +25,7 @@ void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, i
     parent.InsertPlainChild(this, {left, top, left + width, top + height});
 }
 
-TControl::~TControl()
-{
-    if (parent_) parent_->RemoveControl(this);
-}
+void TControl::LeaveParent() { parent_->RemoveControl(this); }
 
 void TControl::SetParent(TWinControl* parent)
 {

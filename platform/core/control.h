@@ -19,7 +19,13 @@ class TPaintCanvas;
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
-    ~TControl() override;
+    // In the header: a page's words are freed by their parent, which has taken
+    // them out of its list already.
+    ~TControl() override
+    {
+        if (parent_) [[unlikely]]
+            LeaveParent();
+    }
     const char* ClassName() const override { return "TControl"; }
 
     // Controls come and go a page at a time; they live in the small-object pool.
@@ -140,6 +146,7 @@ protected:
 
 private:
     void ResolvePendingSize() const;
+    void LeaveParent();
     void ShowOwnCursor();
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
