@@ -124,7 +124,10 @@ protected:
     // known: the state the setters leave one by one, with one notice to the
     // parent instead of one per setter. Joining owner as its parent, the
     // control is listed by owner's child list alone (see TComponent).
-    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color);
+    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
+        : TComponent(owner, ListedOnJoin), parentFont_(false), font_(font), caption_(caption), color_(color)
+    {
+    }
     void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
     // The size of a control that knows it before it has a parent.
     void TakeSize(int width, int height)
