@@ -73,14 +73,16 @@ public:
 
 private:
     // The commands last read, by their text, with what was read of them: a page
-    // repeats the same few on line after line.
+    // repeats the same few on line after line (a help page's colours, styles,
+    // markers, icons, rules and frames are ten; with fewer kept, each pushed out
+    // the next one needed and was read again).
     struct TReadCommand {
         std::string text;
         int command = -1;  // in the table of commands; -1 for none
         std::string argument;
     };
     const TReadCommand& ReadCommand();
-    std::array<TReadCommand, 4> readCommands_;
+    std::array<TReadCommand, 16> readCommands_;
     std::size_t nextRead_ = 0;
 
     void ApplyStandardSection();

@@ -8,7 +8,32 @@
 
 namespace scrivet {
 
+namespace {
+// The font in black. The markers of a page all take the box's font, so the
+// black copy is made once and shared until that font changes: each marker made
+// a copy of its own before. The two fonts are kept for the program's life.
+TFont InBlack(const TFont& font)
+{
+    struct TKept {
+        TFont source;
+        TFont black;
+    };
+    static TKept* kept = nullptr;
+    // Holding the source keeps its data apart from any change made to the
+    // font it came from, so sharing it means the same value.
+    if (!kept || !font.SharesData(kept->source)) {
+        if (!kept) kept = new TKept;
+        kept->source = font;
+        kept->black = font;
+        kept->black.SetColor(clBlack);
+    }
+    return kept->black;
+}
+}  // namespace
+
 TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
+
+TSIEntryPoint::TSIEntryPoint(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
 
 void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible)
 {
@@ -16,9 +41,7 @@ void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool A
     SetEntryNumber(ANumber);
     SetTransparent(true);
     // The box's face, size and style as they are now, in black.
-    TFont font = Font();
-    font.SetColor(clBlack);
-    SetFont(font);
+    SetFont(InBlack(Font()));
     SetVisible(AVisible);
     SetCursor(crHandPoint);
 }
@@ -37,7 +60,10 @@ void TSIEntryPoint::Click()
 
 void TScrivet::PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible)
 {
-    auto* marker = new TSIEntryPoint(this);
+    // Listed by the box's child list alone, as the words around it are: made
+    // the usual way, each marker would first move every word made before it
+    // into the box's own list.
+    auto* marker = new TSIEntryPoint(this, ListedOnJoin);
     marker->InitEntryPoint(this, Number, Visible);
     if (Zoom() != 100) marker->SetFont(ZoomedFont(marker->Font()));
     marker->SetBounds(Left, Top, marker->Width(), marker->Height());

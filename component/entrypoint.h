@@ -10,6 +10,7 @@ namespace scrivet {
 class TSIEntryPoint : public TLabel {
 public:
     explicit TSIEntryPoint(TComponent* owner);
+    TSIEntryPoint(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TSIEntryPoint"; }
 
     void InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible);

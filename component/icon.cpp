@@ -8,10 +8,13 @@ namespace scrivet {
 
 const char* GlyphFileName(TSIIconType kind) { return kind == Icon_Hidden ? "hidden" : "sound"; }
 
-TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner)
+TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner) { SetUp(); }
+
+TSIIcon::TSIIcon(TComponent* owner, TListedOnJoin listed) : TSpeedButton(owner, listed) { SetUp(); }
+
+void TSIIcon::SetUp()
 {
-    SetHeight(20);
-    SetWidth(20);
+    SetBounds(Left(), Top(), 20, 20);
     SetNumGlyphs(2);
     SetCursor(crHandPoint);
 }
@@ -61,22 +64,23 @@ void TSIIcon::Click()
 
 int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
 {
-    auto* icon = new TSIIcon(this);
+    // Listed by the box's child list alone, as the words are (see PlaceEntryPoint).
+    auto* icon = new TSIIcon(this, ListedOnJoin);
     icon->InitIcon(this, Icon_Sound, FileName);
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
-    icon->FitZoom();
+    if (Zoom() != 100) icon->FitZoom();
     return icon->Width();
 }
 
 int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_t Group, const TFont& Font)
 {
-    auto* icon = new TSIIcon(this);
+    auto* icon = new TSIIcon(this, ListedOnJoin);
     icon->InitIcon(this, Icon_Hidden, std::to_string(Group));
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
-    icon->FitZoom();
+    if (Zoom() != 100) icon->FitZoom();
     const int gap = Zoomed(5);
     const int textLeft = Left + icon->Width() + gap;
-    auto* label = new TSILabel(this);
+    auto* label = new TSILabel(this, ListedOnJoin);
     label->InitWordLabel(this, Text, SelColor(), NonSelColor(), false);
     label->SetFont(Font);
     label->SetBounds(textLeft, Top, label->Width(), label->Height());

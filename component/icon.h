@@ -13,6 +13,7 @@ namespace scrivet {
 class TSIIcon : public TSpeedButton {
 public:
     explicit TSIIcon(TComponent* owner);
+    TSIIcon(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TSIIcon"; }
 
     void InitIcon(TWinControl* AParent, TSIIconType AKind, const std::string& AFileName);
@@ -32,6 +33,8 @@ public:
     TAccessibleInfo ReaderInfo(bool textShown) const;
 
 private:
+    void SetUp();
+
     std::string fileName_;
     TSIIconType kind_ = Icon_Sound;
 };

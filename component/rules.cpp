@@ -7,7 +7,8 @@ namespace scrivet {
 
 void PlaceRule(int Left, int Right, int Top, TScrivet& Box)
 {
-    auto* rule = new TBevel(&Box);
+    // Listed by the box's child list alone, as the words are (see PlaceEntryPoint).
+    auto* rule = new TBevel(&Box, TComponent::ListedOnJoin);
     rule->SetParent(&Box);
     rule->SetStyle(bsLowered);
     rule->SetHeight(Box.Zoomed(4));
@@ -19,7 +20,7 @@ void PlaceRule(int Left, int Right, int Top, TScrivet& Box)
 
 void PlaceBox(int Top, int Bottom, TScrivet& Box)
 {
-    auto* frame = new TBevel(&Box);
+    auto* frame = new TBevel(&Box, TComponent::ListedOnJoin);
     frame->SetParent(&Box);
     frame->SetLeft(Box.FIndent);
     frame->SetWidth(Box.MaxWidth());

@@ -18,6 +18,8 @@ std::unordered_map<const TSILabel*, TSelectionColors>& ColorsApart()
 
 TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
 
+TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
+
 TSILabel::~TSILabel()
 {
     if (colorsPlace_ == SelectionColorTable::Apart) ColorsApart().erase(this);

@@ -15,6 +15,7 @@ class TScrivet;
 class TSILabel : public TLabel {
 public:
     explicit TSILabel(TComponent* owner);
+    TSILabel(TComponent* owner, TListedOnJoin listed);
     // A word of the box's page in one step: owned by the box, with the word as
     // InitWordLabel shows it, the box's colours and selection flag, and a copy
     // of font; it joins the box with ShowOnPage once its place is known.

@@ -6,6 +6,8 @@ namespace scrivet {
 
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
 
+TBevel::TBevel(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed) { SetBounds(0, 0, 50, 50); }
+
 void TBevel::SetShape(TBevelShape shape)
 {
     if (shape == shape_) return;

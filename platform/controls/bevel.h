@@ -12,6 +12,7 @@ enum TBevelStyle : uint8_t { bsLowered, bsRaised };
 class TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* owner);
+    TBevel(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TBevel"; }
 
     TBevelShape Shape() const { return shape_; }

@@ -41,6 +41,8 @@ TAccelText StripAccelChar(std::string_view caption)
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { MarkSizePending(); }
 
+TLabel::TLabel(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed) { MarkSizePending(); }
+
 TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent)
     : TGraphicControl(owner, font, caption, color), transparent_(transparent)
 {

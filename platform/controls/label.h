@@ -13,6 +13,7 @@ namespace scrivet {
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);
+    TLabel(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TLabel"; }
 
     bool AutoSize() const { return autoSize_; }

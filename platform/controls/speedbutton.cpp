@@ -8,6 +8,11 @@ namespace scrivet {
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 25, 25); }
 
+TSpeedButton::TSpeedButton(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed)
+{
+    SetBounds(0, 0, 25, 25);
+}
+
 void TSpeedButton::SetGlyph(const TBitmap& glyph)
 {
     glyph_ = glyph;

@@ -10,6 +10,7 @@ namespace scrivet {
 class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
+    TSpeedButton(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TSpeedButton"; }
 
     // The glyph bitmap holds NumGlyphs images of equal width side by side: the

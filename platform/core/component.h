@@ -32,6 +32,10 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
+    // Made for a page by its owner, which lists it only once it joins that
+    // owner as its parent, right after it is made (see the constructor below).
+    enum TListedOnJoin { ListedOnJoin };
+
     TComponent* Owner() const { return owner_; }
     int ComponentCount() const;
     TComponent* Components(int index) const;
@@ -48,9 +52,8 @@ public:
 
 protected:
     // Owned by owner, which lists it only once it joins owner as its parent
-    // (TControl::JoinParentAt); until then it is in no list, and freeing it is
+    // (TControl::JoinParentAt or SetParent); until then it is in no list, and freeing it is
     // up to whoever made it.
-    enum TListedOnJoin { ListedOnJoin };
     TComponent(TComponent* owner, TListedOnJoin) : owner_(owner), listedByParent_(true) {}
 
     // Frees every owned component now, last first.

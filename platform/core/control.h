@@ -128,6 +128,10 @@ protected:
         : TComponent(owner, ListedOnJoin), parentFont_(false), font_(font), caption_(caption), color_(color)
     {
     }
+    // An item of a page (a marker, an icon, a rule) owned by the window it then
+    // joins as its parent, with the setters as for any control: listed by that
+    // window's child list alone, as a word is.
+    TControl(TComponent* owner, TListedOnJoin listed) : TComponent(owner, listed) {}
     void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
     // The size of a control that knows it before it has a parent.
     void TakeSize(int width, int height)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <scrivet/component/entrypoint.h>
@@ -86,6 +87,35 @@ TEST_F(EntryPointTest, AMarkerShowsInTheBoxFaceInBlack)
     EXPECT_EQ(font.Height(), box.Font().Height());
     EXPECT_EQ(font.Style(), box.Font().Style());
     EXPECT_EQ(Word("word").Font().Color(), clRed);
+}
+
+// Markers share one black copy of the box's font: a change to the box's font,
+// or to one marker's, reaches only what it should.
+TEST_F(EntryPointTest, MarkersFollowTheBoxFontFromPageToPage)
+{
+    box.SetShowEntryPoints(true);
+    Build({"{entrypoint} one", "{entrypoint} two"});
+    ASSERT_EQ(Markers().size(), 2u);
+    TFont changed = Markers()[0]->Font();
+    changed.SetHeight(-30);
+    Markers()[0]->SetFont(changed);
+    EXPECT_EQ(Markers()[1]->Font().Height(), box.Font().Height()) << "a change to one marker's font is its own";
+    EXPECT_EQ(Markers()[1]->Font().Color(), clBlack);
+
+    for (const auto& [name, height, color] : {std::tuple{"Other", -20, clRed}, std::tuple{"Third", -11, clBlack}}) {
+        TFont font = box.Font();
+        font.SetName(name);
+        font.SetHeight(height);
+        font.SetColor(color);
+        box.SetFont(font);
+        Build({"{entrypoint} one", "{entrypoint} two"});
+        for (const TSIEntryPoint* marker : Markers()) {
+            EXPECT_EQ(marker->Font().Name(), name);
+            EXPECT_EQ(marker->Font().Height(), height);
+            EXPECT_EQ(marker->Font().Color(), clBlack);
+        }
+        EXPECT_EQ(box.Font().Color(), color) << "the box keeps its own colour";
+    }
 }
 
 TEST_F(EntryPointTest, ClickingAMarkerScrollsTheNextOneIntoViewByTheLeastAmount)

@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include <scrivet/component/entrypoint.h>
+#include <scrivet/component/icon.h>
+#include <scrivet/platform/controls/bevel.h>
 #include <scrivet/platform/controls/label.h>
 #include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/wincontrol.h>
@@ -99,5 +102,72 @@ TEST_F(PageOwnership, FindComponentReachesTheWords)
     EXPECT_EQ(box.FindComponent("Apart"), apart);
     EXPECT_EQ(box.Components(box.ComponentCount() - 1), apart);
     EXPECT_THROW(box.Components(box.ComponentCount()), EListError);
+}
+
+template <typename T>
+T* FirstChild(const TScrivet& box)
+{
+    for (int i = 0; i < box.ControlCount(); ++i)
+        if (auto* c = dynamic_cast<T*>(box.Controls(i))) return c;
+    return nullptr;
+}
+
+void BuildHelpPage(TScrivet& box)
+{
+    box.SetShowEntryPoints(true);
+    box.SetFullBMPPathPrompt([](TComponent*, std::string& name) { name = GlyphPath(name); });
+    box.Lines().Clear();
+    for (const char* line : {"{entrypoint} one two {drawline}", "{startbox}",
+                             "three {sound=bell.wav} four {hidden=the_text} five", "{stopbox}", "{entrypoint} six"})
+        box.Lines().Add(line);
+    box.SetContents();
+}
+
+// A page's items (markers, icons, hidden texts, rules, frames) are listed by the
+// box's child list as its words are; one that leaves the box, or is freed alone,
+// keeps Components(i) in the order everything was made.
+TEST_F(PageOwnership, AnItemThatLeavesOrGoesKeepsTheOrder)
+{
+    BuildHelpPage(box);
+    std::vector<TComponent*> expected = Children();
+    ASSERT_EQ(Owned(), expected);
+
+    auto* marker = FirstChild<TSIEntryPoint>(box);
+    auto* icon = FirstChild<TSIIcon>(box);
+    auto* rule = FirstChild<TBevel>(box);
+    ASSERT_TRUE(marker && icon && rule);
+    TWinControl other(nullptr);
+    icon->SetParent(&other);
+    EXPECT_EQ(Owned(), expected) << "an icon given another parent stays owned where it was";
+    std::erase(expected, rule);
+    delete rule;
+    EXPECT_EQ(Owned(), expected) << "a rule freed alone leaves the list";
+    marker->SetParent(&other);
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(other.ControlCount(), 2);
+
+    // The next page frees what is still the box's child; the moved items stay
+    // the box's, before the new page's children.
+    BuildHelpPage(box);
+    std::vector<TComponent*> next{marker, icon};
+    const std::vector<TComponent*> children = Children();
+    next.insert(next.end(), children.begin(), children.end());
+    EXPECT_EQ(Owned(), next);
+    EXPECT_EQ(icon->Owner(), &box);
+}
+
+// The hidden text's icon still finds its text among the children after it.
+TEST_F(PageOwnership, AHiddenTextShowsFromItsIcon)
+{
+    BuildHelpPage(box);
+    TSIIcon* hidden = nullptr;
+    for (int i = 0; i < box.ControlCount(); ++i)
+        if (auto* icon = dynamic_cast<TSIIcon*>(box.Controls(i)); icon && icon->Kind() == Icon_Hidden) hidden = icon;
+    ASSERT_NE(hidden, nullptr);
+    const TSILabel& text = Word("the text");
+    EXPECT_FALSE(text.Visible());
+    hidden->Click();
+    EXPECT_TRUE(text.Visible());
+    EXPECT_EQ(Owned(), Children());
 }
 }  // namespace
