@@ -218,20 +218,30 @@ void TContentPass::ScanLine()
             const std::string_view line = LineText;
             const TFont& font = TextCanvas->Font();
             const TWordTable::TEntries& entries = wordTable_.For(font);
+            // A line that ends with what ends a word, as the space PrepareLine
+            // adds does, stops every scan before its end without a watch on it.
+            const int32_t last = line.empty() ? 0 : entries[static_cast<unsigned char>(line.back())];
+            const bool endsWithStop = last < 0 && (last & TWordTable::EndsWord);
             std::size_t start = static_cast<size_t>(CharPos - 1);
             while (true) {
                 int width = 0;
                 int32_t seen = 0;
-                std::size_t end = start;
-                for (; end < line.size(); ++end) {
-                    const int32_t entry = entries[static_cast<unsigned char>(line[end])];
+                // Takes the byte at into the word; false for one that ends it.
+                const auto takes = [&](std::size_t at) {
+                    const int32_t entry = entries[static_cast<unsigned char>(line[at])];
                     if (entry >= 0)
                         width += entry;
                     else if (entry & TWordTable::EndsWord)
-                        break;
+                        return false;
                     else
                         seen |= entry;
-                }
+                    return true;
+                };
+                std::size_t end = start;
+                if (endsWithStop)
+                    while (takes(end)) ++end;
+                else
+                    while (end < line.size() && takes(end)) ++end;
                 if (!WordBuf.empty() || end == line.size() || line[end] == '{') {
                     WordBuf.append(line.substr(start, end - start));
                     CharPos = static_cast<int>(end);
