@@ -49,12 +49,6 @@ TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, T
     TakeSize(CaptionWidth(), TextHeight(Font()));
 }
 
-TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-               TNoAccelChar, int width)
-    : TGraphicControl(owner, font, caption, color), transparent_(transparent)
-{
-    TakeSize(width, TextHeight(Font()));
-}
 
 void TLabel::SetAutoSize(bool autoSize)
 {

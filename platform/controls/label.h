@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <scrivet/platform/core/graphiccontrol.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
 
@@ -33,7 +34,11 @@ protected:
     // an empty caption).
     enum TNoAccelChar { NoAccelChar };
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-           TNoAccelChar, int width);
+           TNoAccelChar, int width)
+        : TGraphicControl(owner, font, caption, color), transparent_(transparent)
+    {
+        TakeSize(width, TextHeight(Font()));
+    }
 
     void FontChanged() override;
     void CaptionChanged() override;

@@ -47,11 +47,10 @@ const TComponentExtra* TComponent::FindExtra() const
     return &extra;
 }
 
-TComponent::~TComponent()
+void TComponent::Leave()
 {
     // Without an entry it owns nothing: a window's children went with it.
     if (hasExtra_) DestroyComponents();
-    // One its parent counted has left the parent's list already.
     if (owner_ && !listedByParent_) owner_->RemoveComponent(this);
     if (hasExtra_) {
         if (lastKey == this) lastKey = nullptr;

@@ -22,7 +22,13 @@ public:
     {
         if (owner) owner->InsertComponent(this);
     }
-    virtual ~TComponent();
+    // In the header: a page frees one component per word, most with nothing to do.
+    virtual ~TComponent()
+    {
+        // One its parent counted has left the parent's list already.
+        if (hasExtra_ || (owner_ && !listedByParent_)) [[unlikely]]
+            Leave();
+    }
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
@@ -46,7 +52,7 @@ public:
 
 protected:
     // Owned by owner, which lists it only once it joins owner as its parent
-    // (TControl::JoinParentAt); until then it is in no list, and freeing it is
+    // (TControl::JoinParentAt or SetParent); until then it is in no list, and freeing it is
     // up to whoever made it.
     TComponent(TComponent* owner, TListedOnJoin) : owner_(owner), listedByParent_(true) {}
 
@@ -74,6 +80,8 @@ private:
     TComponentExtra& Extra() const;
     const TComponentExtra* FindExtra() const;
     void InsertComponent(TComponent* c);
+    // Frees what the component owns, leaves its owner's list and drops its entry.
+    void Leave();
     void RemoveComponent(TComponent* c);
 
     TComponent* owner_ = nullptr;

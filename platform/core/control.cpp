@@ -6,10 +6,6 @@ namespace scrivet {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
-TControl::TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
-    : TComponent(owner, ListedOnJoin), parentFont_(false), font_(font), caption_(caption), color_(color)
-{
-}
 
 void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, int height)
 {
@@ -25,10 +21,7 @@ void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, i
     parent.InsertPlainChild(this, {left, top, left + width, top + height});
 }
 
-TControl::~TControl()
-{
-    if (parent_) parent_->RemoveControl(this);
-}
+void TControl::LeaveParent() { parent_->RemoveControl(this); }
 
 void TControl::SetParent(TWinControl* parent)
 {

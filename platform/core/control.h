@@ -19,7 +19,13 @@ class TPaintCanvas;
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
-    ~TControl() override;
+    // In the header: a page's words are freed by their parent, which has taken
+    // them out of its list already.
+    ~TControl() override
+    {
+        if (parent_) [[unlikely]]
+            LeaveParent();
+    }
     const char* ClassName() const override { return "TControl"; }
 
     // Controls come and go a page at a time; they live in the small-object pool.
@@ -118,7 +124,10 @@ protected:
     // known: the state the setters leave one by one, with one notice to the
     // parent instead of one per setter. Joining owner as its parent, the
     // control is listed by owner's child list alone (see TComponent).
-    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color);
+    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
+        : TComponent(owner, ListedOnJoin), parentFont_(false), font_(font), caption_(caption), color_(color)
+    {
+    }
     // An item of a page (a marker, an icon, a rule) owned by the window it then
     // joins as its parent, with the setters as for any control: listed by that
     // window's child list alone, as a word is.
@@ -144,6 +153,7 @@ protected:
 
 private:
     void ResolvePendingSize() const;
+    void LeaveParent();
     void ShowOwnCursor();
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
