@@ -13,7 +13,7 @@ namespace scrivet {
 namespace {
 std::string ShownText(const TLabel& label)
 {
-    return label.ShowAccelChar() ? StripAccelChar(label.Caption()).text : std::string(label.Caption());
+    return label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption();
 }
 }  // namespace
 

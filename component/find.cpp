@@ -59,7 +59,7 @@ TPageWords ReadPage(const TScrivet& box, bool matchCase)
     for (int i = 0; i < count; ++i) {
         const TControl* c = box.Controls(i);
         if (typeid(*c) != typeid(TSILabel) || !c->Visible()) continue;
-        const std::string_view caption = c->Caption();
+        const std::string_view caption = c->CaptionView();
         if (!page.text.empty()) page.text += ' ';
         page.starts.push_back(page.text.size());
         page.children.push_back(i);

@@ -24,7 +24,7 @@ std::vector<std::string> TScrivet::SelectedWords() const
     // Words are placed in the order of the text, so the child list holds them so.
     for (int i = 0; i < ControlCount(); ++i)
         if (const auto* label = dynamic_cast<const TSILabel*>(Controls(i)); label && label->Selected())
-            words.push_back(TrimSpaces(label->Caption()));
+            words.push_back(TrimSpaces(label->CaptionView()));
     return words;
 }
 

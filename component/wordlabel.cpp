@@ -108,7 +108,7 @@ void TSILabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Button != mbLeft && Button != mbRight) return;
     // Raised last, from a copy: the handler may rebuild the page, free this
     // label or the box, or assign another handler.
-    if (TWordClickEvent handler = box->OnWordClick()) handler(this, Button, Shift, X, Y, TrimSpaces(Caption()));
+    if (TWordClickEvent handler = box->OnWordClick()) handler(this, Button, Shift, X, Y, TrimSpaces(CaptionView()));
 }
 
 }  // namespace scrivet

@@ -29,6 +29,6 @@ TCursor THelpBox::CursorOver(const TControl* child) const
 {
     // Hidden texts (a positive Tag) keep the box's rule: they hide on a press.
     if (const auto* word = dynamic_cast<const TSILabel*>(child); word && word->Tag() <= 0)
-        return ParsePageLink(word->Caption()) ? crHandPoint : Cursor();
+        return ParsePageLink(word->CaptionView()) ? crHandPoint : Cursor();
     return TScrivet::CursorOver(child);
 }

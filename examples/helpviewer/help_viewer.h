@@ -64,8 +64,8 @@ public:
     void CopySelection() { Box->CopySelection(); }
     void SelectAll() { Box->SelectAll(); }
 
-    std::string_view StatusText() const { return message_->Caption(); }
-    std::string_view SectionText() const { return section_->Caption(); }
+    std::string StatusText() const { return message_->Caption(); }
+    std::string SectionText() const { return section_->Caption(); }
     const THistory& History() const { return history_; }
     // The page shown; empty for the welcome page.
     const std::filesystem::path& PagePath() const { return page_; }

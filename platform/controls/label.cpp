@@ -84,7 +84,7 @@ void TLabel::CaptionChanged()
 
 int TLabel::CaptionWidth() const
 {
-    const std::string_view caption = Caption();
+    const std::string_view caption = CaptionView();
     // An empty text is measured as one space, so an empty label keeps a size.
     if (!showAccelChar_ || caption.find('&') == std::string::npos)
         return TextWidth(Font(), caption.empty() ? std::string_view(" ") : caption);
@@ -108,7 +108,7 @@ void TLabel::Paint(TPaintCanvas& canvas)
     TFont font = Font();
     if (!Enabled()) font.SetColor(clGrayText);
     canvas.SetFont(font);
-    const std::string_view caption = Caption();
+    const std::string_view caption = CaptionView();
     if (!showAccelChar_ || caption.find('&') == std::string::npos) {
         canvas.TextOut(0, 0, caption);
         return;

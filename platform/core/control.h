@@ -89,7 +89,10 @@ public:
         if (isWindowControl_) ShowOwnCursor();
     }
 
-    std::string_view Caption() const { return caption_.View(); }
+    // A copy, as every string property gives; words of up to 15 bytes fit the
+    // string's own room, so no allocation. CaptionView reads it in place.
+    std::string Caption() const { return std::string(caption_.View()); }
+    std::string_view CaptionView() const { return caption_.View(); }
     void SetCaption(std::string_view caption);
 
     // Repaints the control's area at the next paint.

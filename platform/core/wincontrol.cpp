@@ -34,7 +34,7 @@ TWindowPeer& TWinControl::Peer()
         peer_ = CreatePeer();
         peer_->SetFont(Font());
         peer_->SetColor(Color());
-        peer_->SetCaption(std::string(Caption()));
+        peer_->SetCaption(Caption());
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
         if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
@@ -268,7 +268,7 @@ void TWinControl::FontChanged()
 
 void TWinControl::CaptionChanged()
 {
-    if (peer_) peer_->SetCaption(std::string(Caption()));
+    if (peer_) peer_->SetCaption(Caption());
 }
 
 int TWinControl::ClientWidth() { return Peer().ClientWidth(); }

@@ -161,7 +161,7 @@ public:
         return StringRow(std::move(name), get, set, std::move(storedDefault));
     }
     template <class CG, class CS>
-    TClassBuilder& String(std::string name, std::string_view (CG::*get)() const, void (CS::*set)(std::string_view),
+    TClassBuilder& String(std::string name, std::string (CG::*get)() const, void (CS::*set)(std::string_view),
                           std::optional<std::string> storedDefault = {})
     {
         return StringRow(std::move(name), get, set, std::move(storedDefault));

@@ -23,7 +23,7 @@ protected:
     std::vector<Placed> Layout() const
     {
         std::vector<Placed> words;
-        for (const TSILabel* label : Words()) words.push_back({std::string(label->Caption()), label->Left(), label->Top()});
+        for (const TSILabel* label : Words()) words.push_back({label->Caption(), label->Left(), label->Top()});
         return words;
     }
 };

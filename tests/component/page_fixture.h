@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> Captions() const
     {
         std::vector<std::string> captions;
-        for (const scrivet::TSILabel* label : Words()) captions.emplace_back(label->Caption());
+        for (const scrivet::TSILabel* label : Words()) captions.push_back(label->Caption());
         return captions;
     }
 

@@ -37,7 +37,7 @@ std::vector<const TSILabel*> WordLabels(const TScrivet& box)
 std::vector<std::string> Captions(const std::vector<const TSILabel*>& labels)
 {
     std::vector<std::string> captions;
-    for (const TSILabel* l : labels) captions.emplace_back(l->Caption());
+    for (const TSILabel* l : labels) captions.push_back(l->Caption());
     return captions;
 }
 

@@ -486,7 +486,7 @@ TEST_F(HelpViewerTest, ANewWidthRewrapsOnceItSettlesWithTheTopWordKeptAtTheTop)
         ++index;
     }
     ASSERT_NE(top, nullptr);
-    const std::string caption(top->Caption());
+    const std::string caption = top->Caption();
     const int lines = Box().VertScrollBar().Range();
     viewer->SetBounds(0, 0, 900, 360);
     EXPECT_EQ(Box().Width(), 900);
