@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/bench_page.h"
-#include <scrivet/component/entrypoint.h>
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
 
 using namespace scrivet;
 

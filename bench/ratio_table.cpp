@@ -8,7 +8,7 @@
 #include "bench/reader_zoom_ratios.h"
 #include "bench/reading_ratios.h"
 #include "bench/ratio_format.h"
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/wordlabel.h>
 
 using namespace scrivet;
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_page.h"
-#include <scrivet/platform/core/keys.h>
+#include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/graphics/render.h>
 
 using namespace scrivet;

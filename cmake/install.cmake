@@ -4,7 +4,8 @@ include(CMakePackageConfigHelpers)
 install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The public headers keep their folders; the backend's (platform/qt) stay private.
-foreach(folder platform/core platform/controls platform/graphics platform/storage component)
+foreach(folder platform/base platform/core platform/controls platform/graphics platform/storage platform/forms
+               component component/markup component/items component/reading)
   file(GLOB headers ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/scrivet/${folder})
 endforeach()

@@ -1,6 +1,6 @@
 #include <scrivet/component/scrivet.h>
 
-#include <scrivet/component/content_pass.h>
+#include <scrivet/component/markup/content_pass.h>
 
 namespace scrivet {
 

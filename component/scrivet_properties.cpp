@@ -1,10 +1,10 @@
 #include <scrivet/component/scrivet_properties.h>
 
-#include <scrivet/component/entrypoint.h>
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/scrivet.h>
-#include <scrivet/component/wordlabel.h>
-#include <scrivet/platform/storage/properties.h>
+#include <scrivet/platform/forms/properties.h>
 
 namespace scrivet {
 

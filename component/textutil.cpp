@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 
 namespace scrivet {
 

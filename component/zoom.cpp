@@ -5,9 +5,9 @@
 #include <cmath>
 #include <typeinfo>
 
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/scrivet.h>
-#include <scrivet/component/wordlabel.h>
-#include <scrivet/platform/core/keys.h>
+#include <scrivet/platform/base/keys.h>
 
 namespace scrivet {
 

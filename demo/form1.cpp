@@ -2,7 +2,7 @@
 
 #include <scrivet/component/scrivet_properties.h>
 #include "demo/form1_description.h"
-#include <scrivet/platform/storage/properties.h>
+#include <scrivet/platform/forms/properties.h>
 
 using namespace scrivet;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "demo/form1.h"
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/core/application.h>
-#include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/native_input.h>
 
 using namespace scrivet;

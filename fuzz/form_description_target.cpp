@@ -7,10 +7,10 @@
 
 #include "demo/form1.h"
 #include "fuzz/fuzz_support.h"
-#include <scrivet/platform/core/application.h>
 #include <scrivet/platform/controls/button.h>
-#include <scrivet/platform/storage/form_reader.h>
-#include <scrivet/platform/storage/form_writer.h>
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/forms/form_reader.h>
+#include <scrivet/platform/forms/form_writer.h>
 
 using namespace scrivet;
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/icon.h>
 #include <scrivet/component/scrivet.h>
 #include "fuzz/fuzz_support.h"
 #include <scrivet/platform/core/application.h>

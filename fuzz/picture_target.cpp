@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include <scrivet/platform/graphics/bitmap.h>
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/controls/image.h>
-#include <scrivet/platform/graphics/render.h>
 #include <scrivet/platform/controls/scrollbox.h>
 #include <scrivet/platform/controls/speedbutton.h>
+#include <scrivet/platform/graphics/bitmap.h>
+#include <scrivet/platform/graphics/render.h>
 
 using namespace scrivet;
 

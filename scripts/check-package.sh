@@ -17,7 +17,8 @@ export QT_QPA_PLATFORM=offscreen
 fail() { echo "check-package: $*" >&2; exit 1; }
 [ "$(ls "$prefix/include")" = scrivet ] || fail "include/ holds more than scrivet/"
 [ ! -e "$prefix/include/scrivet/platform/qt" ] || fail "the backend's headers are installed"
-for folder in platform/core platform/controls platform/graphics platform/storage component; do
+for folder in platform/base platform/core platform/controls platform/graphics platform/storage platform/forms \
+              component component/markup component/items component/reading; do
   [ -f "$prefix/include/scrivet/$folder/$(ls "$root/$folder" | grep -m1 '\.h$')" ] || fail "no headers in $folder"
 done
 

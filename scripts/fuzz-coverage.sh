@@ -10,9 +10,9 @@ flags="-fprofile-instr-generate -fcoverage-mapping"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVET_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 declare -A aims=(
-  [markup]="component/content_pass.cpp component/commands.cpp component/template.cpp component/textutil.cpp component/wordlabel.cpp component/settings.cpp component/picture.cpp component/table.cpp component/item_commands.cpp component/entrypoint.cpp component/icon.cpp component/rules.cpp platform/core/wincontrol.cpp platform/controls/scrollbox.cpp platform/controls/label.cpp platform/controls/stringgrid.cpp platform/qt/text_engine.cpp"
+  [markup]="component/markup/content_pass.cpp component/markup/commands.cpp component/markup/template.cpp component/textutil.cpp component/items/wordlabel.cpp component/settings.cpp component/items/picture.cpp component/items/table.cpp component/markup/item_commands.cpp component/items/entrypoint.cpp component/items/icon.cpp component/items/rules.cpp platform/core/wincontrol.cpp platform/controls/scrollbox.cpp platform/controls/label.cpp platform/controls/stringgrid.cpp platform/qt/text_engine.cpp"
   [profile]="platform/storage/profile.cpp"
-  [form_description]="platform/storage/form_description.cpp platform/storage/form_reader.cpp platform/storage/form_writer.cpp platform/storage/properties.cpp"
+  [form_description]="platform/forms/form_description.cpp platform/forms/form_reader.cpp platform/forms/form_writer.cpp platform/forms/properties.cpp"
   [picture]="platform/graphics/picture.cpp platform/controls/image.cpp platform/qt/picture_decoder.cpp platform/graphics/bitmap.cpp platform/qt/bitmap_reader.cpp platform/controls/speedbutton.cpp"
 )
 for target in markup profile form_description picture; do

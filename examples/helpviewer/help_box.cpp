@@ -1,7 +1,7 @@
 #include "help_box.h"
 
 #include "page_links.h"
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/wordlabel.h>
 
 using namespace scrivet;
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "welcome_page.h"
-#include <scrivet/component/entrypoint.h>
-#include <scrivet/component/icon.h>
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
+#include <scrivet/component/items/wordlabel.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/core/application.h>
-#include <scrivet/platform/core/exceptions.h>
 
 using namespace scrivet;
 namespace fs = std::filesystem;

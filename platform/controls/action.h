@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/core/component.h>
-#include <scrivet/platform/core/events.h>
-#include <scrivet/platform/core/keys.h>
 
 namespace scrivet {
 

@@ -3,7 +3,7 @@
 // mouse or by the keyboard.
 #include <memory>
 
-#include <scrivet/platform/core/events.h>
+#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {

@@ -3,7 +3,7 @@
 // click by the mouse or the keyboard toggles it and raises OnClick.
 #include <memory>
 
-#include <scrivet/platform/core/events.h>
+#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include <scrivet/platform/core/events.h>
+#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {

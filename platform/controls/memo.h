@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <scrivet/platform/storage/stringlist.h>
 #include <scrivet/platform/core/wincontrol.h>
+#include <scrivet/platform/storage/stringlist.h>
 
 namespace scrivet {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scroll box: a window control whose children keep their coordinates while
 // the box scrolls over their extent.
-#include <scrivet/platform/core/events.h>
+#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {

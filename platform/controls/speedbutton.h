@@ -2,8 +2,8 @@
 // The speed button: a windowless button showing a glyph. It looks raised, and
 // pressed while the left button is held on it; every press of a double click
 // makes a click of its own.
-#include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/core/graphiccontrol.h>
+#include <scrivet/platform/graphics/bitmap.h>
 
 namespace scrivet {
 

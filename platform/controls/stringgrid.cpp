@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/graphics/canvas.h>
-#include <scrivet/platform/core/exceptions.h>
-#include <scrivet/platform/core/keys.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {

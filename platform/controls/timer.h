@@ -2,8 +2,8 @@
 // The timer: raises OnTimer every Interval milliseconds while it is enabled.
 #include <memory>
 
+#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/core/component.h>
-#include <scrivet/platform/core/events.h>
 
 namespace scrivet {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 
 namespace scrivet {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/base/types.h>
 #include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/core/compact_string.h>
 #include <scrivet/platform/core/component.h>
-#include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/core/small_object_pool.h>
-#include <scrivet/platform/core/types.h>
+#include <scrivet/platform/graphics/font.h>
 
 namespace scrivet {
 
@@ -51,7 +51,7 @@ public:
     void SetTop(int top) { SetBounds(left_, top, Width(), Height()); }
     void SetWidth(int width) { SetBounds(left_, top_, width, Height()); }
     void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
-    // Bounds are kept within MaxCoordinate (platform/core/types.h).
+    // Bounds are kept within MaxCoordinate (platform/base/types.h).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {left_, top_, left_ + Width(), top_ + Height()}; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Real native input, sent to a window control's native window as the desktop
 // would send it: for tests and for programs that drive themselves headless.
-#include <scrivet/platform/core/types.h>
+#include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/base/types.h>
 #include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/graphics/font.h>
-#include <scrivet/platform/core/types.h>
 
 namespace scrivet {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include <scrivet/platform/graphics/canvas.h>
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/core/focus_chain.h>
 #include <scrivet/platform/core/kept_child_list.h>
+#include <scrivet/platform/graphics/canvas.h>
 
 namespace scrivet {
 

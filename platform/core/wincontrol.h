@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/core/control.h>
-#include <scrivet/platform/core/events.h>
 #include <scrivet/platform/core/peer.h>
 
 namespace scrivet {
@@ -89,7 +89,7 @@ public:
 
     // The one way in for mouse input; the position is in client coordinates.
     virtual void MouseMessage(TMouseMessage message, TMouseButton button, TShiftState shift, int x, int y);
-    // The one way in for key presses (key codes of platform/core/keys.h);
+    // The one way in for key presses (key codes of platform/base/keys.h);
     // true when the control used the key.
     bool KeyMessage(uint16_t key, TShiftState shift);
     // Acts on a key; Key becomes 0 when the control used it.

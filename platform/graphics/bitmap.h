@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <scrivet/platform/core/types.h>
+#include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 

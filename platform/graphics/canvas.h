@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include <scrivet/platform/base/types.h>
 #include <scrivet/platform/graphics/font.h>
-#include <scrivet/platform/core/types.h>
 
 namespace scrivet {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {

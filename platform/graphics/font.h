@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include <scrivet/platform/core/set.h>
-#include <scrivet/platform/core/types.h>
+#include <scrivet/platform/base/set.h>
+#include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 

@@ -1,6 +1,6 @@
 #include <scrivet/platform/graphics/picture.h>
 
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 
 namespace scrivet {
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <scrivet/platform/controls/form.h>
-#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/forms/form_reader.h>
 #include <scrivet/platform/qt/accessible.h>
 #include <scrivet/platform/qt/message_box.h>
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/graphics/bitmap.h>
-#include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/storage/files.h>
 
 namespace scrivet {

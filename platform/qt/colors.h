@@ -2,7 +2,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include <scrivet/platform/core/types.h>
+#include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 

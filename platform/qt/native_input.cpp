@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <scrivet/platform/qt/window_peer.h>
 #include <scrivet/platform/core/wincontrol.h>
+#include <scrivet/platform/qt/window_peer.h>
 
 namespace scrivet {
 

@@ -14,9 +14,9 @@
 #include <map>
 #include <tuple>
 
-#include <scrivet/platform/core/exceptions.h>
-#include <scrivet/platform/storage/files.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/qt/picture_image.h>
+#include <scrivet/platform/storage/files.h>
 
 namespace scrivet {
 

@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <scrivet/platform/controls/scrollbox.h>
 #include <scrivet/platform/qt/focus_frame.h>
 #include <scrivet/platform/qt/window_peer.h>
-#include <scrivet/platform/controls/scrollbox.h>
 
 namespace scrivet {
 

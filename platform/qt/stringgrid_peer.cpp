@@ -10,10 +10,10 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include <scrivet/platform/controls/stringgrid.h>
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
 #include <scrivet/platform/qt/window_peer.h>
-#include <scrivet/platform/controls/stringgrid.h>
 
 namespace scrivet {
 

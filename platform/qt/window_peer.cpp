@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <unordered_map>
 
+#include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/qt/accessible.h>
-#include <scrivet/platform/core/keys.h>
 #include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/paint_canvas.h>
 #include <scrivet/platform/qt/text_engine.h>

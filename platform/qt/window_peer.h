@@ -129,7 +129,7 @@ void QtWindowPeer::RunEvent(F&& event)
 }
 
 QFont ToQFont(const TFont& font);
-// The platform's code of a key (platform/core/keys.h), 0 for one no control acts on.
+// The platform's code of a key (platform/base/keys.h), 0 for one no control acts on.
 uint16_t KeyCodeFrom(int qtKey);
 TShiftState ShiftFrom(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/storage/files.h>
 
 namespace scrivet {

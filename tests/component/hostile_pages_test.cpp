@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/icon.h>
 #include "tests/component/page_fixture.h"
 
 using namespace scrivet;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/scrivet.h>
-#include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/support/app_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/icon.h>
 #include <scrivet/platform/controls/label.h>
 #include <scrivet/platform/core/wincontrol.h>
 #include "tests/component/page_fixture.h"

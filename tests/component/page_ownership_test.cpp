@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include <scrivet/component/entrypoint.h>
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/controls/bevel.h>
 #include <scrivet/platform/controls/label.h>
-#include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/core/wincontrol.h>
 #include "tests/component/page_fixture.h"
 #include "tests/support/glyphs.h"

@@ -11,9 +11,9 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/scrivet_properties.h>
 #include <scrivet/platform/controls/form.h>
-#include <scrivet/platform/storage/form_reader.h>
-#include <scrivet/platform/storage/form_writer.h>
-#include <scrivet/platform/storage/properties.h>
+#include <scrivet/platform/forms/form_reader.h>
+#include <scrivet/platform/forms/form_writer.h>
+#include <scrivet/platform/forms/properties.h>
 
 using namespace scrivet;
 

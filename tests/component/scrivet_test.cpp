@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/scrivet.h>
-#include <scrivet/component/wordlabel.h>
 #include <scrivet/platform/controls/label.h>
 #include "tests/support/app_fixture.h"
 

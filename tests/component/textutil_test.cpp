@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <scrivet/platform/core/exceptions.h>
+#include <scrivet/platform/base/exceptions.h>
 
 using namespace scrivet;
 

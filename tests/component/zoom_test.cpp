@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <scrivet/component/entrypoint.h>
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
 #include <scrivet/platform/controls/bevel.h>
 #include <scrivet/platform/controls/image.h>
 #include <scrivet/platform/controls/stringgrid.h>

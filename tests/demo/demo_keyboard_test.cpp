@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <string>
 
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/wordlabel.h>
 #include "tests/demo/demo_fixture.h"
 #include "tests/platform/native_widget.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/controls/bevel.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/demo/demo_fixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "demo/form1.h"
-#include <scrivet/platform/storage/form_reader.h>
+#include <scrivet/platform/forms/form_reader.h>
 #include "tests/support/app_fixture.h"
 
 using namespace scrivet;

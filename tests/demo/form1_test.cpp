@@ -3,7 +3,7 @@
 #include <string>
 
 #include "demo/form1_description.h"
-#include <scrivet/platform/storage/form_writer.h>
+#include <scrivet/platform/forms/form_writer.h>
 #include "tests/demo/demo_fixture.h"
 
 using namespace scrivet;

@@ -11,8 +11,8 @@
 #include <typeinfo>
 
 #include "help_viewer.h"
-#include <scrivet/component/icon.h>
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/icon.h>
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include "tests/support/app_fixture.h"
 

@@ -15,9 +15,9 @@
 #include "help_viewer.h"
 #include "history.h"
 #include "page_links.h"
-#include <scrivet/component/entrypoint.h>
-#include <scrivet/component/icon.h>
-#include <scrivet/component/wordlabel.h>
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/core/native_input.h>
 #include <scrivet/platform/qt/window_peer.h>
 #include "tests/support/app_fixture.h"

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "demo/form1_description.h"
-#include <scrivet/platform/storage/form_description.h>
+#include <scrivet/platform/forms/form_description.h>
 
 namespace xserver {
 // Where each control of the form sits in the form's client area.

@@ -5,7 +5,7 @@
 #include <scrivet/platform/controls/speedbutton.h>
 #include <scrivet/platform/controls/stringgrid.h>
 #include <scrivet/platform/core/control.h>
-#include <scrivet/platform/storage/properties.h>
+#include <scrivet/platform/forms/properties.h>
 
 using namespace scrivet;
 

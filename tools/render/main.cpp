@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include <scrivet/component/icon.h>
+#include <scrivet/component/items/icon.h>
 #include <scrivet/component/scrivet.h>
+#include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/core/application.h>
-#include <scrivet/platform/core/exceptions.h>
 #include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/graphics/render.h>
 #include <scrivet/platform/storage/files.h>

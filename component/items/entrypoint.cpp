@@ -1,0 +1,85 @@
+#include <scrivet/component/items/entrypoint.h>
+
+#include <string>
+#include <typeinfo>
+
+#include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/scrivet.h>
+
+namespace scrivet {
+
+namespace {
+// The font in black. The markers of a page all take the box's font, so the
+// black copy is made once and shared until that font changes: each marker made
+// a copy of its own before. The two fonts are kept for the program's life.
+TFont InBlack(const TFont& font)
+{
+    struct TKept {
+        TFont source;
+        TFont black;
+    };
+    static TKept* kept = nullptr;
+    // Holding the source keeps its data apart from any change made to the
+    // font it came from, so sharing it means the same value.
+    if (!kept || !font.SharesData(kept->source)) {
+        if (!kept) kept = new TKept;
+        kept->source = font;
+        kept->black = font;
+        kept->black.SetColor(clBlack);
+    }
+    return kept->black;
+}
+}  // namespace
+
+TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
+
+TSIEntryPoint::TSIEntryPoint(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
+
+void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible)
+{
+    if (AParent) SetParent(AParent);
+    SetEntryNumber(ANumber);
+    SetTransparent(true);
+    // The box's face, size and style as they are now, in black.
+    SetFont(InBlack(Font()));
+    SetVisible(AVisible);
+    SetCursor(crHandPoint);
+}
+
+void TSIEntryPoint::SetEntryNumber(int16_t value)
+{
+    if (value <= 0) return;
+    entryNumber_ = value;
+    SetCaption(std::to_string(value));
+}
+
+void TSIEntryPoint::Click()
+{
+    if (auto* box = dynamic_cast<TScrivet*>(Parent())) box->ScrollToEntryPoint(static_cast<int16_t>(entryNumber_ + 1));
+}
+
+void TScrivet::PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible)
+{
+    // Listed by the box's child list alone, as the words around it are: made
+    // the usual way, each marker would first move every word made before it
+    // into the box's own list.
+    auto* marker = new TSIEntryPoint(this, ListedOnJoin);
+    marker->InitEntryPoint(this, Number, Visible);
+    if (Zoom() != 100) marker->SetFont(ZoomedFont(marker->Font()));
+    marker->SetBounds(Left, Top, marker->Width(), marker->Height());
+}
+
+void TScrivet::ScrollToEntryPoint(int16_t Number)
+{
+    // Every marker of the number is scrolled to in turn; the last one decides.
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* child = Controls(i);
+        // Nearly every child is a word label, which is no marker: its exact
+        // type is a quicker test than the cast.
+        if (typeid(*child) == typeid(TSILabel)) continue;
+        auto* marker = dynamic_cast<TSIEntryPoint*>(child);
+        if (marker && marker->EntryNumber() == Number) ScrollInView(marker);
+    }
+}
+
+}  // namespace scrivet

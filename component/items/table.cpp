@@ -1,0 +1,80 @@
+#include <scrivet/component/items/table.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/controls/stringgrid.h>
+#include <scrivet/platform/graphics/canvas.h>
+
+namespace scrivet {
+
+int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
+               const TCanvas& MeasureCanvas, TScrivet& Box)
+{
+    auto* grid = new TStringGrid(&Box);
+    grid->SetParent(&Box);
+    grid->SetFont(Font);
+    if (Box.Zoom() != 100) grid->SetDefaultRowHeight(Box.Zoomed(grid->DefaultRowHeight()));
+    grid->SetBounds(Box.FIndent, Top, Box.Width() - 2 * Box.FIndent - Box.Zoomed(10),
+                    ClampSize(int64_t{Rows.Count()} * (grid->DefaultRowHeight() + grid->GridLineWidth() + 1)));
+    // Its window learns of the cells and sizes once, not once a column, and
+    // also when a failure ends the building early.
+    grid->BeginUpdate();
+    const std::unique_ptr<TStringGrid, void (*)(TStringGrid*)> updating(grid, [](TStringGrid* g) { g->EndUpdate(); });
+    grid->SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine});
+    grid->SetColCount(Cols);
+    grid->SetRowCount(Rows.Count());
+
+    // Each word names what goes: FIXEDROW removes the fixed row.
+    const std::string option = UpperStr(OptionText);
+    if (option == "FIXEDROW") {
+        grid->SetFixedRows(0);
+    } else if (option == "FIXEDCOLUMN") {
+        grid->SetFixedCols(0);
+    } else if (option == "NOFIXED") {
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+    }
+
+    // Each column's widest text, measured as its cells are filled: every cell
+    // is written once, and a cell without a field stays empty and adds nothing,
+    // so a wide table of few texts does not look at every empty cell.
+    std::vector<int> widest(static_cast<std::size_t>(grid->ColCount()), 0);
+    for (int i = 0; i < Rows.Count(); ++i) {
+        const std::string& row = Rows[i];
+        const int fields = std::min(FieldCount(row), static_cast<int>(Cols));
+        for (int j = 1; j <= fields; ++j) {
+            const std::string text = TrimSpaces(NthField(row, j));
+            grid->SetCells(j - 1, i, text);
+            if (!text.empty()) widest[j - 1] = std::max(widest[j - 1], MeasureCanvas.TextWidth(text));
+        }
+    }
+
+    int64_t columnSum = 0;
+    const int padding = Box.Zoomed(10);
+    // Neighbours of one width (the columns without text, most of a wide table)
+    // take it together.
+    const int columns = grid->ColCount();
+    for (int col = 0, next = 0; col < columns; col = next) {
+        while (next < columns && widest[next] == widest[col]) ++next;
+        grid->SetColWidthRange(col, next - col, widest[col] + padding);
+        columnSum += int64_t{next - col} * (widest[col] + padding + grid->GridLineWidth());
+    }
+    columnSum += 1;
+
+    // The grid shrinks to its columns, or keeps the column's width and makes
+    // room below for the horizontal bar.
+    if (columnSum < grid->Width())
+        grid->SetWidth(static_cast<int>(columnSum));
+    else
+        grid->SetHeight(grid->Height() + 15);
+    // The true height (a mend: a 16-bit one folds a table taller than 32,767
+    // pixels back over its own top); the grid's bounds keep it within the bound.
+    return grid->Height();
+}
+
+}  // namespace scrivet

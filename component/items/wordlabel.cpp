@@ -1,0 +1,114 @@
+#include <scrivet/component/items/wordlabel.h>
+
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+
+#include <unordered_map>
+
+namespace scrivet {
+
+namespace {
+// The colours of the labels whose pair found no place in the shared table.
+std::unordered_map<const TSILabel*, TSelectionColors>& ColorsApart()
+{
+    static auto* apart = new std::unordered_map<const TSILabel*, TSelectionColors>;
+    return *apart;
+}
+}  // namespace
+
+TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
+
+TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
+
+TSILabel::~TSILabel()
+{
+    if (colorsPlace_ == SelectionColorTable::Apart) ColorsApart().erase(this);
+}
+
+TSelectionColors TSILabel::Colors() const
+{
+    if (colorsPlace_ == SelectionColorTable::Apart) return ColorsApart().at(this);
+    return SelectionColorTable::At(colorsPlace_);
+}
+
+void TSILabel::SetColors(TSelectionColors colors)
+{
+    const uint16_t place = SelectionColorTable::Place(colors);
+    if (place == SelectionColorTable::Apart)
+        ColorsApart()[this] = colors;
+    else if (colorsPlace_ == SelectionColorTable::Apart)
+        ColorsApart().erase(this);
+    colorsPlace_ = place;
+}
+
+// Most words have no underscore, and their caption is the word itself.
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
+    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : ReplaceChar(word, '_', ' '),
+             box.NonSelColor(), true),
+      selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
+{
+    if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
+        ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};
+    SetCursor(crHandPoint);
+}
+
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width), selectEnable_(box.SelectEnable()),
+      colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
+{
+    if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
+        ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};
+    SetCursor(crHandPoint);
+}
+
+
+void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
+                             bool ASelectEnable)
+{
+    if (AParent) SetParent(AParent);
+    SetColors({ASelColor, ANonSelColor});
+    SetCaption(ReplaceChar(AText, '_', ' '));
+    selectEnable_ = ASelectEnable;
+    SetColor(ANonSelColor);
+    SetTransparent(true);
+    SetCursor(crHandPoint);
+}
+
+bool TSILabel::Selected() const { return Color() == SelColor() && !Transparent(); }
+
+void TSILabel::SetSelected(bool value)
+{
+    if (!selectEnable_ || value == Selected()) return;
+    const TSelectionColors colors = Colors();
+    if (value) {
+        SetTransparent(false);
+        SetColor(colors.selected);
+    } else {
+        SetTransparent(true);
+        SetColor(colors.unselected);
+    }
+    if (Parent()) Parent()->NotifyAccessible(TAccessibleEvent::SelectionChanged, this);
+}
+
+void TSILabel::Click()
+{
+    if (selectEnable_) SetSelected(!Selected());
+}
+
+void TSILabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    Click();
+    auto* box = dynamic_cast<TScrivet*>(Parent());
+    if (!box) return;
+    if (Tag() > 0) {
+        SetVisible(!Visible());
+        return;
+    }
+    if (!box->ClickEnable()) return;
+    if (Button != mbLeft && Button != mbRight) return;
+    // Raised last, from a copy: the handler may rebuild the page, free this
+    // label or the box, or assign another handler.
+    if (TWordClickEvent handler = box->OnWordClick()) handler(this, Button, Shift, X, Y, TrimSpaces(CaptionView()));
+}
+
+}  // namespace scrivet

@@ -1,0 +1,57 @@
+#pragma once
+// The word label: one word of the page. A click toggles its selection when the
+// box allows it, and presses reach the host through the box's OnWordClick. A
+// label with a positive Tag holds hidden text and hides itself when pressed.
+#include <string>
+#include <string_view>
+
+#include <scrivet/component/items/selection_colors.h>
+#include <scrivet/platform/controls/label.h>
+
+namespace scrivet {
+
+class TScrivet;
+
+class TSILabel : public TLabel {
+public:
+    explicit TSILabel(TComponent* owner);
+    TSILabel(TComponent* owner, TListedOnJoin listed);
+    // A word of the box's page in one step: owned by the box, with the word as
+    // InitWordLabel shows it, the box's colours and selection flag, and a copy
+    // of font; it joins the box with ShowOnPage once its place is known.
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font);
+    // The same for a word that is its own caption (no underscore, no ampersand),
+    // which the caller measured: TextWidth of the word in font.
+    enum TAsIs { AsIs };
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width);
+    void ShowOnPage(TWinControl& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
+    ~TSILabel() override;
+    const char* ClassName() const override { return "TSILabel"; }
+
+    void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
+                       bool ASelectEnable);
+
+    bool Selected() const;
+    void SetSelected(bool value);
+    TColor SelColor() const { return Colors().selected; }
+    void SetSelColor(TColor value) { SetColors({value, NonSelColor()}); }
+    TColor NonSelColor() const { return Colors().unselected; }
+    void SetNonSelColor(TColor value) { SetColors({SelColor(), value}); }
+    bool SelectEnable() const { return selectEnable_; }
+    void SetSelectEnable(bool value) { selectEnable_ = value; }
+
+    void Click() override;
+    bool AccessibleSelected() const override { return Selected(); }
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    TSelectionColors Colors() const;
+    void SetColors(TSelectionColors colors);
+
+    // Both fill what the label leaves free: a page holds one label per word.
+    bool selectEnable_ : 1 = false;
+    // In the table of pairs in use, or Apart: in a table of labels.
+    uint16_t colorsPlace_ = 0;
+};
+
+}  // namespace scrivet

@@ -1,0 +1,260 @@
+#include <scrivet/component/markup/content_pass.h>
+
+#include <scrivet/component/items/place_word.h>
+#include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/markup/colornames.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/settings.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/controls/dialogs.h>
+#include <scrivet/platform/core/application.h>
+#include <scrivet/platform/graphics/bitmap.h>
+#include <scrivet/platform/graphics/picture.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+#include <scrivet/platform/storage/files.h>
+
+namespace scrivet {
+
+namespace {
+constexpr const char* StandardSection = "ScrivetStandard";
+}
+
+std::string SettingsFileName()
+{
+    std::string exe = Application ? Application->ExeName() : std::string();
+    std::size_t slash = exe.rfind('/');
+    return (slash == std::string::npos ? std::string() : exe.substr(0, slash + 1)) + "DRAVENTO.INI";
+}
+
+TContentPass::TContentPass(TScrivet& box) : Box(box) {}
+
+TContentPass::~TContentPass() = default;
+
+void TContentPass::ApplyStandardSection()
+{
+    const std::string file = SettingsFileName();
+    // The first read that fails ends this step; what was read before it stays.
+    try {
+        TFont font = Box.Font();
+        font.SetSize(static_cast<int16_t>(ReadNumber(ReadSetting(StandardSection, "Fontsize", file))));
+        Box.SetFont(font);
+        std::string name = ReadSetting(StandardSection, "Fontname", file);
+        if (!name.empty()) {
+            font.SetName(name);
+            Box.SetFont(font);
+        }
+        Box.SetLineHeight(static_cast<int16_t>(ReadNumber(ReadSetting(StandardSection, "Lineheight", file))));
+        font.SetColor(ColorFromName(ReadSetting(StandardSection, "Fontcolor", file)));
+        Box.SetFont(font);
+    } catch (...) {
+    }
+}
+
+void TContentPass::SetUp()
+{
+    Box.ClearContents();
+    Box.FIndent = Box.Zoomed16(Box.LeftMargin());
+    const TFont font = Box.ZoomedFont(Box.Font());
+    TextCanvas = std::make_unique<TControlCanvas>();
+    TextCanvas->SetControl(&Box);
+    TextCanvas->SetFont(font);
+    DefaultCanvas = std::make_unique<TControlCanvas>();
+    DefaultCanvas->SetControl(&Box);
+    DefaultCanvas->SetFont(font);
+    CurX = Box.FIndent;
+    CurY = Box.Zoomed(Box.TopMargin());
+    CurLineHeight = Box.Zoomed16(Box.LineHeight());
+    spaceFont_ = TextCanvas->Font();
+    spaceWidth_ = TextCanvas->TextWidth(" ");
+}
+
+void TContentPass::Run()
+{
+    // A page that fails on every line must not bury the user in message boxes.
+    TMessageFlood flood(MessagesShownPerPass, [](int held) {
+        return "Scrivet : " + std::to_string(held) + " more messages of this page not shown";
+    });
+    // Names of missing glyphs and pictures look in memory after the first; a
+    // glyph file is looked at once for all the icons that name it; a picture
+    // file named again is decoded once, and the page's pictures share one bound.
+    TFolderListingScope listings;
+    TBitmapFileScope glyphs;
+    TPictureDecodeScope pictures;
+    ApplyStandardSection();
+    SetUp();
+    const int lineCount = Box.Lines().Count();
+    Box.lineStarts_.reserve(static_cast<size_t>(lineCount));
+    for (LineIndex = 0; LineIndex < lineCount; ++LineIndex) {
+        Box.lineStarts_.push_back(Box.ControlCount());
+        PrepareLine(Box.Lines()[LineIndex]);
+        if (InTable && IsTableRow()) {
+            if (TableRows) TableRows->Add(LineText);
+        } else {
+            try {
+                ScanLine();
+            } catch (...) {
+                ShowMessage("ERROR Scrivet: SetContents line " + std::to_string(LineIndex) + " character " +
+                            std::to_string(CharPos));
+            }
+        }
+        EndLine();
+    }
+    flood.Finish();
+    DefaultCanvas.reset();
+    TextCanvas.reset();
+}
+
+void TContentPass::PrepareLine(const std::string& line)
+{
+    LineText.assign(line);
+    LineText += ' ';
+    CutShortStringInPlace(LineText);
+    CharPos = 1;
+    WordBuf.clear();
+    std::size_t brace = LineText.find('{');
+    if (brace != std::string::npos) {
+        // A space before every brace, built in a buffer the pass keeps so that a
+        // line with commands costs no allocation.
+        lineBuffer_.clear();
+        std::size_t start = 0;
+        for (; brace != std::string::npos; brace = LineText.find('{', start)) {
+            lineBuffer_.append(LineText, start, brace - start).append(" {");
+            start = brace + 1;
+        }
+        lineBuffer_.append(LineText, start);
+        CutShortStringInPlace(lineBuffer_);
+        LineText.swap(lineBuffer_);
+    }
+    if (BoxTop != 0) LineText = CutShortString("  " + LineText);
+}
+
+bool TContentPass::IsTableRow() const
+{
+    std::string trimmed = TrimSpaces(LineText);
+    return trimmed.empty() || trimmed[0] != '{';
+}
+
+void TContentPass::PlacePendingWord()
+{
+    CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
+}
+
+int TContentPass::MeasureSpace()
+{
+    const TFont& font = TextCanvas->Font();
+    // The font held here keeps its face alive, so an equal address is the same face.
+    if (&font.Face() != &spaceFont_.Face()) spaceWidth_ = TextCanvas->TextWidth(" ");
+    spaceFont_ = font;
+    return spaceWidth_;
+}
+
+int TContentPass::WrapLimit() const
+{
+    return Box.Width() - Box.FIndent - Box.Zoomed(Box.LeftMargin()) - Box.Zoomed(10);
+}
+
+// As PlaceWord, with the line's wrap limit and the tag a new label has; inline
+// on a word's way.
+[[gnu::always_inline]] inline void TContentPass::PlaceOnLine(TSILabel* label)
+{
+    const int width = label->Width();
+    if (CurX + width > wrapLimit_) {
+        CurY = AdvanceCoordinate(CurY, CurLineHeight);
+        CurX = Box.FIndent;
+    }
+    label->ShowOnPage(Box, CurX, CurY);
+    CurX += width;
+}
+
+void TContentPass::ScanLine()
+{
+    wrapLimit_ = WrapLimit();
+    while (CharPos <= static_cast<int>(LineText.size())) {
+        const char c = LineText[static_cast<size_t>(CharPos - 1)];
+        if (c == '{') {
+            std::size_t close = LineText.find('}', static_cast<size_t>(CharPos));
+            if (close == std::string::npos) close = LineText.size();
+            CommandText.assign(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
+            CharPos = static_cast<int>(close) + 1;
+            RunCommand();
+            wrapLimit_ = WrapLimit();
+            // Exactly one space after a command is skipped.
+            if (CharPos < static_cast<int>(LineText.size()) && LineText[static_cast<size_t>(CharPos)] == ' ')
+                ++CharPos;
+        } else if (c == '|') {
+            if (!WordBuf.empty()) PlacePendingWord();
+            WordBuf.clear();
+        } else if (c == ' ') {
+            if (!WordBuf.empty()) PlacePendingWord();
+            CurX += SpaceWidth();
+            WordBuf.clear();
+        } else {
+            // The rest of the word goes in at once, up to the next space, bar or
+            // brace, its advances summed on the way; the words that follow it a
+            // space apart are taken here too, in the same font (only commands change it).
+            const std::string_view line = LineText;
+            const TFont& font = TextCanvas->Font();
+            const TWordTable::TEntries& entries = wordTable_.For(font);
+            // A line that ends with what ends a word, as the space PrepareLine
+            // adds does, stops every scan before its end without a watch on it.
+            const int32_t last = line.empty() ? 0 : entries[static_cast<unsigned char>(line.back())];
+            const bool endsWithStop = last < 0 && (last & TWordTable::EndsWord);
+            std::size_t start = static_cast<size_t>(CharPos - 1);
+            while (true) {
+                int width = 0;
+                int32_t seen = 0;
+                // Takes the byte at into the word; false for one that ends it.
+                const auto takes = [&](std::size_t at) {
+                    const int32_t entry = entries[static_cast<unsigned char>(line[at])];
+                    if (entry >= 0)
+                        width += entry;
+                    else if (entry & TWordTable::EndsWord)
+                        return false;
+                    else
+                        seen |= entry;
+                    return true;
+                };
+                std::size_t end = start;
+                if (endsWithStop)
+                    while (takes(end)) ++end;
+                else
+                    while (end < line.size() && takes(end)) ++end;
+                if (!WordBuf.empty() || end == line.size() || line[end] == '{') {
+                    WordBuf.append(line.substr(start, end - start));
+                    CharPos = static_cast<int>(end);
+                    break;
+                }
+                // The usual word, whole between two ends: placed from the line
+                // itself, and its end handled here.
+                CharPos = static_cast<int>(end) + 1;
+                const std::string_view word(line.data() + start, end - start);  // start <= end <= size
+                if (seen & TWordTable::ChangesCaption)
+                    PlaceOnLine(new TSILabel(Box, word, font));
+                else {
+                    if (seen & (TWordTable::Measured | TWordTable::Unmeasured)) {
+                        width = TextWidth(font, word);
+                        if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
+                    }
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                }
+                if (line[end] != ' ') break;
+                CurX += SpaceWidth();
+                // Straight on when another word starts after the space, where the
+                // loop above would come next.
+                start = end + 1;
+                if (start == line.size() || line[start] == ' ' || line[start] == '|' || line[start] == '{') break;
+                CharPos = static_cast<int>(start) + 1;
+            }
+        }
+        ++CharPos;
+    }
+}
+
+void TContentPass::EndLine()
+{
+    if (BreakAtEnd) CurY = AdvanceCoordinate(CurY, CurLineHeight);
+    BreakAtEnd = true;
+    CurX = Box.FIndent;
+}
+
+}  // namespace scrivet

@@ -1,0 +1,107 @@
+#pragma once
+// The content pass: one call of SetContents, reading the box's lines once and
+// turning them into child controls.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <scrivet/component/markup/font_steps.h>
+#include <scrivet/component/markup/word_table.h>
+#include <scrivet/platform/graphics/canvas.h>
+#include <scrivet/platform/storage/stringlist.h>
+
+namespace scrivet {
+
+class TScrivet;
+class TSILabel;
+
+// The settings file beside the running executable.
+std::string SettingsFileName();
+
+class TContentPass {
+public:
+    explicit TContentPass(TScrivet& box);
+    ~TContentPass();
+    TContentPass(const TContentPass&) = delete;
+    TContentPass& operator=(const TContentPass&) = delete;
+
+    void Run();
+
+    // Interprets CommandText, with CharPos on the command's closing brace.
+    void RunCommand();
+
+    // The messages a pass shows as they are; further ones are counted, and the
+    // count is shown once when the pass ends.
+    static constexpr int MessagesShownPerPass = 10;
+
+    TScrivet& Box;
+
+    // Positions on the page are plain ints, so a long page does not fold back
+    // over its own top. CurY moves with AdvanceCoordinate, which stops at the
+    // bound controls keep; CurX starts afresh on every line, and one line of at
+    // most 255 characters cannot carry it anywhere near that bound. What the
+    // markup stores in 16 bits stays 16 bits.
+    int CurX = 0;
+    int CurY = 0;
+    int16_t CurLineHeight = 0;
+    bool BreakAtEnd = true;
+    int BoxTop = 0;
+    int16_t EntryCount = 0;
+    int16_t HiddenCount = 0;
+    bool InTable = false;
+    int TableTop = 0;
+    int16_t TableCols = 0;
+    std::string TableOptions;
+    std::unique_ptr<TStringList> TableRows;
+
+    int LineIndex = 0;
+    std::string LineText;
+    int CharPos = 1;  // counted from 1
+    std::string WordBuf;
+    std::string CommandText;
+
+    std::unique_ptr<TControlCanvas> TextCanvas;
+    std::unique_ptr<TControlCanvas> DefaultCanvas;
+    TFontSteps FontSteps;
+
+private:
+    // The commands last read, by their text, with what was read of them: a page
+    // repeats the same few on line after line (a help page's colours, styles,
+    // markers, icons, rules and frames are ten; with fewer kept, each pushed out
+    // the next one needed and was read again).
+    struct TReadCommand {
+        std::string text;
+        int command = -1;  // in the table of commands; -1 for none
+        std::string argument;
+    };
+    const TReadCommand& ReadCommand();
+    std::array<TReadCommand, 16> readCommands_;
+    std::size_t nextRead_ = 0;
+
+    void ApplyStandardSection();
+    void SetUp();
+    void PrepareLine(const std::string& line);
+    bool IsTableRow() const;
+    void ScanLine();
+    void EndLine();
+    void PlacePendingWord();
+    // The right edge a word may reach. Only commands change what it depends on
+    // (the box's width, indent, margin and zoom) in the middle of a line, so it
+    // is worked out when a line's scan starts and after each command.
+    int WrapLimit() const;
+    void PlaceOnLine(TSILabel* label);
+    int wrapLimit_ = 0;
+    // The width of a space in the text font, measured again only when the
+    // font's face changes.
+    int SpaceWidth() { return TextCanvas->Font().SharesData(spaceFont_) ? spaceWidth_ : MeasureSpace(); }
+    int MeasureSpace();
+
+    TWordTable wordTable_;
+    TFont spaceFont_;
+    int spaceWidth_ = 0;
+    std::string lineBuffer_;
+};
+
+}  // namespace scrivet

@@ -1,0 +1,82 @@
+// The host's and the reader's view of the words the reader has selected.
+#include <typeinfo>
+
+#include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/reading/page_text.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/component/textutil.h>
+#include <scrivet/platform/controls/clipboard.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+
+namespace scrivet {
+
+namespace {
+// A word of the text: a word label that holds no hidden text.
+TSILabel* AsWord(TControl* c)
+{
+    return typeid(*c) == typeid(TSILabel) && c->Tag() <= 0 ? static_cast<TSILabel*>(c) : nullptr;
+}
+}  // namespace
+
+std::vector<std::string> TScrivet::SelectedWords() const
+{
+    std::vector<std::string> words;
+    // Words are placed in the order of the text, so the child list holds them so.
+    for (int i = 0; i < ControlCount(); ++i)
+        if (const auto* label = dynamic_cast<const TSILabel*>(Controls(i)); label && label->Selected())
+            words.push_back(TrimSpaces(label->CaptionView()));
+    return words;
+}
+
+void TScrivet::ClearSelection()
+{
+    RepaintAllLater();
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* label = dynamic_cast<TSILabel*>(Controls(i)); label && label->Selected()) label->SetSelected(false);
+}
+
+void TScrivet::SelectRange(int from, int to)
+{
+    if (from > to) std::swap(from, to);
+    from = std::max(from, 0);
+    to = std::min(to, ControlCount() - 1);
+    RepaintAllLater();
+    for (int i = from; i <= to; ++i)
+        if (TSILabel* word = AsWord(Controls(i))) word->SetSelected(true);
+}
+
+void TScrivet::SelectAll() { SelectRange(0, ControlCount() - 1); }
+
+std::string TScrivet::SelectedText() const
+{
+    int firstWord = -1, lastWord = -1, firstSelected = -1, lastSelected = -1;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TSILabel* word = AsWord(Controls(i));
+        if (!word) continue;
+        if (firstWord < 0) firstWord = i;
+        lastWord = i;
+        if (!word->Selected()) continue;
+        if (firstSelected < 0) firstSelected = i;
+        lastSelected = i;
+    }
+    if (firstSelected < 0) return {};
+    const int first = firstSelected == firstWord ? 0 : firstSelected;
+    const int last = lastSelected == lastWord ? ControlCount() - 1 : lastSelected;
+    return Utf8Text(PageText(*this, first, last, [](const TSILabel& word) { return word.Selected(); }));
+}
+
+void TScrivet::CopySelection()
+{
+    const std::string text = SelectedText();
+    if (text.empty()) return;
+    Clipboard().SetAsText(text);
+    Clipboard().SetSelectionText(text);
+}
+
+void TScrivet::OfferSelection()
+{
+    if (!Clipboard().HasSelection()) return;
+    if (const std::string text = SelectedText(); !text.empty()) Clipboard().SetSelectionText(text);
+}
+
+}  // namespace scrivet

@@ -1,0 +1,215 @@
+// The page as a screen reader reads it, asked through the toolkit's own
+// accessibility interfaces, as a reader's bridge asks.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <cstring>
+
+#include <scrivet/component/items/entrypoint.h>
+#include <scrivet/component/items/icon.h>
+#include <scrivet/platform/controls/stringgrid.h>
+#include <scrivet/platform/core/application.h>
+#include "tests/component/page_fixture.h"
+#include "tests/platform/native_widget.h"
+#include "tests/support/bitmap_files.h"
+#include "tests/support/glyphs.h"
+
+using namespace scrivet;
+
+namespace {
+class AccessiblePage : public PageFixture {
+protected:
+    QAccessibleInterface* Document()
+    {
+        box.Show();
+        return QAccessible::queryAccessibleInterface(NativeWidget<QAbstractScrollArea>(box));
+    }
+    QAccessibleTextInterface* Text() { return Document()->textInterface(); }
+    QString All() { return Text()->text(0, Text()->characterCount()); }
+    int OffsetOf(const QString& part) { return static_cast<int>(All().indexOf(part)); }
+
+    // The screen rectangle a label covers, as painted.
+    QRect ScreenBounds(const TControl& c)
+    {
+        QWidget* viewport = NativeWidget<QAbstractScrollArea>(box)->viewport();
+        const QPoint origin = viewport->mapToGlobal(QPoint(-box.ScrollOffset().x, -box.ScrollOffset().y));
+        return QRect(c.Left(), c.Top(), c.Width(), c.Height()).translated(origin);
+    }
+};
+
+TEST_F(AccessiblePage, TheBoxIsANamedReadOnlyDocumentOfItsWordsInReadingOrder)
+{
+    box.SetAccessibleName("Scrivet page");
+    Build({"Put your text here.", "{drawline}", "{fontcolor=red} {nonewline}", "Don't be afraid to experiment !",
+           "R&D {hidden=shown_later} and_more"});
+    QAccessibleInterface* doc = Document();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->role(), QAccessible::Document);
+    EXPECT_EQ(doc->text(QAccessible::Name), "Scrivet page");
+    EXPECT_TRUE(doc->state().readOnly);
+    // Ampersands read as the label shows them; hidden texts only while shown;
+    // underscores as the spaces the words show.
+    EXPECT_EQ(All(), "Put your text here.\nDon't be afraid to experiment !\nRD and more");
+
+    box.ToggleHiddenGroup("1");
+    EXPECT_EQ(All(), "Put your text here.\nDon't be afraid to experiment !\nRD shown later and more");
+}
+
+TEST_F(AccessiblePage, BoundariesRectanglesAndPointsMatchThePaintedWords)
+{
+    box.SetBounds(0, 0, 200, 300);
+    Build({"alpha beta gamma delta epsilon zeta eta theta", "second line"});
+    QAccessibleTextInterface* text = Text();
+    int start = 0, end = 0;
+    const int beta = OffsetOf("beta");
+    EXPECT_EQ(text->textAtOffset(beta + 2, QAccessible::WordBoundary, &start, &end), "beta");
+    EXPECT_EQ(start, beta);
+    EXPECT_EQ(text->textAfterOffset(beta, QAccessible::WordBoundary, &start, &end), " ");
+    EXPECT_EQ(text->textBeforeOffset(beta, QAccessible::WordBoundary, &start, &end), " ");
+    EXPECT_EQ(text->textAtOffset(beta, QAccessible::LineBoundary, &start, &end),
+              "alpha beta gamma delta epsilon zeta eta theta\n");
+    EXPECT_EQ(text->textAfterOffset(beta, QAccessible::LineBoundary, &start, &end), "second line");
+    EXPECT_EQ(text->textAtOffset(OffsetOf("line"), QAccessible::CharBoundary, &start, &end), "l");
+
+    // The page wraps at 200 pixels, so words stand on several rows: each
+    // character's rectangle lies in its word's painted bounds, the word's first
+    // and last characters at its edges.
+    for (const char* caption : {"alpha", "theta", "line"}) {
+        const TSILabel& word = Word(caption);
+        const QRect bounds = ScreenBounds(word);
+        const int at = OffsetOf(caption);
+        const int last = at + static_cast<int>(std::strlen(caption)) - 1;
+        const QRect first = text->characterRect(at);
+        EXPECT_EQ(first.left(), bounds.left()) << caption;
+        EXPECT_EQ(first.top(), bounds.top()) << caption;
+        EXPECT_EQ(first.height(), bounds.height()) << caption;
+        EXPECT_EQ(first.width(), TextWidth(word.Font(), std::string(1, caption[0]))) << caption;
+        EXPECT_EQ(text->characterRect(last).right(), bounds.right()) << caption;
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(at + 1).center()), at + 1) << caption;
+    }
+    EXPECT_GT(Word("theta").Top(), Word("alpha").Top());
+    EXPECT_EQ(text->offsetAtPoint(ScreenBounds(box).bottomRight() - QPoint(2, 2)), -1);
+}
+
+TEST_F(AccessiblePage, TheSelectedWordsAreTheSelection)
+{
+    Build({"one two three four"});
+    Word("two").Click();
+    Word("three").Click();
+    QAccessibleTextInterface* text = Text();
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), "two three");
+    Word("four").Click();
+    Word("three").Click();
+    ASSERT_EQ(text->selectionCount(), 2);
+    text->selection(1, &start, &end);
+    EXPECT_EQ(text->text(start, end), "four");
+}
+
+TEST_F(AccessiblePage, ItemsAreChildrenInTextOrderAndPressLikeAClick)
+{
+    using namespace bitmap_files;
+    WriteFile(Home() / "pic.bmp", BitmapBytes(Gradient(30, 20)));
+    box.SetBounds(0, 0, 400, 80);
+    box.SetShowEntryPoints(true);
+    box.SetFullBMPPathPrompt([&](TComponent*, std::string& name) {
+        name = name == "pic.bmp" ? (Home() / name).string() : GlyphPath(name);
+    });
+    std::vector<std::string> sounds;
+    box.SetOnIconClick([&](TComponent*, TSIIconType, const std::string& file) { sounds.push_back(file); });
+    Build({"{entrypoint} Start {sound=bell.wav} here", "{drawline}", "{startbox}", "Open {hidden=the_secret} it",
+           "{stopbox}", "{picture=pic.bmp}", "{starttable=2|fixedrow}", "Name|Age", "Ann|7", "{stoptable}",
+           "{entrypoint} End"});
+    QAccessibleInterface* doc = Document();
+    struct Row {
+        QAccessible::Role role;
+        QString name;
+    };
+    const std::vector<Row> expected = {
+        {QAccessible::Button, "Entry point 1"},     {QAccessible::Button, "Sound: bell.wav"},
+        {QAccessible::Separator, ""},               {QAccessible::Button, "Show hidden text"},
+        {QAccessible::Grouping, ""},                {QAccessible::Graphic, "pic.bmp"},
+        {QAccessible::Table, ""},                   {QAccessible::Button, "Entry point 2"},
+    };
+    ASSERT_EQ(doc->childCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < doc->childCount(); ++i) {
+        QAccessibleInterface* child = doc->child(i);
+        ASSERT_TRUE(child) << i;
+        EXPECT_EQ(child->role(), expected[i].role) << i;
+        EXPECT_EQ(child->text(QAccessible::Name), expected[i].name) << i;
+        EXPECT_EQ(child->parent(), doc) << i;
+        EXPECT_EQ(doc->indexOfChild(child), i);
+    }
+    QAccessibleInterface* picture = doc->child(5);
+    for (int i = 0; i < box.ControlCount(); ++i)
+        if (box.Controls(i)->ClassName() == std::string("TImage")) {
+            EXPECT_EQ(picture->rect(), ScreenBounds(*box.Controls(i)));
+        }
+
+    doc->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(sounds, std::vector<std::string>{"bell.wav"});
+
+    QAccessibleInterface* hidden = doc->child(3);
+    EXPECT_TRUE(hidden->state().expandable);
+    EXPECT_TRUE(hidden->state().collapsed);
+    hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Word("the secret").Visible());
+    EXPECT_TRUE(All().contains("Open the secret it"));
+    // The page changed: the old item goes, its successor tells the new state.
+    EXPECT_FALSE(hidden->isValid());
+    EXPECT_EQ(doc->child(3)->text(QAccessible::Name), "Hide hidden text");
+    EXPECT_TRUE(doc->child(3)->state().expanded);
+
+    // The first marker steps to the second, further down than the box shows.
+    ASSERT_EQ(box.ScrollOffset().y, 0);
+    doc->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_GT(box.ScrollOffset().y, 0);
+}
+
+TEST_F(AccessiblePage, AGridIsATableWithHeaderCells)
+{
+    // FIXEDCOLUMN takes the fixed column away and keeps the fixed row.
+    Build({"{starttable=3|fixedcolumn}", "Name|Age|City", "Ann|7|Oslo", "Bob|12|Lima", "{stoptable}"});
+    QAccessibleInterface* table = Document()->child(0);
+    ASSERT_TRUE(table);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->columnDescription(2), "City");
+    EXPECT_EQ(table->childCount(), 9);
+    QAccessibleInterface* cell = grid->cellAt(2, 2);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "Lima");
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(grid->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    QAccessibleTableCellInterface* lima = cell->tableCellInterface();
+    ASSERT_EQ(lima->columnHeaderCells().size(), 1);
+    EXPECT_EQ(lima->columnHeaderCells()[0]->text(QAccessible::Name), "City");
+    EXPECT_EQ(lima->rowIndex(), 2);
+    EXPECT_EQ(table->indexOfChild(cell), 8);
+    EXPECT_EQ(table->parent(), Document());
+    EXPECT_EQ(grid->cellAt(3, 0), nullptr);
+}
+
+TEST(AccessibleGrid, AStandaloneGridIsATableToo)
+{
+    TStringGrid grid(nullptr);
+    grid.SetAccessibleName("Scores");
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetCells(1, 1, "42");
+    grid.Show();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(NativeWidget(grid));
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Scores");
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), "42");
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 0)->role(), QAccessible::RowHeader);
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+}
+}  // namespace

@@ -1,0 +1,149 @@
+// Finding words on the page: FindText, FindCount and ClearFind.
+#include <QImage>
+
+#include "tests/component/reading/keyboard_fixture.h"
+
+using namespace scrivet;
+
+namespace {
+class FindTest : public KeyboardFixture {
+public:
+    // The place of a child among the word labels.
+    int WordIndex(int child) const
+    {
+        const auto words = Words();
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (words[i] == box->Controls(child)) return static_cast<int>(i);
+        return -1;
+    }
+    std::pair<int, int> Found() const
+    {
+        if (box->FoundFirst() < 0) return {-1, -1};
+        return {WordIndex(box->FoundFirst()), WordIndex(box->FoundLast())};
+    }
+};
+
+TEST_F(FindTest, FindsEachPlaceInTurnAndGoesRoundThePageOnce)
+{
+    Build({"apple banana Apple", "cherry apple"});
+    EXPECT_EQ(box->FindCount("apple"), 3);
+    std::vector<int> found;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(box->FindText("apple"));
+        found.push_back(Found().first);
+    }
+    EXPECT_EQ(found, (std::vector<int>{0, 2, 4, 0}));
+    EXPECT_TRUE(box->FindText("apple", {foBackwards}));
+    EXPECT_EQ(Found().first, 4) << "backwards from the first place goes round to the last";
+    EXPECT_TRUE(box->FindText("apple", {foBackwards}));
+    EXPECT_EQ(Found().first, 2);
+}
+
+struct FindCase {
+    const char* name;
+    std::vector<std::string> page;
+    std::string text;
+    TFindOptions options;
+    int count;
+    // The first and last word of the first place found; -1 for none.
+    std::pair<int, int> first;
+};
+
+class FindCases : public FindTest, public testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindCases, CountAndFirstPlace)
+{
+    Build(GetParam().page);
+    EXPECT_EQ(box->FindCount(GetParam().text, GetParam().options), GetParam().count);
+    EXPECT_EQ(box->FindText(GetParam().text, GetParam().options), GetParam().count > 0);
+    EXPECT_EQ(Found(), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindCases,
+    testing::Values(
+        FindCase{"EitherCaseByDefault", {"Word word WORD"}, "word", {}, 3, {0, 0}},
+        FindCase{"MatchCase", {"Word word WORD"}, "WORD", {foMatchCase}, 1, {2, 2}},
+        FindCase{"Latin1LettersAsUtf8", {"\xC3\x89mile \xC3\xA9mile"}, "\xC3\xA9MILE", {}, 2, {0, 0}},
+        FindCase{"Latin1LettersAsSingleBytes", {"\xC9mile"}, "\xE9mile", {}, 1, {0, 0}},
+        // A page of old single bytes, and the text a reader types, in UTF-8.
+        FindCase{"ASingleBytePageAndAUtf8Text", {"caf\xE9 \x93quoted\x94 CAF\xC9"}, "caf\xC3\xA9", {}, 2, {0, 0}},
+        FindCase{"Windows1252QuotesAsUtf8", {"caf\xE9 \x93quoted\x94"}, "\xE2\x80\x9Cquoted\xE2\x80\x9D",
+                 {foWholeWord}, 1, {1, 1}},
+        FindCase{"AUtf8PageAndASingleByteText", {"na\xC3\xAFve"}, "NA\xCFVE", {}, 1, {0, 0}},
+        FindCase{"PartOfAWord", {"pineapple apple"}, "apple", {}, 2, {0, 0}},
+        FindCase{"WholeWords", {"pineapple apple"}, "apple", {foWholeWord}, 1, {1, 1}},
+        FindCase{"APhraseOverAWrapAndALineBreak",
+                 {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen", "next line"},
+                 "  fourteen   NEXT ",
+                 {},
+                 1,
+                 {13, 14}},
+        FindCase{"APhraseWhoseWordsAreApart", {"one two three"}, "one three", {}, 0, {-1, -1}},
+        FindCase{"AnUnderscoredWord", {"in New_York now"}, "new york", {foWholeWord}, 1, {1, 1}},
+        FindCase{"NoWordsAtAll", {"one"}, "   ", {}, 0, {-1, -1}},
+        FindCase{"AHiddenTextOnlyOnceShown", {"see {hidden=secret} here"}, "secret", {}, 0, {-1, -1}}),
+    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FindTest, AShownHiddenTextIsFound)
+{
+    Build({"see {hidden=secret} here"});
+    box->ToggleHiddenGroup("1");
+    EXPECT_EQ(box->FindCount("secret"), 1);
+}
+
+TEST_F(FindTest, TheFoundWordsAreScrolledIntoViewWithTwoLinesAbove)
+{
+    std::vector<std::string> page = LongText(200);
+    page[120] = "the needle stands here";
+    Build(page);
+    ASSERT_TRUE(box->FindText("needle stands"));
+    const TControl* found = box->Controls(box->FoundFirst());
+    EXPECT_EQ(Position(), found->Top() - 2 * box->LineHeight());
+    // Already in view: the page stays where it is.
+    box->VertScrollBar().SetPosition(found->Top() - 50);
+    box->ClearFind();
+    ASSERT_TRUE(box->FindText("needle"));
+    EXPECT_EQ(Position(), found->Top() - 50);
+}
+
+TEST_F(FindTest, TheHighlightIsItsOwnAndClearFindRemovesIt)
+{
+    Build({"plain words and one found word"});
+    Words()[1]->SetSelected(true);
+    QWidget* viewport = QtWindowPeer::FromPeer(&box->Peer())->Container();
+    const QImage before = viewport->grab().toImage();
+    ASSERT_TRUE(box->FindText("found"));
+    EXPECT_TRUE(Words()[1]->Selected()) << "the selection is untouched";
+    EXPECT_FALSE(Words()[4]->Selected()) << "the found word is not selected";
+    const QImage marked = viewport->grab().toImage();
+    EXPECT_NE(marked, before);
+    const TSILabel* word = Words()[4];
+    const QColor mark = marked.pixelColor(word->Left() + 1, word->Top() + 1);
+    EXPECT_NE(mark, marked.pixelColor(Words()[1]->Left() + 1, Words()[1]->Top() + 1)) << "not the selection's colour";
+    EXPECT_NE(mark, before.pixelColor(word->Left() + 1, word->Top() + 1)) << "not the page's colour";
+    box->ClearFind();
+    EXPECT_EQ(box->FoundFirst(), -1);
+    EXPECT_EQ(viewport->grab().toImage(), before);
+    // A selected word covers what lies behind it; the mark shows on its edges.
+    Words()[4]->SetSelected(true);
+    ASSERT_TRUE(box->FindText("found"));
+    EXPECT_EQ(viewport->grab().toImage().pixelColor(word->Left() + 1, word->Top()), mark);
+    Words()[4]->SetSelected(false);
+    box->ClearFind();
+    EXPECT_FALSE(box->FindText("absent"));
+    EXPECT_EQ(box->FoundFirst(), -1);
+}
+
+TEST_F(FindTest, ANewPageForgetsTheLastFind)
+{
+    Build({"apple apple"});
+    box->FindText("apple");
+    box->FindText("apple");
+    ASSERT_EQ(Found().first, 1);
+    Build({"apple apple"});
+    EXPECT_EQ(box->FoundFirst(), -1);
+    box->FindText("apple");
+    EXPECT_EQ(Found().first, 0);
+}
+}  // namespace
