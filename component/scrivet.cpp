@@ -1,6 +1,9 @@
 #include <scrivet/component/scrivet.h>
 
 #include <scrivet/component/markup/content_pass.h>
+#include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/reading/text_selection.h>
 
 namespace scrivet {
 
@@ -51,6 +54,8 @@ void TScrivet::ClearContents()
     foundFirst_ = foundLast_ = -1;
     dragOver_ = -1;
     dragShown_.clear();
+    if (caret_) caret_->PageChanged();
+    if (textSelection_) textSelection_->Clear();
     ++page_;
     DestroyControls();
     pageBuilt_ = false;

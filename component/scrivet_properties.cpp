@@ -26,6 +26,7 @@ TClassInfo ScrivetClass()
         .Boolean("ClickEnable", &TScrivet::ClickEnable, &TScrivet::SetClickEnable, false)
         .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
         .Integer("Zoom", &TScrivet::Zoom, &TScrivet::SetZoom, 100)
+        .Boolean("CaretBrowsing", &TScrivet::CaretBrowsing, &TScrivet::SetCaretBrowsing, false)
         // A box is read with the keyboard, so it is a tab stop unless told otherwise.
         .StoredDefault("TabStop", true)
         .Build();
