@@ -117,6 +117,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     Box->SetParent(this);
     Box->SetAlign(alClient);
     Box->SetShowEntryPoints(true);
+    // Help pages hold long paragraphs; the viewer shows them whole.
+    Box->SetLineLimit(0);
     Box->SetOnWordClick([this](TComponent*, TMouseButton button, TShiftState, int, int, const std::string& word) {
         if (button == mbLeft) FollowLink(word);
     });
