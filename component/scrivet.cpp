@@ -56,6 +56,7 @@ void TScrivet::ClearContents()
     pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
+    links_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
@@ -63,6 +64,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
