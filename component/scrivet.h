@@ -20,8 +20,10 @@ namespace scrivet {
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
 
 // How FindText and FindCount compare: by default letters match either case
-// (ASCII and Latin-1), a word of the text may be part of a word of the page,
-// and a find goes on forwards.
+// (by Unicode's case folding, in any script), a word of the text may be part
+// of a word of the page, and a find goes on forwards. Both sides are compared
+// in Unicode's normalisation form C, so an accent typed precomposed finds one
+// written as a combining mark.
 enum TFindOption : uint8_t { foMatchCase, foWholeWord, foBackwards };
 using TFindOptions = TSet<TFindOption>;
 
@@ -41,6 +43,18 @@ struct TWordLink {
 // it); a link for the words that are links, none for the others.
 using TLinkQueryEvent = std::function<std::optional<TWordLink>(TComponent* Sender, std::string_view TheWord)>;
 using TLinkClickEvent = std::function<void(TComponent* Sender, const TWordLink& Link)>;
+
+class TFindState;
+
+// Where a place stands among the page's words: the child indexes of its first
+// and last word, and the byte offsets of its start in the first word's shown
+// text and of its end in the last one's (the text a word shows, in UTF-8).
+struct TFoundPlace {
+    int firstChild = -1;
+    std::size_t firstFrom = 0;
+    int lastChild = -1;
+    std::size_t lastTo = 0;
+};
 
 class TScrivet : public TScrollBox {
 public:
@@ -86,8 +100,11 @@ public:
     // Removes the find highlight; the next find starts from the page's start.
     void ClearFind();
     // The child indexes of the words the find highlight marks; -1 for none.
-    int FoundFirst() const { return foundFirst_; }
-    int FoundLast() const { return foundLast_; }
+    int FoundFirst() const;
+    int FoundLast() const;
+    // The place the find highlight marks, to the character: its first and
+    // last word and where it starts and ends in their shown text.
+    const TFoundPlace& FoundPlace() const;
 
     // Where each markup line's children begin among the box's children.
     const std::vector<int>& LineStarts() const { return lineStarts_; }
@@ -258,9 +275,8 @@ private:
     bool dragged_ = false;
     int dragOver_ = -1;
     std::vector<int> dragShown_;
-    // The words the last find marked.
-    int foundFirst_ = -1;
-    int foundLast_ = -1;
+    // The place the last find marked.
+    std::unique_ptr<TFindState> find_;
 };
 
 }  // namespace scrivet
