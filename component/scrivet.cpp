@@ -4,6 +4,7 @@
 #include <scrivet/component/reading/caret.h>
 #include <scrivet/component/reading/reader_text.h>
 #include <scrivet/component/reading/text_selection.h>
+#include <scrivet/component/reading/find_state.h>
 
 namespace scrivet {
 
@@ -17,6 +18,7 @@ TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
     nonSelColor_ = clBtnFace;
     selColor_ = clWhite;
     lines_ = std::make_unique<TStringList>();
+    find_ = std::make_unique<TFindState>();
 }
 
 TScrivet::~TScrivet()
@@ -51,7 +53,7 @@ void TScrivet::ClearContents()
     focusedItem_ = -1;
     pressedWord_ = -1;
     anchorWord_ = -1;
-    foundFirst_ = foundLast_ = -1;
+    find_->Clear();
     dragOver_ = -1;
     dragShown_.clear();
     if (caret_) caret_->PageChanged();
@@ -61,6 +63,7 @@ void TScrivet::ClearContents()
     pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
+    links_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
@@ -68,8 +71,15 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
+    // Told once the page stands, from copies: a handler may rebuild the page
+    // or free the box.
+    if (pass.LineCuts().empty() || !onLineCut_) return;
+    const std::vector<TContentPass::TLineCut> cuts = pass.LineCuts();
+    const TLineCutEvent handler = onLineCut_;
+    for (const TContentPass::TLineCut& cut : cuts) handler(this, cut.line, cut.length);
 }
 
 }  // namespace scrivet

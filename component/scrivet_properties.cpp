@@ -1,5 +1,7 @@
 #include <scrivet/component/scrivet_properties.h>
 
+#include <limits>
+
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
@@ -27,6 +29,9 @@ TClassInfo ScrivetClass()
         .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
         .Integer("Zoom", &TScrivet::Zoom, &TScrivet::SetZoom, 100)
         .Boolean("CaretBrowsing", &TScrivet::CaretBrowsing, &TScrivet::SetCaretBrowsing, false)
+        .Integer("LineLimit", &TScrivet::LineLimit, &TScrivet::SetLineLimit, TScrivet::DefaultLineLimit)
+        .Within(0, std::numeric_limits<int>::max())
+        .Event("OnLineCut", &TScrivet::OnLineCut, &TScrivet::SetOnLineCut)
         // A box is read with the keyboard, so it is a tab stop unless told otherwise.
         .StoredDefault("TabStop", true)
         .Build();

@@ -1,5 +1,6 @@
 // The keyboard cursor: Tab and Shift+Tab step through the page's entry
-// markers, icons and tables; Return and Space click the marker or icon.
+// markers, icons, tables and links; Return and Space click the marker or icon,
+// or follow the link.
 #include <typeinfo>
 
 #include <scrivet/component/items/entrypoint.h>
@@ -15,10 +16,11 @@
 namespace scrivet {
 
 namespace {
-bool IsItem(const TControl& c)
+bool IsItem(const TScrivet& box, const TControl& c)
 {
     // Nearly every child is a word label: its exact type is the quick test.
-    if (typeid(c) == typeid(TSILabel) || !c.Visible() || !c.Enabled()) return false;
+    if (typeid(c) == typeid(TSILabel)) return c.Visible() && box.LinkOf(c);
+    if (!c.Visible() || !c.Enabled()) return false;
     return dynamic_cast<const TSIEntryPoint*>(&c) || dynamic_cast<const TSIIcon*>(&c) ||
            dynamic_cast<const TStringGrid*>(&c);
 }
@@ -29,7 +31,7 @@ TControl* TScrivet::FocusedItem() const
     // A child the host freed may have moved another into the slot.
     if (focusedItem_ < 0 || focusedItem_ >= ControlCount()) return nullptr;
     TControl* item = Controls(focusedItem_);
-    return IsItem(*item) ? item : nullptr;
+    return IsItem(*this, *item) ? item : nullptr;
 }
 
 bool TScrivet::StepFocusedItem(bool forward)
@@ -41,7 +43,7 @@ bool TScrivet::StepFocusedItem(bool forward)
     int i = onItem ? focusedItem_ : -1;
     do
         i += forward ? 1 : -1;
-    while (i >= 0 && i < count && !IsItem(*Controls(i)));
+    while (i >= 0 && i < count && !IsItem(*this, *Controls(i)));
     Peer().InvalidateAll();
     if (i < 0 || i >= count) {
         focusedItem_ = -1;
@@ -90,6 +92,7 @@ void TScrivet::PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect)
     // The find highlight on the words a selection covers, the text selection
     // and the caret, then the cursor's frame.
     PaintFoundWords(canvas, clientRect, true);
+    PaintMissingLinks(canvas, clientRect);
     if (textSelection_ && !textSelection_->Empty()) textSelection_->Paint(canvas, clientRect, *this, ReadingText());
     if (caret_) caret_->Paint(canvas, clientRect);
     TControl* item = FocusedItem();

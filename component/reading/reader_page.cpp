@@ -8,6 +8,18 @@
 
 namespace scrivet {
 
+namespace {
+TAccessibleInfo LinkInfo(const TWordLink& link, const std::string& shown)
+{
+    TAccessibleInfo info;
+    info.role = TAccessibleRole::Link;
+    info.name = shown;
+    info.description = link.Missing ? link.Target + " (missing)" : link.Target;
+    info.pressable = true;
+    return info;
+}
+}  // namespace
+
 TAccessibleInfo TScrivet::AccessibleInfo() const
 {
     TAccessibleInfo info;
@@ -43,6 +55,10 @@ std::string TScrivet::ReaderText() const
 TAccessibleInfo TScrivet::ReaderInfoOf(int child) const
 {
     const TControl* c = Controls(child);
+    if (const TWordLink* link = LinkOf(*c)) {
+        const auto& label = static_cast<const TLabel&>(*c);
+        return LinkInfo(*link, label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption());
+    }
     if (auto note = itemNotes_.find(c); note != itemNotes_.end()) return note->second;
     if (const auto* icon = dynamic_cast<const TSIIcon*>(c)) {
         // A hidden text's label follows its icon.

@@ -51,7 +51,10 @@ void TReaderText::Rebuild(const TScrivet& box)
     };
     WalkPage(box, 0, count - 1, [&](const TPageStep& step) {
         if (const TSILabel* label = step.Label()) {
-            if (label->Visible()) add(label, ShownText(*label), step.line);
+            if (!label->Visible()) return;
+            add(label, ShownText(*label), step.line);
+            // A link stands in the text and is an object of its own as well.
+            if (box.LinkOf(*label)) text_.items.push_back({step.control, box.ReaderInfoOf(step.child)});
             return;
         }
         TAccessibleInfo info = box.ReaderInfoOf(step.child);
