@@ -29,6 +29,18 @@ using TIconClickEvent = std::function<void(TComponent* Sender, TSIIconType Kind,
 // The handler may replace FileName with a name of up to 255 characters.
 using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& FileName)>;
 
+class TFindState;
+
+// Where a place stands among the page's words: the child indexes of its first
+// and last word, and the byte offsets of its start in the first word's shown
+// text and of its end in the last one's (the text a word shows, in UTF-8).
+struct TFoundPlace {
+    int firstChild = -1;
+    std::size_t firstFrom = 0;
+    int lastChild = -1;
+    std::size_t lastTo = 0;
+};
+
 class TScrivet : public TScrollBox {
 public:
     explicit TScrivet(TComponent* owner);
@@ -73,8 +85,11 @@ public:
     // Removes the find highlight; the next find starts from the page's start.
     void ClearFind();
     // The child indexes of the words the find highlight marks; -1 for none.
-    int FoundFirst() const { return foundFirst_; }
-    int FoundLast() const { return foundLast_; }
+    int FoundFirst() const;
+    int FoundLast() const;
+    // The place the find highlight marks, to the character: its first and
+    // last word and where it starts and ends in their shown text.
+    const TFoundPlace& FoundPlace() const;
 
     // Where each markup line's children begin among the box's children.
     const std::vector<int>& LineStarts() const { return lineStarts_; }
@@ -222,9 +237,8 @@ private:
     bool dragged_ = false;
     int dragOver_ = -1;
     std::vector<int> dragShown_;
-    // The words the last find marked.
-    int foundFirst_ = -1;
-    int foundLast_ = -1;
+    // The place the last find marked.
+    std::unique_ptr<TFindState> find_;
 };
 
 }  // namespace scrivet

@@ -324,7 +324,9 @@ void TWinControl::InsertControl(TControl* control)
         tabList_.push_back(win);
         if (peer_) {
             win->Peer().SetParentPeer(peer_.get());
-            ApplyTabOrder();
+            // Only the new last link changes: chaining the whole list again
+            // for every child made a page of many tables quadratic.
+            if (tabList_.size() > 1) ChainNativeFocus({&tabList_[tabList_.size() - 2]->Peer(), &win->Peer()});
         }
     }
     ChildLayoutChanged();

@@ -147,3 +147,77 @@ TEST_F(FindTest, ANewPageForgetsTheLastFind)
     EXPECT_EQ(Found().first, 0);
 }
 }  // namespace
+
+namespace {
+struct StepCase {
+    const char* name;
+    std::vector<std::string> page;
+    std::string text;
+    TFindOptions options;
+    // Each place in turn: its first word and where it starts in that word.
+    std::vector<std::pair<int, std::size_t>> places;
+};
+
+class FindSteps : public FindTest, public testing::WithParamInterface<StepCase> {
+public:
+    std::pair<int, std::size_t> Place() const { return {Found().first, box->FoundPlace().firstFrom}; }
+};
+
+// FindText steps through as many places as FindCount counts, in page order,
+// round the page once; backwards in the reverse order.
+TEST_P(FindSteps, StepsThroughThePlacesFindCountCounts)
+{
+    const StepCase& c = GetParam();
+    Build(c.page);
+    const auto count = static_cast<int>(c.places.size());
+    EXPECT_EQ(box->FindCount(c.text, c.options), count);
+    std::vector<std::pair<int, std::size_t>> forwards;
+    for (int i = 0; i <= count; ++i) {
+        ASSERT_TRUE(box->FindText(c.text, c.options));
+        forwards.push_back(Place());
+    }
+    std::vector<std::pair<int, std::size_t>> expected = c.places;
+    expected.push_back(c.places.front());
+    EXPECT_EQ(forwards, expected);
+    box->ClearFind();
+    std::vector<std::pair<int, std::size_t>> backwards;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(box->FindText(c.text, c.options + foBackwards));
+        backwards.push_back(Place());
+    }
+    EXPECT_EQ(backwards, std::vector(c.places.rbegin(), c.places.rend()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindSteps,
+    testing::Values(
+        StepCase{"InsideAWord", {"hello world, say hello again hello"}, "ello", {}, {{0, 1}, {3, 1}, {5, 1}}},
+        StepCase{"PlacesDoNotOverlap", {"aaaa"}, "aa", {}, {{0, 0}, {0, 2}}},
+        StepCase{"TwiceInOneWordAndAcrossWords", {"abab ab", "ab"}, "ab", {}, {{0, 0}, {0, 2}, {1, 0}, {2, 0}}},
+        StepCase{"ThornInEitherCase", {"\xC3\x9E" "orn \xC3\xBE" "ORN"}, "\xC3\xBE" "orn", {}, {{0, 0}, {1, 0}}},
+        StepCase{"WholeWordsSkipPartsOfWords", {"apple pineapple apple"}, "apple", {foWholeWord}, {{0, 0}, {2, 0}}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// A reader's query is taken whole, however long.
+TEST_F(FindTest, ALongQueryIsTakenWhole)
+{
+    std::vector<std::string> page(40, std::string(60, ' '));
+    for (auto& line : page)
+        for (std::size_t i = 0; i < line.size(); i += 2) line[i] = 'a';
+    Build(page);
+    std::string query;
+    for (int i = 0; i < 200; ++i) query += "a ";
+    EXPECT_EQ(box->FindCount(query + "b"), 0) << "b, past byte 255, is on no word";
+
+    Build({"alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike november oscar papa",
+           "quebec romeo sierra tango uniform victor whiskey xray yankee zulu alpha bravo charlie delta echo",
+           "foxtrot golf hotel india juliet kilo lima mike november oscar papa quebec romeo sierra tango end"});
+    std::string phrase;
+    for (int n = 0; n < box->Lines().Count(); ++n) phrase += box->Lines()[n] + " ";
+    phrase.pop_back();
+    ASSERT_GT(phrase.size(), 279u);
+    EXPECT_EQ(box->FindCount(phrase, {foWholeWord}), 1);
+    phrase.back() = 'x';
+    EXPECT_EQ(box->FindCount(phrase), 0) << "a change past byte 255 counts";
+}
+}  // namespace
