@@ -18,8 +18,10 @@ namespace scrivet {
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
 
 // How FindText and FindCount compare: by default letters match either case
-// (ASCII and Latin-1), a word of the text may be part of a word of the page,
-// and a find goes on forwards.
+// (by Unicode's case folding, in any script), a word of the text may be part
+// of a word of the page, and a find goes on forwards. Both sides are compared
+// in Unicode's normalisation form C, so an accent typed precomposed finds one
+// written as a combining mark.
 enum TFindOption : uint8_t { foMatchCase, foWholeWord, foBackwards };
 using TFindOptions = TSet<TFindOption>;
 

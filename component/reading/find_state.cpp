@@ -8,6 +8,7 @@
 
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/scrivet.h>
+#include <scrivet/platform/graphics/textcompare.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
@@ -18,20 +19,10 @@ bool IsAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Letters made small so either case matches: ASCII, and Latin-1 capitals as
-// UTF-8 pairs (both sides are UTF-8 by now).
-void FoldCase(std::string& s, std::size_t from)
+void FoldAscii(std::string& s, std::size_t from)
 {
-    for (std::size_t i = from; i < s.size(); ++i) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 'A' && c <= 'Z') {
-            s[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            auto next = static_cast<unsigned char>(s[i + 1]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97) s[i + 1] = static_cast<char>(next + 32);
-            ++i;
-        }
-    }
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] + 32);
 }
 
 // The text a word shows without its accelerator mark and outer spaces, in
@@ -51,13 +42,53 @@ struct TFindPage {
     std::string text;
     std::vector<std::size_t> starts;
     std::vector<int> children;
+    // The words whose compared text is not their shown text byte for byte, by
+    // their place among the words, with where each byte comes from (see
+    // TComparedText).
+    std::vector<std::pair<std::size_t, std::vector<uint32_t>>> sources;
+
+    const std::vector<uint32_t>* SourceOf(std::size_t word) const
+    {
+        const auto it = std::lower_bound(sources.begin(), sources.end(), word,
+                                         [](const auto& entry, std::size_t w) { return entry.first < w; });
+        return it != sources.end() && it->first == word ? &it->second : nullptr;
+    }
+    // The offset in a word's shown text of the character that the byte at
+    // offset in its compared text comes from; of the end of that character
+    // for an end.
+    std::size_t ShownAt(std::size_t word, std::size_t offset, bool end) const
+    {
+        const std::vector<uint32_t>* source = SourceOf(word);
+        if (!source) return offset;
+        if (!end || offset + 1 == source->size()) return (*source)[offset];
+        std::size_t next = offset;
+        while ((*source)[next] == (*source)[offset - 1]) ++next;
+        return (*source)[next];
+    }
+    // The first byte of a word's compared text that comes from shown text at
+    // or after offset.
+    std::size_t ComparedAt(std::size_t word, std::size_t offset) const
+    {
+        const std::vector<uint32_t>* source = SourceOf(word);
+        if (!source) return offset;
+        return static_cast<std::size_t>(std::lower_bound(source->begin(), source->end(), offset) - source->begin());
+    }
 };
 
-void AppendCompared(std::string& text, std::string_view shown, bool fold)
+// A shown text that is plain ASCII is compared as it is (folded by ASCII's
+// rule, which is Unicode's for those letters), so the Latin page pays nothing
+// more; any other goes through the platform's normalisation and folding.
+void AppendCompared(TFindPage& page, std::string_view shown, bool fold)
 {
-    const std::size_t from = text.size();
-    text += shown;
-    if (fold) FoldCase(text, from);
+    const std::size_t from = page.text.size();
+    if (IsAscii(shown)) {
+        page.text += shown;
+        if (fold) FoldAscii(page.text, from);
+        return;
+    }
+    TComparedText compared = ComparedText(shown, fold);
+    page.text += compared.text;
+    if (!compared.sourceAt.empty()) page.sources.emplace_back(page.starts.size() - 1, std::move(compared.sourceAt));
 }
 
 TFindPage ReadPage(const TScrivet& box, bool fold)
@@ -78,9 +109,9 @@ TFindPage ReadPage(const TScrivet& box, bool fold)
         // outer spaces.
         if (caption.find('&') == std::string::npos && !caption.empty() && caption.front() != ' ' &&
             caption.back() != ' ' && IsAscii(caption))
-            AppendCompared(page.text, caption, fold);
+            AppendCompared(page, caption, fold);
         else
-            AppendCompared(page.text, ShownText(caption), fold);
+            AppendCompared(page, ShownText(caption), fold);
     }
     return page;
 }
@@ -94,7 +125,14 @@ std::string Needle(std::string_view text, bool fold)
     while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (!needle.empty()) needle += ' ';
-        AppendCompared(needle, Utf8Text(text.substr(at, end - at)), fold);
+        const std::string word = Utf8Text(text.substr(at, end - at));
+        if (IsAscii(word)) {
+            const std::size_t from = needle.size();
+            needle += word;
+            if (fold) FoldAscii(needle, from);
+        } else {
+            needle += ComparedText(word, fold).text;
+        }
         at = end;
     }
     return needle;
@@ -136,7 +174,8 @@ TFoundPlace PlaceAt(const TFindPage& page, std::size_t at, std::size_t length)
 {
     const std::size_t first = WordAt(page, at);
     const std::size_t last = WordAt(page, at + length - 1);
-    return {page.children[first], at - page.starts[first], page.children[last], at + length - page.starts[last]};
+    return {page.children[first], page.ShownAt(first, at - page.starts[first], false), page.children[last],
+            page.ShownAt(last, at + length - page.starts[last], true)};
 }
 }  // namespace
 
@@ -157,13 +196,15 @@ bool TFindState::FindNext(const TScrivet& box, std::string_view text, TFindOptio
     if (HasCurrent()) {
         const auto word = std::lower_bound(page.children.begin(), page.children.end(), current_.firstChild);
         if (word != page.children.end()) {
-            start = page.starts[static_cast<std::size_t>(word - page.children.begin())];
+            const auto index = static_cast<std::size_t>(word - page.children.begin());
+            start = page.starts[index];
             after = start;
             if (*word == current_.firstChild) {
                 // Folding may change a word's length, so the offset in the word
                 // holds only for the form it was found in.
-                start += currentFolded_ == fold ? currentInWord_ : current_.firstFrom;
-                after = start + (currentFolded_ == fold ? currentLength_ : 1);
+                const bool sameForm = currentFolded_ == fold;
+                start += sameForm ? currentInWord_ : page.ComparedAt(index, current_.firstFrom);
+                after = start + (sameForm ? currentLength_ : 1);
             }
         }
     }

@@ -71,6 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"Windows1252QuotesAsUtf8", {"caf\xE9 \x93quoted\x94"}, "\xE2\x80\x9Cquoted\xE2\x80\x9D",
                  {foWholeWord}, 1, {1, 1}},
         FindCase{"AUtf8PageAndASingleByteText", {"na\xC3\xAFve"}, "NA\xCFVE", {}, 1, {0, 0}},
+        FindCase{"CyrillicInEitherCase", {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+                 "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2", {}, 2, {0, 0}},
+        FindCase{"CyrillicMatchCase", {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+                 "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", {foMatchCase}, 1, {1, 1}},
+        FindCase{"GreekWholeWords", {"\xCE\xB1\xCE\xB2 \xCE\x91\xCE\x92\xCE\x93 \xCE\x91\xCE\x92"}, "\xCE\xB1\xCE\xB2",
+                 {foWholeWord}, 2, {0, 0}},
+        // A precomposed letter and the same letter with a combining accent.
+        FindCase{"PrecomposedFindsDecomposed", {"cafe\xCC\x81 cafe"}, "CAF\xC3\xA9", {}, 1, {0, 0}},
+        FindCase{"DecomposedFindsPrecomposed", {"cafe caf\xC3\xA9"}, "cafe\xCC\x81", {foMatchCase}, 1, {1, 1}},
+        FindCase{"NoLetterFoundInsideAnAccentedOne", {"cafe\xCC\x81"}, "cafe", {foWholeWord}, 0, {-1, -1}},
         FindCase{"PartOfAWord", {"pineapple apple"}, "apple", {}, 2, {0, 0}},
         FindCase{"WholeWords", {"pineapple apple"}, "apple", {foWholeWord}, 1, {1, 1}},
         FindCase{"APhraseOverAWrapAndALineBreak",
@@ -197,6 +207,23 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ThornInEitherCase", {"\xC3\x9E" "orn \xC3\xBE" "ORN"}, "\xC3\xBE" "orn", {}, {{0, 0}, {1, 0}}},
         StepCase{"WholeWordsSkipPartsOfWords", {"apple pineapple apple"}, "apple", {foWholeWord}, {{0, 0}, {2, 0}}}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// Where a place starts and ends is told in the word's own text, whatever
+// normalising and folding did to it.
+TEST_F(FindTest, APlaceIsToldInTheWordsOwnText)
+{
+    struct Case {
+        std::string word, text;
+        std::size_t from, to;
+    };
+    for (const Case& c : {Case{"xcafe\xCC\x81s", "caf\xC3\xA9", 1, 7}, Case{"Xcaf\xC3\xA9s", "CAFE\xCC\x81", 1, 6},
+                          Case{"\xD0\x9F\xD1\x80\xD0\xB8", "\xD1\x80\xD0\x98", 2, 6}, Case{"\xC9mile", "\xC3\xA9m", 0, 3}}) {
+        Build({c.word});
+        ASSERT_TRUE(box->FindText(c.text)) << c.word;
+        EXPECT_EQ(box->FoundPlace().firstFrom, c.from) << c.word;
+        EXPECT_EQ(box->FoundPlace().lastTo, c.to) << c.word;
+    }
+}
 
 // A reader's query is taken whole, however long.
 TEST_F(FindTest, ALongQueryIsTakenWhole)
