@@ -35,6 +35,7 @@ set(SCRIVET_PUBLIC_HEADERS
     platform/controls/speedbutton.h
     platform/controls/stringgrid.h
     platform/controls/timer.h
+    platform/controls/web_address.h
     platform/core/accessible.h
     platform/core/application.h
     platform/core/compact_string.h

@@ -14,6 +14,12 @@ rm -rf "$check"
 mkdir -p "$check"
 export QT_QPA_PLATFORM=offscreen
 fail() { echo "check-package: $*" >&2; exit 1; }
+# Runs a build step with its output in a log, shown when the step fails.
+logged() {
+  local log="$1"
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "failed: $*"; }
+}
 
 # The install route, into $check/NAME/prefix; its build folder is kept beside the
 # project's build so a second run builds only what changed.
@@ -26,7 +32,7 @@ install_route() {
   ! grep -Eq '^(GTest_DIR|benchmark_DIR|SCRIVET_BUILD_(TESTS|BENCH)):.*=(ON|/)' "$route/CMakeCache.txt" \
     || fail "the install route configures tests or benchmarks"
   grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$route/CMakeCache.txt" || fail "the install route does not build for release"
-  cmake --build "$route" -j "$jobs" >"$check/$name-build.log" || { tail -n 40 "$check/$name-build.log"; fail "the $name build failed"; }
+  logged "$check/$name-build.log" cmake --build "$route" -j "$jobs"
   cmake --install "$route" --prefix "$check/$name/prefix" >/dev/null
 }
 
@@ -52,7 +58,7 @@ check_package() {
 
   # A one-file host, by CMake and by g++ with pkg-config.
   cmake -S "$root/examples/first-host" -B "$out/first-host-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-  cmake --build "$out/first-host-cmake" -j "$jobs" >/dev/null
+  logged "$out/first-host-cmake.log" cmake --build "$out/first-host-cmake" -j "$jobs"
   "$out/first-host-cmake/first-host" --screenshot "$out/first-host-cmake.png"
   mkdir -p "$out/first-host-pkg-config"
   g++ -o "$out/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
@@ -77,7 +83,7 @@ check_package() {
   "$prefix/bin/scrivet-help" --help >/dev/null
   "$prefix/bin/scrivet-help" "$prefix/share/scrivet-help/pages/index.txt" --screenshot "$out/installed-help.png"
   cmake -S "$root/examples/helpviewer" -B "$out/helpviewer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-  cmake --build "$out/helpviewer" -j "$jobs" >/dev/null
+  logged "$out/helpviewer.log" cmake --build "$out/helpviewer" -j "$jobs"
   "$out/helpviewer/scrivet-help" "$root/examples/helpviewer/pages/viewer.txt#2" --screenshot "$out/helpviewer.png"
 }
 
