@@ -266,6 +266,8 @@ protected:
     // over its item.
     void PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect) override;
     void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
+    // In caret browsing the caret stays in the view as it scrolls.
+    void Scrolled() override;
 
 private:
     int ScaleLength(int length) const;

@@ -41,6 +41,11 @@ void TScrivet::SetCaretBrowsing(bool value)
     if (value) NotifyAccessible(TAccessibleEvent::CaretMoved);
 }
 
+void TScrivet::Scrolled()
+{
+    if (caret_) caret_->FollowView();
+}
+
 int TScrivet::CaretOffset() const { return caret_ ? caret_->Offset() : 0; }
 
 void TScrivet::SetCaretOffset(int offset)
