@@ -1,5 +1,6 @@
 #include <scrivet/component/scrivet.h>
 
+#include <scrivet/component/items/bidi_order.h>
 #include <scrivet/component/markup/content_pass.h>
 #include <scrivet/component/reading/find_state.h>
 
@@ -66,6 +67,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    if (bidiMode_ == bdRightToLeft) MirrorPage(*this);
     MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);

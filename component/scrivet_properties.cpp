@@ -30,6 +30,8 @@ TClassInfo ScrivetClass()
         .Integer("Zoom", &TScrivet::Zoom, &TScrivet::SetZoom, 100)
         .Integer("LineLimit", &TScrivet::LineLimit, &TScrivet::SetLineLimit, TScrivet::DefaultLineLimit)
         .Within(0, std::numeric_limits<int>::max())
+        .Enumeration("BiDiMode", &TScrivet::BiDiMode, &TScrivet::SetBiDiMode, {"bdLeftToRight", "bdRightToLeft"},
+                     bdLeftToRight)
         .Event("OnLineCut", &TScrivet::OnLineCut, &TScrivet::SetOnLineCut)
         // A box is read with the keyboard, so it is a tab stop unless told otherwise.
         .StoredDefault("TabStop", true)

@@ -42,7 +42,7 @@ std::string PageText(const TScrivet& box, int first, int last, const std::functi
             const auto& label = static_cast<const TSILabel&>(*child);
             const bool shownHidden = label.Tag() > 0 && label.Visible();
             if (!shownHidden && (label.Tag() > 0 || !takes(label))) continue;
-            out += lineHasText ? " " : out.empty() ? "" : "\n";
+            out += lineHasText ? (label.ContinuesRun() ? "" : " ") : out.empty() ? "" : "\n";
             out += TrimSpaces(StripAccelChar(label.CaptionView()).text);
             lineHasText = true;
         } else if (const auto* grid = dynamic_cast<const TStringGrid*>(child)) {

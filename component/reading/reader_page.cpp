@@ -61,7 +61,8 @@ const TAccessibleText* TScrivet::AccessibleText()
         if (typeid(*child) == typeid(TSILabel)) {
             const auto* label = static_cast<const TSILabel*>(child);
             if (!label->Visible()) continue;
-            if (!text->runs.empty()) text->runs.push_back({nullptr, lineHasText ? " " : "\n"});
+            if (!text->runs.empty() && !(lineHasText && label->ContinuesRun()))
+                text->runs.push_back({nullptr, lineHasText ? " " : "\n"});
             text->runs.push_back({label, ShownText(*label)});
             lineHasText = true;
             // A link stands in the text and is an object of its own as well.
