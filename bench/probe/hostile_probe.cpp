@@ -123,7 +123,7 @@ std::map<std::string, Probe> Probes()
     probes["table-32767x1-x2000"] = {{}, [] { return Tables(2000, 1); }};
     probes["table-32767x1000"] = {{}, [] { return Tables(1, 1000); }};
     for (int tables : {4000, 8000, 37000})
-        probes["small-tables-" + std::to_string(tables)] = {{}, [tables] { return SmallTables(tables); }};
+        probes["small-tables-" + std::to_string(tables)] = {{}, [tables] { return SmallTables(tables); }, 1};
     probes["rle8-full-8192"] = {[] { Write("big.bmp", FullRle8(8192)); },
                                 [] { return std::vector<std::string>{"{picture=big.bmp}"}; }};
     probes["missing-2000-in-20000"] = {[] {

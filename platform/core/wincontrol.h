@@ -40,6 +40,13 @@ public:
     void FocusMessage(bool focused);
     // The child window controls, in tab order.
     const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
+    // Whether the control, a child without window children of its own, has
+    // its native window only while it lies in or near its parent's client
+    // area or has the focus: a page of many tables needs few windows at once.
+    // Asking for the window (Peer) makes it whenever it is wanted; set before
+    // the control gets its parent.
+    bool WindowNearViewOnly() const { return windowNearViewOnly_; }
+    void SetWindowNearViewOnly(bool nearViewOnly) { windowNearViewOnly_ = nearViewOnly; }
 
     void SetParent(TWinControl* parent) override;
     void SetBounds(int left, int top, int width, int height) override;
@@ -118,6 +125,9 @@ public:
     void PushBoundsToPeer();
 
 protected:
+    // Makes the windows of the children that keep one near the view where they
+    // came near it, and lets those that went far from it go.
+    void SyncWindowsNearView();
     // The words of a page: the children the control owns, which its child list
     // alone lists (see TComponent), so a page of words keeps one list, not two.
     int ChildrenOwned() const override { return ownedChildren_; }
@@ -192,6 +202,10 @@ private:
     void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
+    // Links a child's new window between its nearest neighbours with one.
+    void LinkIntoTabChain(TWinControl& child);
+    void SyncWindowNearView(TWinControl& child, const TRect& near);
+    TRect NearView();
     void Resized();
     void FollowerChanged(bool before, bool now) { followers_ += static_cast<int>(now) - static_cast<int>(before); }
 
@@ -214,6 +228,10 @@ private:
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
     bool aligning_ = false;
+    bool windowNearViewOnly_ = false;
+    // While the window's own creation makes its children's windows, which it
+    // then chains in one go.
+    bool makingChildWindows_ = false;
     // The size of AlignRect at the last layout, which anchors measure from.
     int alignedWidth_ = 0;
     int alignedHeight_ = 0;
