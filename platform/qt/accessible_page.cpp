@@ -458,9 +458,8 @@ QAccessibleInterface* PageDocument::child(int index) const
     if (!Sync() || index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
     const TAccessibleText::TItem& item = items_[index];
     if (item.control->IsWindowControl()) {
-        QtWindowPeer* peer = static_cast<TWinControl*>(item.control)->HandleAllocated()
-                                 ? QtWindowPeer::FromPeer(&static_cast<TWinControl*>(item.control)->Peer())
-                                 : nullptr;
+        // A table far from the view gets its window when a reader asks for it.
+        QtWindowPeer* peer = QtWindowPeer::FromPeer(&static_cast<TWinControl*>(item.control)->Peer());
         return peer && peer->Widget() ? QAccessible::queryAccessibleInterface(peer->Widget()) : nullptr;
     }
     QAccessible::Id& id = ids_[index];
