@@ -58,6 +58,7 @@ void TScrivet::ClearContents()
     pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
+    links_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
@@ -65,6 +66,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,17 @@ using TWordClickEvent =
 using TIconClickEvent = std::function<void(TComponent* Sender, TSIIconType Kind, const std::string& FileName)>;
 // The handler may replace FileName with a name of up to 255 characters.
 using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& FileName)>;
+
+// A word of the page that a host made a link: where it leads, and whether that
+// is known to be missing (such a link is drawn with a broken underline).
+struct TWordLink {
+    std::string Target;
+    bool Missing = false;
+};
+// Asked of each word of a page as it is built (the word as OnWordClick gives
+// it); a link for the words that are links, none for the others.
+using TLinkQueryEvent = std::function<std::optional<TWordLink>(TComponent* Sender, std::string_view TheWord)>;
+using TLinkClickEvent = std::function<void(TComponent* Sender, const TWordLink& Link)>;
 
 class TFindState;
 
@@ -169,6 +182,21 @@ public:
     const TFullBMPPathEvent& FullBMPPathPrompt() const { return fullBMPPathPrompt_; }
     void SetFullBMPPathPrompt(TFullBMPPathEvent handler) { fullBMPPathPrompt_ = std::move(handler); }
 
+    // Links: with OnLinkQuery set, every page built asks it which words are
+    // links. A link is drawn as the markup draws the word; the keyboard cursor
+    // stops on it among the items, a reader finds it as a link, and a left
+    // click on it (the word's Click), Return or Space on it, or a reader's
+    // jump raise OnLinkClick. Its press raises OnWordClick as any word's
+    // does, but leaves its selection as it was.
+    const TLinkQueryEvent& OnLinkQuery() const { return onLinkQuery_; }
+    void SetOnLinkQuery(TLinkQueryEvent handler) { onLinkQuery_ = std::move(handler); }
+    const TLinkClickEvent& OnLinkClick() const { return onLinkClick_; }
+    void SetOnLinkClick(TLinkClickEvent handler) { onLinkClick_ = std::move(handler); }
+    // The link a child of the box is, or none.
+    const TWordLink* LinkOf(const TControl& child) const;
+    // Raises OnLinkClick for a child that is a link; false for any other.
+    bool FollowLink(const TControl& child);
+
     // The left indentation in force during a content pass.
     int16_t FIndent = 0;
 
@@ -207,6 +235,10 @@ private:
     // While a drag goes on: shows the words from the pressed one to this one
     // selected, and those it showed before as they were.
     void ShowDragTo(int word);
+    // Asks OnLinkQuery of each word of the page built.
+    void MarkLinks();
+    // The broken underline under the links to missing targets.
+    void PaintMissingLinks(TPaintCanvas& canvas, const TRect& clientRect);
     // The find highlight: behind the found words, or over those a selection covers.
     void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
 
@@ -231,6 +263,10 @@ private:
     TWordClickEvent onWordClick_;
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
+    TLinkQueryEvent onLinkQuery_;
+    TLinkClickEvent onLinkClick_;
+    // The page's links, by their word label.
+    std::unordered_map<const TControl*, TWordLink> links_;
     // The child index of the keyboard cursor's item; -1 for none.
     int focusedItem_ = -1;
     // Counts pages, so a press can tell whether a handler rebuilt the page.

@@ -92,13 +92,16 @@ void TSILabel::SetSelected(bool value)
 
 void TSILabel::Click()
 {
+    // A link is followed; any other word toggles its selection.
+    if (auto* box = dynamic_cast<TScrivet*>(Parent()); box && box->FollowLink(*this)) return;
     if (selectEnable_) SetSelected(!Selected());
 }
 
 void TSILabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    Click();
     auto* box = dynamic_cast<TScrivet*>(Parent());
+    // A link is followed by the click the release makes, and keeps its looks.
+    if (selectEnable_ && !(box && box->LinkOf(*this))) SetSelected(!Selected());
     if (!box) return;
     if (Tag() > 0) {
         SetVisible(!Visible());

@@ -38,6 +38,7 @@ TWindowPeer& TWinControl::Peer()
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
         if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
+        if (!hint_.empty()) peer_->SetHint(hint_);
         shownCursor_ = Cursor();
         peer_->SetCursor(shownCursor_);
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
@@ -104,6 +105,13 @@ void TWinControl::SetAccessibleName(std::string name)
 {
     accessibleName_ = std::move(name);
     if (peer_) peer_->SetAccessibleName(accessibleName_);
+}
+
+void TWinControl::SetHint(std::string hint)
+{
+    if (hint == hint_) return;
+    hint_ = std::move(hint);
+    if (peer_) peer_->SetHint(hint_);
 }
 
 void TWinControl::NotifyAccessible(TAccessibleEvent event, const TControl* item)

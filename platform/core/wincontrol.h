@@ -81,6 +81,9 @@ public:
     // The name a screen reader announces; a component's Name is no reader's name.
     const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(std::string name);
+    // The tip shown while the pointer rests on the window; none when empty.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(std::string hint);
     // The text a screen reader reads from windowless children, or none. Built
     // when asked; AccessibleTextGeneration changes whenever it would change.
     virtual const TAccessibleText* AccessibleText() { return nullptr; }
@@ -241,6 +244,7 @@ private:
     TNotifyEvent onResize_;
     unsigned accessibleGeneration_ = 0;
     std::string accessibleName_;
+    std::string hint_;
     TCursor shownCursor_ = crDefault;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing
