@@ -69,6 +69,12 @@ void TScrivet::SetContents()
     MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
+    // Told once the page stands, from copies: a handler may rebuild the page
+    // or free the box.
+    if (pass.LineCuts().empty() || !onLineCut_) return;
+    const std::vector<TContentPass::TLineCut> cuts = pass.LineCuts();
+    const TLineCutEvent handler = onLineCut_;
+    for (const TContentPass::TLineCut& cut : cuts) handler(this, cut.line, cut.length);
 }
 
 }  // namespace scrivet

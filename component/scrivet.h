@@ -30,6 +30,10 @@ using TFindOptions = TSet<TFindOption>;
 using TWordClickEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, const std::string& TheWord)>;
 using TIconClickEvent = std::function<void(TComponent* Sender, TSIIconType Kind, const std::string& FileName)>;
+// Told, once a page is built, of each markup line the content pass cut at the
+// box's LineLimit: the line's index in Lines (from 0) and its length in bytes
+// before the cut.
+using TLineCutEvent = std::function<void(TComponent* Sender, int LineIndex, int Length)>;
 // The handler may replace FileName with a name of up to 255 characters.
 using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& FileName)>;
 
@@ -169,11 +173,25 @@ public:
     void SetClickEnable(bool value) { clickEnable_ = value; }
     bool ShowEntryPoints() const { return showEntryPoints_; }
     void SetShowEntryPoints(bool value) { showEntryPoints_ = value; }
+    // The bytes of a markup line the content pass keeps, once spaces are put
+    // before its braces and templates spliced in; the rest is cut and told
+    // through OnLineCut. 0 keeps every byte of a line, and stops only a line
+    // that templates make more than TemplateGrowthLimit bytes longer (a
+    // template that expands itself). Negative values are ignored.
+    static constexpr int DefaultLineLimit = 255;
+    static constexpr int TemplateGrowthLimit = 65536;
+    int LineLimit() const { return lineLimit_; }
+    void SetLineLimit(int value)
+    {
+        if (value >= 0) lineLimit_ = value;
+    }
 
     const TWordClickEvent& OnWordClick() const { return onWordClick_; }
     void SetOnWordClick(TWordClickEvent handler) { onWordClick_ = std::move(handler); }
     const TIconClickEvent& OnIconClick() const { return onIconClick_; }
     void SetOnIconClick(TIconClickEvent handler) { onIconClick_ = std::move(handler); }
+    const TLineCutEvent& OnLineCut() const { return onLineCut_; }
+    void SetOnLineCut(TLineCutEvent handler) { onLineCut_ = std::move(handler); }
     const TFullBMPPathEvent& FullBMPPathPrompt() const { return fullBMPPathPrompt_; }
     void SetFullBMPPathPrompt(TFullBMPPathEvent handler) { fullBMPPathPrompt_ = std::move(handler); }
 
@@ -255,7 +273,9 @@ private:
     // Set by a finished pass, so a zoom change knows there is a page to rebuild.
     bool pageBuilt_ = false;
     int16_t zoom_ = 100;
+    int lineLimit_ = DefaultLineLimit;
     TWordClickEvent onWordClick_;
+    TLineCutEvent onLineCut_;
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
     TLinkQueryEvent onLinkQuery_;

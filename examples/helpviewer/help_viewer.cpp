@@ -134,6 +134,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     Box->SetParent(this);
     Box->SetAlign(alClient);
     Box->SetShowEntryPoints(true);
+    // Help pages hold long paragraphs; the viewer shows them whole.
+    Box->SetLineLimit(0);
     Box->SetOnLinkQuery([this](TComponent*, std::string_view word) { return LinkFor(word); });
     Box->SetOnLinkClick([this](TComponent*, const TWordLink& link) { FollowLink(link.Target); });
     Box->SetOnHoverLink([this](const TWordLink* link) { HoverLink(link); });
