@@ -113,6 +113,11 @@ public:
     // The place the find highlight marks, to the character: its first and
     // last word and where it starts and ends in their shown text.
     const TFoundPlace& FoundPlace() const;
+    // While true, each FindText marks every other place of its text too, in a
+    // paler mark than the place it found (as a find bar shows them while it
+    // is open). False in a new box.
+    bool FindMarksAll() const;
+    void SetFindMarksAll(bool value);
 
     // Caret browsing: F7 turns it on and off. While it is on, a blinking caret
     // stands in the text, the arrows, Home, End, Page Up and Page Down move it
