@@ -1,6 +1,7 @@
 #include <scrivet/component/scrivet.h>
 
 #include <scrivet/component/markup/content_pass.h>
+#include <scrivet/component/reading/find_state.h>
 
 namespace scrivet {
 
@@ -14,6 +15,7 @@ TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
     nonSelColor_ = clBtnFace;
     selColor_ = clWhite;
     lines_ = std::make_unique<TStringList>();
+    find_ = std::make_unique<TFindState>();
 }
 
 TScrivet::~TScrivet()
@@ -48,7 +50,7 @@ void TScrivet::ClearContents()
     focusedItem_ = -1;
     pressedWord_ = -1;
     anchorWord_ = -1;
-    foundFirst_ = foundLast_ = -1;
+    find_->Clear();
     dragOver_ = -1;
     dragShown_.clear();
     ++page_;
@@ -56,6 +58,7 @@ void TScrivet::ClearContents()
     pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();
+    links_.clear();
     NotifyAccessible(TAccessibleEvent::TextChanged);
 }
 
@@ -63,8 +66,15 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);
+    // Told once the page stands, from copies: a handler may rebuild the page
+    // or free the box.
+    if (pass.LineCuts().empty() || !onLineCut_) return;
+    const std::vector<TContentPass::TLineCut> cuts = pass.LineCuts();
+    const TLineCutEvent handler = onLineCut_;
+    for (const TContentPass::TLineCut& cut : cuts) handler(this, cut.line, cut.length);
 }
 
 }  // namespace scrivet

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,16 +20,45 @@ namespace scrivet {
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
 
 // How FindText and FindCount compare: by default letters match either case
-// (ASCII and Latin-1), a word of the text may be part of a word of the page,
-// and a find goes on forwards.
+// (by Unicode's case folding, in any script), a word of the text may be part
+// of a word of the page, and a find goes on forwards. Both sides are compared
+// in Unicode's normalisation form C, so an accent typed precomposed finds one
+// written as a combining mark.
 enum TFindOption : uint8_t { foMatchCase, foWholeWord, foBackwards };
 using TFindOptions = TSet<TFindOption>;
 
 using TWordClickEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y, const std::string& TheWord)>;
 using TIconClickEvent = std::function<void(TComponent* Sender, TSIIconType Kind, const std::string& FileName)>;
+// Told, once a page is built, of each markup line the content pass cut at the
+// box's LineLimit: the line's index in Lines (from 0) and its length in bytes
+// before the cut.
+using TLineCutEvent = std::function<void(TComponent* Sender, int LineIndex, int Length)>;
 // The handler may replace FileName with a name of up to 255 characters.
 using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& FileName)>;
+
+// A word of the page that a host made a link: where it leads, and whether that
+// is known to be missing (such a link is drawn with a broken underline).
+struct TWordLink {
+    std::string Target;
+    bool Missing = false;
+};
+// Asked of each word of a page as it is built (the word as OnWordClick gives
+// it); a link for the words that are links, none for the others.
+using TLinkQueryEvent = std::function<std::optional<TWordLink>(TComponent* Sender, std::string_view TheWord)>;
+using TLinkClickEvent = std::function<void(TComponent* Sender, const TWordLink& Link)>;
+
+class TFindState;
+
+// Where a place stands among the page's words: the child indexes of its first
+// and last word, and the byte offsets of its start in the first word's shown
+// text and of its end in the last one's (the text a word shows, in UTF-8).
+struct TFoundPlace {
+    int firstChild = -1;
+    std::size_t firstFrom = 0;
+    int lastChild = -1;
+    std::size_t lastTo = 0;
+};
 
 class TScrivet : public TScrollBox {
 public:
@@ -73,8 +104,11 @@ public:
     // Removes the find highlight; the next find starts from the page's start.
     void ClearFind();
     // The child indexes of the words the find highlight marks; -1 for none.
-    int FoundFirst() const { return foundFirst_; }
-    int FoundLast() const { return foundLast_; }
+    int FoundFirst() const;
+    int FoundLast() const;
+    // The place the find highlight marks, to the character: its first and
+    // last word and where it starts and ends in their shown text.
+    const TFoundPlace& FoundPlace() const;
 
     // Where each markup line's children begin among the box's children.
     const std::vector<int>& LineStarts() const { return lineStarts_; }
@@ -139,13 +173,42 @@ public:
     void SetClickEnable(bool value) { clickEnable_ = value; }
     bool ShowEntryPoints() const { return showEntryPoints_; }
     void SetShowEntryPoints(bool value) { showEntryPoints_ = value; }
+    // The bytes of a markup line the content pass keeps, once spaces are put
+    // before its braces and templates spliced in; the rest is cut and told
+    // through OnLineCut. 0 keeps every byte of a line, and stops only a line
+    // that templates make more than TemplateGrowthLimit bytes longer (a
+    // template that expands itself). Negative values are ignored.
+    static constexpr int DefaultLineLimit = 255;
+    static constexpr int TemplateGrowthLimit = 65536;
+    int LineLimit() const { return lineLimit_; }
+    void SetLineLimit(int value)
+    {
+        if (value >= 0) lineLimit_ = value;
+    }
 
     const TWordClickEvent& OnWordClick() const { return onWordClick_; }
     void SetOnWordClick(TWordClickEvent handler) { onWordClick_ = std::move(handler); }
     const TIconClickEvent& OnIconClick() const { return onIconClick_; }
     void SetOnIconClick(TIconClickEvent handler) { onIconClick_ = std::move(handler); }
+    const TLineCutEvent& OnLineCut() const { return onLineCut_; }
+    void SetOnLineCut(TLineCutEvent handler) { onLineCut_ = std::move(handler); }
     const TFullBMPPathEvent& FullBMPPathPrompt() const { return fullBMPPathPrompt_; }
     void SetFullBMPPathPrompt(TFullBMPPathEvent handler) { fullBMPPathPrompt_ = std::move(handler); }
+
+    // Links: with OnLinkQuery set, every page built asks it which words are
+    // links. A link is drawn as the markup draws the word; the keyboard cursor
+    // stops on it among the items, a reader finds it as a link, and a left
+    // click on it (the word's Click), Return or Space on it, or a reader's
+    // jump raise OnLinkClick. Its press raises OnWordClick as any word's
+    // does, but leaves its selection as it was.
+    const TLinkQueryEvent& OnLinkQuery() const { return onLinkQuery_; }
+    void SetOnLinkQuery(TLinkQueryEvent handler) { onLinkQuery_ = std::move(handler); }
+    const TLinkClickEvent& OnLinkClick() const { return onLinkClick_; }
+    void SetOnLinkClick(TLinkClickEvent handler) { onLinkClick_ = std::move(handler); }
+    // The link a child of the box is, or none.
+    const TWordLink* LinkOf(const TControl& child) const;
+    // Raises OnLinkClick for a child that is a link; false for any other.
+    bool FollowLink(const TControl& child);
 
     // The left indentation in force during a content pass.
     int16_t FIndent = 0;
@@ -185,6 +248,10 @@ private:
     // While a drag goes on: shows the words from the pressed one to this one
     // selected, and those it showed before as they were.
     void ShowDragTo(int word);
+    // Asks OnLinkQuery of each word of the page built.
+    void MarkLinks();
+    // The broken underline under the links to missing targets.
+    void PaintMissingLinks(TPaintCanvas& canvas, const TRect& clientRect);
     // The find highlight: behind the found words, or over those a selection covers.
     void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
 
@@ -206,9 +273,15 @@ private:
     // Set by a finished pass, so a zoom change knows there is a page to rebuild.
     bool pageBuilt_ = false;
     int16_t zoom_ = 100;
+    int lineLimit_ = DefaultLineLimit;
     TWordClickEvent onWordClick_;
+    TLineCutEvent onLineCut_;
     TIconClickEvent onIconClick_;
     TFullBMPPathEvent fullBMPPathPrompt_;
+    TLinkQueryEvent onLinkQuery_;
+    TLinkClickEvent onLinkClick_;
+    // The page's links, by their word label.
+    std::unordered_map<const TControl*, TWordLink> links_;
     // The child index of the keyboard cursor's item; -1 for none.
     int focusedItem_ = -1;
     // Counts pages, so a press can tell whether a handler rebuilt the page.
@@ -222,9 +295,8 @@ private:
     bool dragged_ = false;
     int dragOver_ = -1;
     std::vector<int> dragShown_;
-    // The words the last find marked.
-    int foundFirst_ = -1;
-    int foundLast_ = -1;
+    // The place the last find marked.
+    std::unique_ptr<TFindState> find_;
 };
 
 }  // namespace scrivet

@@ -1,5 +1,7 @@
 #include <scrivet/component/scrivet_properties.h>
 
+#include <limits>
+
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
@@ -26,6 +28,9 @@ TClassInfo ScrivetClass()
         .Boolean("ClickEnable", &TScrivet::ClickEnable, &TScrivet::SetClickEnable, false)
         .Boolean("ShowEntryPoints", &TScrivet::ShowEntryPoints, &TScrivet::SetShowEntryPoints, false)
         .Integer("Zoom", &TScrivet::Zoom, &TScrivet::SetZoom, 100)
+        .Integer("LineLimit", &TScrivet::LineLimit, &TScrivet::SetLineLimit, TScrivet::DefaultLineLimit)
+        .Within(0, std::numeric_limits<int>::max())
+        .Event("OnLineCut", &TScrivet::OnLineCut, &TScrivet::SetOnLineCut)
         // A box is read with the keyboard, so it is a tab stop unless told otherwise.
         .StoredDefault("TabStop", true)
         .Build();

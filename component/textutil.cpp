@@ -38,15 +38,17 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
     return length;
 }
 
-std::size_t ShortLength(std::string_view s) {
-    if (s.size() <= MaxShortString) return s.size();
+std::size_t CutLength(std::string_view s, std::size_t limit) {
+    if (s.size() <= limit) return s.size();
     // A sequence straddling the cut starts at most three bytes before it.
-    for (std::size_t back = 1; back <= 3; ++back) {
-        const std::size_t start = MaxShortString - back;
+    for (std::size_t back = 1; back <= 3 && back <= limit; ++back) {
+        const std::size_t start = limit - back;
         if (SequenceLength(s, start) > back) return start;
     }
-    return MaxShortString;
+    return limit;
 }
+
+std::size_t ShortLength(std::string_view s) { return CutLength(s, MaxShortString); }
 
 std::string_view Short(std::string_view s) { return s.substr(0, ShortLength(s)); }
 
@@ -99,8 +101,10 @@ std::string CutShortString(std::string s) {
     return s;
 }
 
-void CutShortStringInPlace(std::string& s) {
-    if (s.size() > MaxShortString) s.resize(ShortLength(s));
+void CutShortStringInPlace(std::string& s) { CutStringInPlace(s, MaxShortString); }
+
+void CutStringInPlace(std::string& s, std::size_t limit) {
+    if (s.size() > limit) s.resize(CutLength(s, limit));
 }
 
 std::string ReplaceChar(std::string_view S, char OldChar, char NewChar) {

@@ -15,6 +15,8 @@ inline constexpr std::size_t MaxShortString = 255;
 // sequence; bytes that are not UTF-8 count as single characters.
 std::string CutShortString(std::string s);
 void CutShortStringInPlace(std::string& s);
+// The same cut at limit bytes.
+void CutStringInPlace(std::string& s, std::size_t limit);
 
 std::string ReplaceChar(std::string_view S, char OldChar, char NewChar);
 // An empty T deletes every C.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +54,43 @@ std::vector<std::string> Tables(int tables, int rows)
     return lines;
 }
 
+// Every pixel written, in runs of at most 255: a file of about 66 bytes a row.
+std::string FullRle8(int side)
+{
+    std::string rows;
+    for (int y = 0; y < side; ++y) {
+        for (int left = side; left > 0; left -= 255) {
+            rows += static_cast<char>(std::min(left, 255));
+            rows += static_cast<char>(y & 1);
+        }
+        rows += std::string("\x00\x00", 2);
+    }
+    rows += std::string("\x00\x01", 2);
+    Bitmap b;
+    b.width = b.height = side;
+    b.bits = 8;
+    b.compression = Compression::Rle8;
+    b.palette = {0x204080, 0xF0E0D0};
+    const std::string body = InfoAndPixels(b, side, rows);
+    std::string s = "BM";
+    Put32(s, 14 + static_cast<uint32_t>(body.size()));
+    Put32(s, 0);
+    Put32(s, 14 + 40 + 8);
+    return s + body;
+}
+
+// One-cell tables, 29 bytes of markup each.
+std::vector<std::string> SmallTables(int tables)
+{
+    std::vector<std::string> lines;
+    for (int t = 0; t < tables; ++t) {
+        lines.push_back("{starttable=1}");
+        lines.push_back("a");
+        lines.push_back("{stoptable}");
+    }
+    return lines;
+}
+
 struct Probe {
     std::function<void()> prepare;
     std::function<std::vector<std::string>()> lines;
@@ -84,6 +122,10 @@ std::map<std::string, Probe> Probes()
     probes["table-32767x1-x10"] = {{}, [] { return Tables(10, 1); }};
     probes["table-32767x1-x2000"] = {{}, [] { return Tables(2000, 1); }};
     probes["table-32767x1000"] = {{}, [] { return Tables(1, 1000); }};
+    for (int tables : {4000, 8000, 37000})
+        probes["small-tables-" + std::to_string(tables)] = {{}, [tables] { return SmallTables(tables); }, 1};
+    probes["rle8-full-8192"] = {[] { Write("big.bmp", FullRle8(8192)); },
+                                [] { return std::vector<std::string>{"{picture=big.bmp}"}; }};
     probes["missing-2000-in-20000"] = {[] {
                                            for (int i = 0; i < 20000; ++i) Write("f" + std::to_string(i), "");
                                        },

@@ -18,9 +18,9 @@ int ScaledHeight(int width, int height, int maxWidth)
     return static_cast<int>(std::nearbyint(ratio * height));
 }
 
-int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
+int PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
 {
-    int16_t result = 0;
+    int result = 0;
     try {
         // Called from a copy: the handler may assign another one.
         if (TFullBMPPathEvent prompt = Box.FullBMPPathPrompt()) {
@@ -63,7 +63,7 @@ int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         }
         image->SetVisible(true);
         Box.NoteAccessibleItem(*image, {.role = TAccessibleRole::Graphic, .name = FileName.substr(FileName.rfind('/') + 1)});
-        result = static_cast<int16_t>(image->Height());
+        result = image->Height();
     } catch (...) {
         ShowMessage("Picture Error, " + FileName);
     }

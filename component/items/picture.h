@@ -12,8 +12,9 @@ class TScrivet;
 int ScaledHeight(int width, int height, int maxWidth);
 
 // Places the picture (or, for a missing file, the placeholder word) with its
-// upper-left corner at Left, Top; returns the height it takes. Every failure
-// is reported here and gives 0.
-int16_t PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box);
+// upper-left corner at Left, Top; returns the height it takes, whole (a zoom
+// takes it past 16 bits) rather than in 16 bits. Every failure is reported
+// here and gives 0.
+int PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box);
 
 }  // namespace scrivet

@@ -16,6 +16,8 @@ int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font
                const TCanvas& MeasureCanvas, TScrivet& Box)
 {
     auto* grid = new TStringGrid(&Box);
+    // A page may hold thousands: only those near the view keep a native window.
+    grid->SetWindowNearViewOnly(true);
     grid->SetParent(&Box);
     grid->SetFont(Font);
     if (Box.Zoom() != 100) grid->SetDefaultRowHeight(Box.Zoomed(grid->DefaultRowHeight()));

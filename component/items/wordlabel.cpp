@@ -3,6 +3,7 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/textutil.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace scrivet {
@@ -41,9 +42,20 @@ void TSILabel::SetColors(TSelectionColors colors)
     colorsPlace_ = place;
 }
 
+namespace {
+// The word with its underscores shown as spaces, whole however long the line
+// limit let it be.
+std::string UnderscoresAsSpaces(std::string_view word)
+{
+    std::string caption(word);
+    std::replace(caption.begin(), caption.end(), '_', ' ');
+    return caption;
+}
+}  // namespace
+
 // Most words have no underscore, and their caption is the word itself.
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
-    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : ReplaceChar(word, '_', ' '),
+    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : UnderscoresAsSpaces(word),
              box.NonSelColor(), true),
       selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
@@ -92,13 +104,16 @@ void TSILabel::SetSelected(bool value)
 
 void TSILabel::Click()
 {
+    // A link is followed; any other word toggles its selection.
+    if (auto* box = dynamic_cast<TScrivet*>(Parent()); box && box->FollowLink(*this)) return;
     if (selectEnable_) SetSelected(!Selected());
 }
 
 void TSILabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    Click();
     auto* box = dynamic_cast<TScrivet*>(Parent());
+    // A link is followed by the click the release makes, and keeps its looks.
+    if (selectEnable_ && !(box && box->LinkOf(*this))) SetSelected(!Selected());
     if (!box) return;
     if (Tag() > 0) {
         SetVisible(!Visible());

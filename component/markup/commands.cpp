@@ -136,7 +136,8 @@ void NoNewLine(TContentPass& pass, const std::string&) { pass.BreakAtEnd = false
 
 void Template(TContentPass& pass, const std::string& argument)
 {
-    pass.LineText = ExpandTemplate(pass.LineText, argument, static_cast<int16_t>(pass.CharPos));
+    pass.LineText = SpliceTemplate(pass.LineText, argument, pass.CharPos);
+    pass.KeepWithin(pass.TemplateLimit());
 }
 
 void LeftMargin(TContentPass& pass, const std::string& argument)

@@ -1,5 +1,8 @@
 #include <scrivet/component/markup/content_pass.h>
 
+#include <algorithm>
+#include <climits>
+
 #include <scrivet/component/items/place_word.h>
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/markup/colornames.h>
@@ -67,6 +70,7 @@ void TContentPass::SetUp()
     CurX = Box.FIndent;
     CurY = Box.Zoomed(Box.TopMargin());
     CurLineHeight = Box.Zoomed16(Box.LineHeight());
+    lineLimit_ = Box.LineLimit() == 0 ? std::string::npos : static_cast<std::size_t>(Box.LineLimit());
     spaceFont_ = TextCanvas->Font();
     spaceWidth_ = TextCanvas->TextWidth(" ");
 }
@@ -111,7 +115,7 @@ void TContentPass::PrepareLine(const std::string& line)
 {
     LineText.assign(line);
     LineText += ' ';
-    CutShortStringInPlace(LineText);
+    KeepWithin(lineLimit_, line.size());
     CharPos = 1;
     WordBuf.clear();
     std::size_t brace = LineText.find('{');
@@ -125,10 +129,22 @@ void TContentPass::PrepareLine(const std::string& line)
             start = brace + 1;
         }
         lineBuffer_.append(LineText, start);
-        CutShortStringInPlace(lineBuffer_);
         LineText.swap(lineBuffer_);
+        KeepWithin(lineLimit_);
     }
-    if (BoxTop != 0) LineText = CutShortString("  " + LineText);
+    if (BoxTop != 0) {
+        LineText.insert(0, "  ");
+        KeepWithin(lineLimit_);
+    }
+    templateLimit_ = lineLimit_ != std::string::npos ? lineLimit_ : LineText.size() + TScrivet::TemplateGrowthLimit;
+}
+
+void TContentPass::CutLine(std::size_t limit, std::size_t told)
+{
+    CutStringInPlace(LineText, limit);
+    // A line is told once, with its length at its first cut.
+    if (lineCuts_.empty() || lineCuts_.back().line != LineIndex)
+        lineCuts_.push_back({LineIndex, static_cast<int>(std::min<std::size_t>(told, INT_MAX))});
 }
 
 bool TContentPass::IsTableRow() const

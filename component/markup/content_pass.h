@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <scrivet/component/markup/font_steps.h>
 #include <scrivet/component/markup/word_table.h>
@@ -40,9 +41,9 @@ public:
 
     // Positions on the page are plain ints, so a long page does not fold back
     // over its own top. CurY moves with AdvanceCoordinate, which stops at the
-    // bound controls keep; CurX starts afresh on every line, and one line of at
-    // most 255 characters cannot carry it anywhere near that bound. What the
-    // markup stores in 16 bits stays 16 bits.
+    // bound controls keep; CurX starts afresh on every line, and only spaces,
+    // which never wrap, carry it past the line's room. What the markup stores
+    // in 16 bits stays 16 bits.
     int CurX = 0;
     int CurY = 0;
     int16_t CurLineHeight = 0;
@@ -61,6 +62,21 @@ public:
     int CharPos = 1;  // counted from 1
     std::string WordBuf;
     std::string CommandText;
+
+    // Cuts LineText when it is longer than limit bytes, telling the line's cut
+    // with the length told (LineText's own length unless given).
+    void KeepWithin(std::size_t limit, std::size_t told = std::string::npos)
+    {
+        if (LineText.size() > limit) CutLine(limit, told == std::string::npos ? LineText.size() : told);
+    }
+    // The bytes templates may grow the current line to.
+    std::size_t TemplateLimit() const { return templateLimit_; }
+    // The lines this pass cut, in order, each with its length before the cut.
+    struct TLineCut {
+        int line = 0;
+        int length = 0;
+    };
+    const std::vector<TLineCut>& LineCuts() const { return lineCuts_; }
 
     std::unique_ptr<TControlCanvas> TextCanvas;
     std::unique_ptr<TControlCanvas> DefaultCanvas;
@@ -87,6 +103,10 @@ private:
     void ScanLine();
     void EndLine();
     void PlacePendingWord();
+    void CutLine(std::size_t limit, std::size_t told);
+    std::size_t lineLimit_ = 0;  // npos for none
+    std::size_t templateLimit_ = 0;
+    std::vector<TLineCut> lineCuts_;
     // The right edge a word may reach. Only commands change what it depends on
     // (the box's width, indent, margin and zoom) in the middle of a line, so it
     // is worked out when a line's scan starts and after each command.

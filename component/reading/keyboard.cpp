@@ -63,8 +63,9 @@ void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
 TCursor TScrivet::CursorOver(const TControl* child) const
 {
     // A word acts on a press only while ClickEnable holds; a hidden text
-    // always hides itself.
-    if (child && typeid(*child) == typeid(TSILabel) && child->Tag() <= 0 && !ClickEnable()) return Cursor();
+    // always hides itself; a link is followed whatever ClickEnable says.
+    if (child && typeid(*child) == typeid(TSILabel) && child->Tag() <= 0 && !ClickEnable() && !LinkOf(*child))
+        return Cursor();
     return TScrollBox::CursorOver(child);
 }
 

@@ -1,5 +1,6 @@
 // The keyboard cursor: Tab and Shift+Tab step through the page's entry
-// markers, icons and tables; Return and Space click the marker or icon.
+// markers, icons, tables and links; Return and Space click the marker or icon,
+// or follow the link.
 #include <typeinfo>
 
 #include <scrivet/component/items/entrypoint.h>
@@ -12,10 +13,11 @@
 namespace scrivet {
 
 namespace {
-bool IsItem(const TControl& c)
+bool IsItem(const TScrivet& box, const TControl& c)
 {
     // Nearly every child is a word label: its exact type is the quick test.
-    if (typeid(c) == typeid(TSILabel) || !c.Visible() || !c.Enabled()) return false;
+    if (typeid(c) == typeid(TSILabel)) return c.Visible() && box.LinkOf(c);
+    if (!c.Visible() || !c.Enabled()) return false;
     return dynamic_cast<const TSIEntryPoint*>(&c) || dynamic_cast<const TSIIcon*>(&c) ||
            dynamic_cast<const TStringGrid*>(&c);
 }
@@ -26,7 +28,7 @@ TControl* TScrivet::FocusedItem() const
     // A child the host freed may have moved another into the slot.
     if (focusedItem_ < 0 || focusedItem_ >= ControlCount()) return nullptr;
     TControl* item = Controls(focusedItem_);
-    return IsItem(*item) ? item : nullptr;
+    return IsItem(*this, *item) ? item : nullptr;
 }
 
 bool TScrivet::StepFocusedItem(bool forward)
@@ -38,7 +40,7 @@ bool TScrivet::StepFocusedItem(bool forward)
     int i = onItem ? focusedItem_ : -1;
     do
         i += forward ? 1 : -1;
-    while (i >= 0 && i < count && !IsItem(*Controls(i)));
+    while (i >= 0 && i < count && !IsItem(*this, *Controls(i)));
     Peer().InvalidateAll();
     if (i < 0 || i >= count) {
         focusedItem_ = -1;
@@ -82,6 +84,7 @@ void TScrivet::PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect)
 {
     // The find highlight on the words a selection covers, then the cursor's frame.
     PaintFoundWords(canvas, clientRect, true);
+    PaintMissingLinks(canvas, clientRect);
     TControl* item = FocusedItem();
     if (!item || item->IsWindowControl() || !Focused()) return;
     const TPoint offset = ScrollOffset();

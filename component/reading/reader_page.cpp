@@ -15,6 +15,16 @@ std::string ShownText(const TLabel& label)
 {
     return label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption();
 }
+
+TAccessibleInfo LinkInfo(const TWordLink& link, const std::string& shown)
+{
+    TAccessibleInfo info;
+    info.role = TAccessibleRole::Link;
+    info.name = shown;
+    info.description = link.Missing ? link.Target + " (missing)" : link.Target;
+    info.pressable = true;
+    return info;
+}
 }  // namespace
 
 TAccessibleInfo TScrivet::AccessibleInfo() const
@@ -54,6 +64,8 @@ const TAccessibleText* TScrivet::AccessibleText()
             if (!text->runs.empty()) text->runs.push_back({nullptr, lineHasText ? " " : "\n"});
             text->runs.push_back({label, ShownText(*label)});
             lineHasText = true;
+            // A link stands in the text and is an object of its own as well.
+            if (const TWordLink* link = LinkOf(*label)) text->items.push_back({child, LinkInfo(*link, text->runs.back().text)});
             continue;
         }
         TAccessibleInfo info;

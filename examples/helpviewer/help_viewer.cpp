@@ -8,6 +8,7 @@
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/controls/web_address.h>
 #include <scrivet/platform/core/application.h>
 
 using namespace scrivet;
@@ -117,9 +118,11 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     Box->SetParent(this);
     Box->SetAlign(alClient);
     Box->SetShowEntryPoints(true);
-    Box->SetOnWordClick([this](TComponent*, TMouseButton button, TShiftState, int, int, const std::string& word) {
-        if (button == mbLeft) FollowLink(word);
-    });
+    // Help pages hold long paragraphs; the viewer shows them whole.
+    Box->SetLineLimit(0);
+    Box->SetOnLinkQuery([this](TComponent*, std::string_view word) { return LinkFor(word); });
+    Box->SetOnLinkClick([this](TComponent*, const TWordLink& link) { FollowLink(link.Target); });
+    Box->SetOnHoverLink([this](const TWordLink* link) { HoverLink(link); });
     Box->SetOnIconClick([this](TComponent*, TSIIconType, const std::string& fileName) { IconClicked(fileName); });
     Box->SetFullBMPPathPrompt([this](TComponent* sender, std::string& fileName) { RenameBitmap(sender, fileName); });
     Box->SetOnScroll([this](TComponent*) { UpdateSection(); });
@@ -207,8 +210,36 @@ void THelpViewer::OpenWelcome()
 
 fs::path THelpViewer::PageFolder() const { return page_.empty() ? folder_.Path() : page_.parent_path(); }
 
+std::optional<TWordLink> THelpViewer::LinkFor(std::string_view word) const
+{
+    if (std::optional<std::string> address = ParseWebLink(word)) return TWordLink{*address, false};
+    const std::optional<TPageLink> link = ParsePageLink(word);
+    if (!link) return std::nullopt;
+    std::string target = link->file;
+    if (link->entry > 0) target += '#' + std::to_string(link->entry);
+    const std::optional<fs::path> file = folder_.Resolve(PageFolder(), link->file);
+    return TWordLink{target, !file || PageFileProblem(*file).has_value()};
+}
+
+void THelpViewer::HoverLink(const TWordLink* link)
+{
+    const std::string shown = link ? (link->Missing ? link->Target + " (missing)" : link->Target) : std::string();
+    Box->SetHint(shown);
+    // The status line shows the target while the pointer is on the link, and
+    // what it said before stays unless the target replaced it.
+    if (link)
+        Status(shown);
+    else if (StatusText() == hoverShown_)
+        Status("");
+    hoverShown_ = shown;
+}
+
 void THelpViewer::FollowLink(const std::string& word)
 {
+    if (std::optional<std::string> address = ParseWebLink(word)) {
+        Status(OpenWebAddress(*address) ? "Opened " + *address : "Cannot open " + *address);
+        return;
+    }
     const std::optional<TPageLink> link = ParsePageLink(word);
     if (!link) return;
     const std::optional<fs::path> target = folder_.Resolve(PageFolder(), link->file);
@@ -266,6 +297,8 @@ void THelpViewer::Build()
 
 void THelpViewer::PageRebuilt()
 {
+    Box->ForgetHover();
+    Box->SetHint("");
     steppedTo_ = 0;
     builtWidth_ = Box->Width();
     // A new page holds no mark: the next find starts from its top.

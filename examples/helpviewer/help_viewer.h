@@ -31,8 +31,12 @@ public:
     // The built-in page, its links reaching the viewer's own pages.
     void OpenWelcome();
 
-    // What a click on a word does: a word naming a page opens it.
+    // What following a link does: a word naming a page opens it, a web or
+    // mail address goes to the desktop's browser or mail client.
     void FollowLink(const std::string& word);
+    // The link a word of a page is, if any: a page name, missing when it
+    // leads nowhere the viewer can open, or a web or mail address.
+    std::optional<scrivet::TWordLink> LinkFor(std::string_view word) const;
     void GoBack() { Go(-1); }
     void GoForward() { Go(+1); }
     // Reads the page again, keeping the place in it.
@@ -103,6 +107,7 @@ private:
 
     void RenameBitmap(scrivet::TComponent* sender, std::string& fileName);
     void IconClicked(const std::string& fileName);
+    void HoverLink(const scrivet::TWordLink* link);
 
     scrivet::TPanel* toolBar_ = nullptr;
     scrivet::TPanel* findBar_ = nullptr;
@@ -130,4 +135,6 @@ private:
     int findIndex_ = 0;
     int steppedTo_ = 0;
     int steppedPosition_ = -1;
+    // What the status line shows of the link under the pointer.
+    std::string hoverShown_;
 };

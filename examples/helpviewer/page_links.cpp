@@ -5,13 +5,31 @@
 #include <cstdio>
 #include <system_error>
 
+#include <scrivet/platform/controls/web_address.h>
+
 namespace fs = std::filesystem;
 
-std::optional<TPageLink> ParsePageLink(std::string_view word)
+namespace {
+// The word without the punctuation a sentence puts round a name.
+std::string_view Unpunctuated(std::string_view word)
 {
     constexpr std::string_view closing = ",.;:!?)]'\"", opening = "(['\"";
     while (!word.empty() && closing.find(word.back()) != std::string_view::npos) word.remove_suffix(1);
     while (!word.empty() && opening.find(word.front()) != std::string_view::npos) word.remove_prefix(1);
+    return word;
+}
+}  // namespace
+
+std::optional<std::string> ParseWebLink(std::string_view word)
+{
+    word = Unpunctuated(word);
+    if (!scrivet::IsWebAddress(word)) return std::nullopt;
+    return std::string(word);
+}
+
+std::optional<TPageLink> ParsePageLink(std::string_view word)
+{
+    word = Unpunctuated(word);
     TPageLink link;
     if (auto hash = word.rfind('#'); hash != std::string_view::npos) {
         std::string_view number = word.substr(hash + 1);
@@ -21,7 +39,8 @@ std::optional<TPageLink> ParsePageLink(std::string_view word)
         link.entry = std::stoi(std::string(number));
         word = word.substr(0, hash);
     }
-    if (word.size() <= 4 || !word.ends_with(".txt")) return std::nullopt;
+    // A word with a scheme ("file:", "javascript:") names no page.
+    if (word.size() <= 4 || !word.ends_with(".txt") || word.find(':') != std::string_view::npos) return std::nullopt;
     link.file = std::string(word);
     return link;
 }

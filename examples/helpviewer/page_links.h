@@ -16,6 +16,9 @@ struct TPageLink {
 // The link a word names, if it names one; punctuation that closes a sentence
 // after the name does not count ("see other.txt." links to other.txt).
 std::optional<TPageLink> ParsePageLink(std::string_view word);
+// The web or mail address a word is (https://, http://, mailto:), the same
+// punctuation aside; every other scheme leaves the word a word.
+std::optional<std::string> ParseWebLink(std::string_view word);
 
 class THelpFolder {
 public:

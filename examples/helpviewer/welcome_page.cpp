@@ -13,7 +13,7 @@ TStringList WelcomePage()
         "{fontname=DejaVu Sans Mono} scrivet-help PAGE{fontname=normal}\n"
         "{fontname=DejaVu Sans Mono} scrivet-help PAGE#3 --zoom 150{fontname=normal} (at its entry point 3, larger)\n"
         "{leftmargin=normal}{nonewline}\n"
-        "Words in blue name other pages: click one to open it. Back and Forward (or Alt+Left, Alt+Right and "
+        "Words in blue name other pages: click one to open it, or reach it with Tab and press Return. Back and Forward (or Alt+Left, Alt+Right and "
         "Backspace) go through the pages you have seen, each where you left it.\n"
         "{entrypoint}{fontstyle=b} Reading the help that comes with the viewer{fontstyle=n}\n"
         "Start with{fontcolor=blue} index.txt,{fontcolor=n} or go straight to"

@@ -72,6 +72,7 @@ void TScrollBox::ScrolledTo(int x, int y)
 void TScrollBox::FollowScroll()
 {
     // Native child windows sit at their coordinates less the scroll position.
+    SyncWindowsNearView();
     for (TWinControl* c : WindowChildren()) c->PushBoundsToPeer();
     BoxPeer().InvalidateAll();
     if (onScroll_) onScroll_(this);

@@ -11,12 +11,14 @@ namespace scrivet {
 
 class TControl;
 
-enum class TAccessibleRole : uint8_t { None, Document, Button, Graphic, Separator, Grouping, Table };
+enum class TAccessibleRole : uint8_t { None, Document, Button, Graphic, Separator, Grouping, Table, Link };
 
 struct TAccessibleInfo {
     TAccessibleRole role = TAccessibleRole::None;
     std::string name;
-    // A press performs the control's click.
+    // What more a reader may ask for: a link's target.
+    std::string description{};
+    // A press (a link's jump) performs the control's click.
     bool pressable = false;
     // Shows and hides something; expanded while it is shown.
     bool expandable = false;

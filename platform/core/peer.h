@@ -46,6 +46,8 @@ public:
 
     // The name a screen reader announces for the window.
     virtual void SetAccessibleName(const std::string& /*name*/) {}
+    // The tip shown while the pointer rests on the window; a reader's description.
+    virtual void SetHint(const std::string& /*hint*/) {}
     // Tells a listening screen reader what changed; nothing while none listens.
     virtual void NotifyAccessible(TAccessibleEvent /*event*/, const TControl* /*item*/) {}
 };

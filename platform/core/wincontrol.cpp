@@ -38,13 +38,21 @@ TWindowPeer& TWinControl::Peer()
         peer_->SetEnabled(Enabled());
         peer_->SetTabStop(tabStop_);
         if (!accessibleName_.empty()) peer_->SetAccessibleName(accessibleName_);
+        if (!hint_.empty()) peer_->SetHint(hint_);
         shownCursor_ = Cursor();
         peer_->SetCursor(shownCursor_);
         if (Parent()) peer_->SetParentPeer(&Parent()->Peer());
         PushBoundsToPeer();
         if (Parent()) peer_->SetVisible(Visible());
-        for (TWinControl* c : tabList_) c->Peer().SetParentPeer(peer_.get());
+        makingChildWindows_ = true;
+        const TRect near = tabList_.empty() ? TRect{} : NearView();
+        for (TWinControl* c : tabList_) {
+            if (c->windowNearViewOnly_ && !c->peer_ && !c->BoundsRect().Intersects(near)) continue;
+            c->Peer().SetParentPeer(peer_.get());
+        }
+        makingChildWindows_ = false;
         ApplyTabOrder();
+        if (Parent() && Parent()->peer_ && !Parent()->makingChildWindows_) Parent()->LinkIntoTabChain(*this);
     }
     return *peer_;
 }
@@ -99,6 +107,13 @@ void TWinControl::SetAccessibleName(std::string name)
     if (peer_) peer_->SetAccessibleName(accessibleName_);
 }
 
+void TWinControl::SetHint(std::string hint)
+{
+    if (hint == hint_) return;
+    hint_ = std::move(hint);
+    if (peer_) peer_->SetHint(hint_);
+}
+
 void TWinControl::NotifyAccessible(TAccessibleEvent event, const TControl* item)
 {
     if (event == TAccessibleEvent::TextChanged) ++accessibleGeneration_;
@@ -145,8 +160,51 @@ void TWinControl::ApplyTabOrder()
 {
     if (!peer_) return;
     std::vector<TWindowPeer*> chain;
-    for (TWinControl* c : tabList_) chain.push_back(&c->Peer());
+    for (TWinControl* c : tabList_)
+        if (c->peer_) chain.push_back(c->peer_.get());
     ChainNativeFocus(chain);
+}
+
+void TWinControl::LinkIntoTabChain(TWinControl& child)
+{
+    // A child joining comes last: the search from the end finds it at once.
+    const auto at = std::find(tabList_.rbegin(), tabList_.rend(), &child);
+    if (at == tabList_.rend()) return;
+    std::vector<TWindowPeer*> chain;
+    const auto before = std::find_if(std::next(at), tabList_.rend(), [](TWinControl* c) { return c->peer_ != nullptr; });
+    if (before != tabList_.rend()) chain.push_back((*before)->peer_.get());
+    chain.push_back(child.peer_.get());
+    const auto after = std::find_if(at.base(), tabList_.end(), [](TWinControl* c) { return c->peer_ != nullptr; });
+    if (after != tabList_.end()) chain.push_back((*after)->peer_.get());
+    ChainNativeFocus(chain);
+}
+
+TRect TWinControl::NearView()
+{
+    // The client area and as much again on every side, so a scroll by a page
+    // finds the windows there already.
+    const TPoint offset = ScrollOffset();
+    // The window's size as it stands: laying the page out for it at every
+    // child would cost more than the windows it saves.
+    const int width = peer_->ClientWidth(), height = peer_->ClientHeight();
+    return {offset.x - width, offset.y - height, offset.x + 2 * width, offset.y + 2 * height};
+}
+
+void TWinControl::SyncWindowNearView(TWinControl& child, const TRect& near)
+{
+    if (!child.windowNearViewOnly_) return;
+    if (child.BoundsRect().Intersects(near)) {
+        if (!child.peer_) child.Peer();
+    } else if (child.peer_ && child.tabList_.empty() && !child.peer_->Focused()) {
+        child.peer_.reset();
+    }
+}
+
+void TWinControl::SyncWindowsNearView()
+{
+    if (!peer_ || tabList_.empty()) return;
+    const TRect near = NearView();
+    for (TWinControl* c : tabList_) SyncWindowNearView(*c, near);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
@@ -167,6 +225,7 @@ void TWinControl::WindowResized(int width, int height)
 void TWinControl::Resized()
 {
     AlignControls();
+    SyncWindowsNearView();
     if (onResize_) onResize_(this);
 }
 
@@ -322,10 +381,10 @@ void TWinControl::InsertControl(TControl* control)
     if (control->IsWindowControl()) {
         auto* win = static_cast<TWinControl*>(control);
         tabList_.push_back(win);
-        if (peer_) {
-            win->Peer().SetParentPeer(peer_.get());
-            ApplyTabOrder();
-        }
+        // Its window links only itself into the tab chain: chaining the whole
+        // list again for every child made a page of many tables quadratic. One
+        // kept near the view gets its window once it has its place.
+        if (peer_ && !win->windowNearViewOnly_) win->Peer().SetParentPeer(peer_.get());
     }
     ChildLayoutChanged();
     if (control->FollowsLayout()) ++followers_;
@@ -431,6 +490,8 @@ void TWinControl::ChildBoundsChanged(const TControl& child, const TRect& before)
     if (child.Align() != alNone) [[unlikely]]
         AlignControls();
     if (child.IsWindowControl()) {
+        if (peer_ && static_cast<const TWinControl&>(child).windowNearViewOnly_)
+            SyncWindowNearView(const_cast<TWinControl&>(static_cast<const TWinControl&>(child)), NearView());
         RepaintAllLater();
         return;
     }

@@ -40,6 +40,13 @@ public:
     void FocusMessage(bool focused);
     // The child window controls, in tab order.
     const std::vector<TWinControl*>& WindowChildren() const { return tabList_; }
+    // Whether the control, a child without window children of its own, has
+    // its native window only while it lies in or near its parent's client
+    // area or has the focus: a page of many tables needs few windows at once.
+    // Asking for the window (Peer) makes it whenever it is wanted; set before
+    // the control gets its parent.
+    bool WindowNearViewOnly() const { return windowNearViewOnly_; }
+    void SetWindowNearViewOnly(bool nearViewOnly) { windowNearViewOnly_ = nearViewOnly; }
 
     void SetParent(TWinControl* parent) override;
     void SetBounds(int left, int top, int width, int height) override;
@@ -74,6 +81,9 @@ public:
     // The name a screen reader announces; a component's Name is no reader's name.
     const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(std::string name);
+    // The tip shown while the pointer rests on the window; none when empty.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(std::string hint);
     // The text a screen reader reads from windowless children, or none. Built
     // when asked; AccessibleTextGeneration changes whenever it would change.
     virtual const TAccessibleText* AccessibleText() { return nullptr; }
@@ -118,6 +128,9 @@ public:
     void PushBoundsToPeer();
 
 protected:
+    // Makes the windows of the children that keep one near the view where they
+    // came near it, and lets those that went far from it go.
+    void SyncWindowsNearView();
     // The words of a page: the children the control owns, which its child list
     // alone lists (see TComponent), so a page of words keeps one list, not two.
     int ChildrenOwned() const override { return ownedChildren_; }
@@ -192,6 +205,10 @@ private:
     void LoseFromExtent(const TRect& r);
 
     void ApplyTabOrder();
+    // Links a child's new window between its nearest neighbours with one.
+    void LinkIntoTabChain(TWinControl& child);
+    void SyncWindowNearView(TWinControl& child, const TRect& near);
+    TRect NearView();
     void Resized();
     void FollowerChanged(bool before, bool now) { followers_ += static_cast<int>(now) - static_cast<int>(before); }
 
@@ -214,6 +231,10 @@ private:
     bool repaintAllPending_ = false;
     bool tabStop_ = false;
     bool aligning_ = false;
+    bool windowNearViewOnly_ = false;
+    // While the window's own creation makes its children's windows, which it
+    // then chains in one go.
+    bool makingChildWindows_ = false;
     // The size of AlignRect at the last layout, which anchors measure from.
     int alignedWidth_ = 0;
     int alignedHeight_ = 0;
@@ -223,6 +244,7 @@ private:
     TNotifyEvent onResize_;
     unsigned accessibleGeneration_ = 0;
     std::string accessibleName_;
+    std::string hint_;
     TCursor shownCursor_ = crDefault;
 
     // Windowless children bucketed by bands of rows, so painting and hit-testing

@@ -1,6 +1,9 @@
 #include <scrivet/platform/forms/form_reader.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <scrivet/platform/core/wincontrol.h>
 #include <scrivet/platform/forms/properties.h>
@@ -50,7 +53,7 @@ public:
         try {
             root_.SetName(plan.desc->name);
             SetProperties(plan, root_);
-            for (const PlannedObject& child : plan.children) Create(child, dynamic_cast<TWinControl*>(&root_));
+            CreateChildren(plan, dynamic_cast<TWinControl*>(&root_));
         } catch (...) {
             // Last first: a control goes before the window it sits in.
             for (auto it = created_.rbegin(); it != created_.rend(); ++it) delete *it;
@@ -158,7 +161,26 @@ private:
         return -1;
     }
 
-    void Create(const PlannedObject& plan, TWinControl* parent)
+    // A control's tab order counts among its siblings, so the orders are given
+    // once all of them are read, the lowest first: each then lands where it
+    // says whatever the order they were written in.
+    void CreateChildren(const PlannedObject& plan, TWinControl* parent)
+    {
+        std::vector<std::pair<TComponent*, const PlannedProperty*>> tabOrders;
+        for (const PlannedObject& child : plan.children) {
+            TComponent& component = Create(child, parent);
+            for (const PlannedProperty& p : child.properties)
+                if (IsTabOrder(p)) tabOrders.emplace_back(&component, &p);
+        }
+        std::stable_sort(tabOrders.begin(), tabOrders.end(), [](const auto& a, const auto& b) {
+            return std::get<int64_t>(a.second->value) < std::get<int64_t>(b.second->value);
+        });
+        for (const auto& [component, p] : tabOrders) SetProperty(*p, *component);
+    }
+
+    static bool IsTabOrder(const PlannedProperty& p) { return !p.method && p.info->name == "TabOrder"; }
+
+    TComponent& Create(const PlannedObject& plan, TWinControl* parent)
     {
         const TDescObject& desc = *plan.desc;
         TComponent* component = plan.cls->create(&root_);
@@ -174,26 +196,31 @@ private:
             fields_.emplace_back(field, component);
         }
         SetProperties(plan, *component);
-        for (const PlannedObject& child : plan.children) {
-            auto* window = dynamic_cast<TWinControl*>(component);
-            if (!window) Fail(child.desc->line, desc.className + " cannot hold " + child.desc->className);
-            Create(child, window);
-        }
+        auto* window = dynamic_cast<TWinControl*>(component);
+        if (!window && !plan.children.empty())
+            Fail(plan.children.front().desc->line, desc.className + " cannot hold " + plan.children.front().desc->className);
+        CreateChildren(plan, window);
+        return *component;
     }
 
+    // All but the tab order, which CreateChildren gives.
     void SetProperties(const PlannedObject& plan, TComponent& component)
     {
-        for (const PlannedProperty& p : plan.properties) {
-            try {
-                if (p.method)
-                    p.info->bind(component, p.method->bind(root_));
-                else
-                    p.info->set(component, p.value);
-            } catch (const EReadError&) {
-                throw;
-            } catch (const Exception& e) {
-                Fail(p.line, p.info->name + ": " + e.what());
-            }
+        for (const PlannedProperty& p : plan.properties)
+            if (!IsTabOrder(p)) SetProperty(p, component);
+    }
+
+    void SetProperty(const PlannedProperty& p, TComponent& component)
+    {
+        try {
+            if (p.method)
+                p.info->bind(component, p.method->bind(root_));
+            else
+                p.info->set(component, p.value);
+        } catch (const EReadError&) {
+            throw;
+        } catch (const Exception& e) {
+            Fail(p.line, p.info->name + ": " + e.what());
         }
     }
 

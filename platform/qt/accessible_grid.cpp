@@ -2,6 +2,9 @@
 // children, row by row, with the fixed rows and columns as their headers. The
 // grid paints its own cells, so each cell's interface is made when a reader
 // first asks for it.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include <scrivet/platform/controls/stringgrid.h>
@@ -60,6 +63,13 @@ public:
     }
 
     TStringGrid* Grid() const { return dynamic_cast<TStringGrid*>(Control()); }
+    // The cell's place counted row by row, or the largest index when it lies
+    // past it.
+    int CellIndex(int row, int col) const
+    {
+        const int64_t index = int64_t{row} * columnCount() + col;
+        return static_cast<int>(std::min<int64_t>(index, std::numeric_limits<int>::max()));
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -67,7 +77,9 @@ public:
         return ControlAccessible::interface_cast(type);
     }
 
-    int childCount() const override { return rowCount() * columnCount(); }
+    // A grid may hold more cells than an index counts: those past it are
+    // reached by row and column only.
+    int childCount() const override { return CellIndex(rowCount(), 0); }
     QAccessibleInterface* child(int index) const override
     {
         const int cols = columnCount();
@@ -78,7 +90,8 @@ public:
         auto* cell = child ? static_cast<QAccessibleTableCellInterface*>(
                                  const_cast<QAccessibleInterface*>(child)->interface_cast(QAccessible::TableCellInterface))
                            : nullptr;
-        return cell && cell->table() == this ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+        const int index = cell && cell->table() == this ? CellIndex(cell->rowIndex(), cell->columnIndex()) : -1;
+        return index == std::numeric_limits<int>::max() ? -1 : index;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {

@@ -49,8 +49,10 @@ QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height(
 
 class PageDocument;
 
-// One item of the page: a marker, an icon, a picture, a rule or a frame.
-class PageItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// One item of the page: a marker, an icon, a picture, a rule, a frame or a
+// link (a word of the text that leads somewhere: its target is its
+// description, for bridges that carry no hyperlink interface, and its anchor).
+class PageItem : public QAccessibleInterface, public QAccessibleActionInterface, public QAccessibleHyperlinkInterface {
 public:
     PageItem(const PageDocument& doc, TControl* control, TAccessibleInfo info, unsigned generation)
         : doc_(doc), control_(control), info_(std::move(info)), generation_(generation)
@@ -67,7 +69,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? DecodeText(info_.name) : QString();
+        if (t == QAccessible::Name) return DecodeText(info_.name);
+        if (t == QAccessible::Description) return DecodeText(info_.description);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
@@ -78,6 +82,7 @@ public:
         case TAccessibleRole::Graphic: return QAccessible::Graphic;
         case TAccessibleRole::Separator: return QAccessible::Separator;
         case TAccessibleRole::Grouping: return QAccessible::Grouping;
+        case TAccessibleRole::Link: return QAccessible::Link;
         default: return QAccessible::NoRole;
         }
     }
@@ -85,16 +90,27 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ActionInterface && info_.pressable) return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::HyperlinkInterface && IsLink()) return static_cast<QAccessibleHyperlinkInterface*>(this);
         return nullptr;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    // A link's one action is the jump to its target.
+    QStringList actionNames() const override { return {IsLink() ? JumpAction() : pressAction()}; }
+    static QString JumpAction() { return QStringLiteral("jump"); }
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     const TControl* Control() const { return control_; }
 
+    // The hyperlink interface.
+    QString anchor() const override { return DecodeText(info_.name); }
+    QString anchorTarget() const override { return DecodeText(info_.description); }
+    int startIndex() const override;
+    int endIndex() const override;
+
 private:
+    bool IsLink() const { return info_.role == TAccessibleRole::Link; }
+
     const PageDocument& doc_;
     TControl* control_;
     TAccessibleInfo info_;
@@ -159,6 +175,13 @@ public:
     {
         TWinControl* control = Control();
         return control && built_ && generation == generation_ && control->AccessibleTextGeneration() == generation_;
+    }
+
+    // Where a control's words stand in the text; -1 for none.
+    std::pair<int, int> TextRange(const TControl* control) const
+    {
+        const int run = RunOf(control);
+        return run < 0 ? std::pair{-1, -1} : std::pair{starts_[run], starts_[run + 1]};
     }
 
     // Performs an item's press as the window's own event.
@@ -439,6 +462,7 @@ QAccessible::State PageItem::state() const
     QAccessible::State s;
     s.invisible = !info_.visible;
     s.focusable = info_.pressable;
+    s.linked = IsLink();
     s.focused = doc_.FocusedControl() == control_;
     s.expandable = info_.expandable;
     s.expanded = info_.expandable && info_.expanded;
@@ -450,17 +474,19 @@ QRect PageItem::rect() const { return isValid() ? doc_.ScreenRect(ToQRect(contro
 
 void PageItem::doAction(const QString& name)
 {
-    if (name == pressAction() && info_.pressable && isValid()) doc_.Press(control_);
+    if (name == actionNames().front() && info_.pressable && isValid()) doc_.Press(control_);
 }
+
+int PageItem::startIndex() const { return doc_.TextRange(control_).first; }
+int PageItem::endIndex() const { return doc_.TextRange(control_).second; }
 
 QAccessibleInterface* PageDocument::child(int index) const
 {
     if (!Sync() || index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
     const TAccessibleText::TItem& item = items_[index];
     if (item.control->IsWindowControl()) {
-        QtWindowPeer* peer = static_cast<TWinControl*>(item.control)->HandleAllocated()
-                                 ? QtWindowPeer::FromPeer(&static_cast<TWinControl*>(item.control)->Peer())
-                                 : nullptr;
+        // A table far from the view gets its window when a reader asks for it.
+        QtWindowPeer* peer = QtWindowPeer::FromPeer(&static_cast<TWinControl*>(item.control)->Peer());
         return peer && peer->Widget() ? QAccessible::queryAccessibleInterface(peer->Widget()) : nullptr;
     }
     QAccessible::Id& id = ids_[index];

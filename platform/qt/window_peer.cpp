@@ -159,6 +159,11 @@ void QtWindowPeer::SetAccessibleName(const std::string& name)
     if (widget_) widget_->setAccessibleName(DecodeText(name));
 }
 
+void QtWindowPeer::SetHint(const std::string& hint)
+{
+    if (widget_) widget_->setToolTip(DecodeText(hint));
+}
+
 void QtWindowPeer::NotifyAccessible(TAccessibleEvent event, const TControl* item)
 {
     if (widget_ && control_ && QAccessible::isActive()) AnnounceAccessible(*this, event, item);

@@ -59,6 +59,7 @@ public:
     void PaintSurface(QWidget* surface, const QRect& area);
 
     void SetAccessibleName(const std::string& name);
+    void SetHint(const std::string& hint);
     void NotifyAccessible(TAccessibleEvent event, const TControl* item);
 
     static QtWindowPeer* FromPeer(TWindowPeer* peer);
@@ -111,6 +112,7 @@ public:
     int ClientHeight() const override { return Container() ? Container()->height() : 0; }
     bool SaveScreenshot(const std::string& path) override { return QtWindowPeer::SaveScreenshot(path); }
     void SetAccessibleName(const std::string& name) override { QtWindowPeer::SetAccessibleName(name); }
+    void SetHint(const std::string& hint) override { QtWindowPeer::SetHint(hint); }
     void NotifyAccessible(TAccessibleEvent event, const TControl* item) override
     {
         QtWindowPeer::NotifyAccessible(event, item);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <scrivet/component/items/icon.h>
+#include <scrivet/platform/controls/stringgrid.h>
 #include "tests/component/page_fixture.h"
 
 using namespace scrivet;
@@ -75,5 +76,18 @@ TEST_F(HostilePageTest, FiftyThousandHiddenTextsBuildWithoutListingTheFolderForE
     // Group numbers keep their low 16 bits.
     EXPECT_EQ(words.back()->Tag(), static_cast<int16_t>(50000));
     EXPECT_FALSE(words.back()->Visible());
+}
+TEST_F(HostilePageTest, AMegabyteOfOneCellTablesBuildsInPageOrder)
+{
+    // Each table's window once chained the box's whole tab list again.
+    std::vector<std::string> lines;
+    box.Show();
+    for (int i = 0; i < 37000; ++i) lines.insert(lines.end(), {"{starttable=1}", std::to_string(i), "{stoptable}"});
+    Build(lines);
+    ASSERT_EQ(Count<TStringGrid>(), 37000);
+    const auto& tables = box.WindowChildren();
+    ASSERT_EQ(tables.size(), 37000u);
+    for (std::size_t i = 1; i < tables.size(); ++i) ASSERT_GT(tables[i]->Top(), tables[i - 1]->Top()) << i;
+    EXPECT_EQ(static_cast<TStringGrid*>(tables.back())->Cells(0, 0), "36999");
 }
 }  // namespace

@@ -71,6 +71,29 @@ TEST(PageLinks, WordsThatNamePagesAndTheirEntryPoints)
     }
 }
 
+TEST(PageLinks, WebAndMailAddressesAreLinksAndNoOtherScheme)
+{
+    struct Case {
+        const char* word;
+        std::optional<std::string> address;
+    };
+    for (const Case& c : std::vector<Case>{{"https://example.org/help", "https://example.org/help"},
+                                           {"(http://example.org/a.txt).", "http://example.org/a.txt"},
+                                           {"HTTPS://EXAMPLE.ORG", "HTTPS://EXAMPLE.ORG"},
+                                           {"mailto:help@example.org,", "mailto:help@example.org"},
+                                           {"https://", std::nullopt},
+                                           {"file:///etc/passwd", std::nullopt},
+                                           {"javascript:alert(1)", std::nullopt},
+                                           {"ftp://example.org/x", std::nullopt},
+                                           {"https://a\x01b", std::nullopt},
+                                           {"example.org", std::nullopt}}) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(ParseWebLink(c.word), c.address);
+    }
+    EXPECT_FALSE(ParsePageLink("file:other.txt")) << "a word with a scheme names no page";
+    EXPECT_FALSE(ParsePageLink("javascript:x.txt"));
+}
+
 class HelpFolderTest : public AppFixture {
 protected:
     void SetUp() override
@@ -283,6 +306,50 @@ TEST_F(HelpViewerTest, LinksThatCannotOpenSayWhyAndLeaveThePageAsItWas)
     viewer->GoBack();
     EXPECT_EQ(viewer->PagePath(), root / "other.txt");
     EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
+}
+
+TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndWebLinksGoToTheOpener)
+{
+    EXPECT_FALSE(viewer->LinkFor("other.txt")->Missing);
+    EXPECT_EQ(viewer->LinkFor("other.txt#3,")->Target, "other.txt#3");
+    EXPECT_TRUE(viewer->LinkFor("missing.txt")->Missing);
+    EXPECT_TRUE(viewer->LinkFor("../secret.txt")->Missing) << "a page the viewer will not open";
+    EXPECT_EQ(viewer->LinkFor("https://example.org/x")->Target, "https://example.org/x");
+    EXPECT_FALSE(viewer->LinkFor("file:///etc/passwd"));
+    EXPECT_FALSE(viewer->LinkFor("javascript:alert(1)"));
+    EXPECT_FALSE(viewer->LinkFor("plain"));
+
+    // The opener a test names gets the address, and only a web or mail one.
+    const fs::path opened = Home() / "opened";
+    const fs::path opener = Home() / "opener.sh";
+    Write(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("SCRIVET_URL_OPENER", opener.c_str(), 1);
+    const std::string address = "https://example.org/a?b=1&c=$(id);'x'y";
+    viewer->FollowLink(address);
+    EXPECT_EQ(viewer->StatusText(), "Opened " + address);
+    viewer->FollowLink("file:///etc/passwd");
+    unsetenv("SCRIVET_URL_OPENER");
+    std::string line;
+    for (int i = 0; i < 100 && line.empty(); ++i) {
+        QTest::qWait(20);
+        std::ifstream(opened) >> line;
+    }
+    EXPECT_EQ(line, address) << "the address as it is, no shell between";
+    std::string more;
+    std::ifstream(opened) >> line >> more;
+    EXPECT_EQ(more, "") << "a file: address went nowhere";
+
+    // Hovering a link shows its target in the status line and as the tip.
+    for (TSILabel* w : Words()) {
+        if (w->Caption() != "missing.txt") continue;
+        SendNativeMouse(Box(), TMouseMessage::Move, mbLeft, {}, w->Left() + 2, w->Top() + 2);
+        EXPECT_EQ(viewer->StatusText(), "missing.txt (missing)");
+        EXPECT_EQ(Box().Hint(), "missing.txt (missing)");
+        SendNativeMouse(Box(), TMouseMessage::Move, mbLeft, {}, w->Left() + 2, w->Top() + 200);
+        EXPECT_EQ(viewer->StatusText(), "");
+        EXPECT_EQ(Box().Hint(), "");
+    }
 }
 
 TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)

@@ -281,6 +281,23 @@ TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(page), {}), "words\n");  // never overwritten
 }
 
+TEST_F(RenderTest, ACutLineIsToldOnStandardErrorUnlessTheLimitIsLifted)
+{
+    Write("long.txt", "short\n" + std::string(300, 'x') + "\nshort\n" + std::string(256, 'y') + "\n");
+    RenderRun run = Render({"long.txt", "--dump"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "line 2: cut at 255 bytes (300)\nline 4: cut at 255 bytes (256)\n");
+
+    run = Render({"long.txt", "--dump", "--line-limit", "0"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.at(1).find("caption=\"" + std::string(300, 'x') + "\""), std::string::npos);
+
+    run = Render({"long.txt", "--dump", "--line-limit", "280"});
+    EXPECT_EQ(run.err, "line 2: cut at 280 bytes (300)\n");
+    for (const char* bad : {"-1", "x", ""}) EXPECT_EQ(Render({"long.txt", "--line-limit", bad}).exitCode, 2) << bad;
+}
+
 // The glyph sizes of a page's two icons, sound then hidden, from the dump.
 std::vector<std::string> GlyphSizes(const RenderRun& run)
 {

@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -395,5 +397,45 @@ TEST_F(HelpViewerOnXServer, CtrlFFindsAndMarksAWordZoomAndCopyWorkFromTheKeys)
     Key("ctrl+c");
     EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().startsWith("Using the viewer"); }))
         << QGuiApplication::clipboard()->text().left(80).toStdString();
+}
+}  // namespace
+
+namespace {
+TEST_F(HelpViewerOnXServer, TabReachesLinksReturnFollowsThemAndAWebLinkGoesToTheDesktopsOpener)
+{
+    const QString opened = QDir::temp().filePath("scrivet_help_opened_" + QString::number(QCoreApplication::applicationPid()));
+    QFile::remove(opened);
+    const QString opener = opened + ".sh";
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n").toUtf8());
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    env_.insert("SCRIVET_URL_OPENER", opener);
+    Start({QString(SCRIVET_HELP_PAGES) + "/viewer.txt"}, "viewer.txt");
+
+    // The first stop of Tab is the link back to the index; Return opens it.
+    Key("Tab");
+    Save("help_8_link_cursor.png");
+    Key("Return");
+    ASSERT_TRUE(WaitForTitle("index.txt"));
+    Key("alt+Left");
+    ASSERT_TRUE(WaitForTitle("viewer.txt"));
+
+    // On past the section numbers and the page links to the web address.
+    for (int i = 0; i < 8; ++i) Key("Tab");
+    Key("Return");
+    EXPECT_TRUE(StatusShows("Opened https://example.org/"));
+    QString line;
+    EXPECT_TRUE(WaitFor([&] {
+        QFile file(opened);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        line = QString::fromUtf8(file.readAll()).trimmed();
+        return !line.isEmpty();
+    }));
+    EXPECT_EQ(line, "https://example.org/");
+    QFile::remove(opened);
+    QFile::remove(opener);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +39,7 @@ constexpr int LargestScale = 4;
 
 constexpr const char* Usage =
     "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
-    "                      [--scale N] [--zoom N] [--dump]\n"
+    "                      [--scale N] [--zoom N] [--line-limit N] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
     "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
     "  --settings FILE the settings file to read (default: none)\n"
@@ -52,6 +53,8 @@ constexpr const char* Usage =
     "  --scale N       the picture at N device pixels to a pixel of the page (1 to 4, default 1), as\n"
     "                  a screen of that density shows it; the layout stays the same\n"
     "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
+    "  --line-limit N  the bytes of a markup line kept (default 255; 0 keeps whole lines); each line\n"
+    "                  cut is told on standard error as \"line N: cut at L bytes (M)\", N counted from 1\n"
     "  --dump          one line per placed control on standard output, and no picture\n"
     "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
 
@@ -64,6 +67,7 @@ struct Options {
     int width = DemoWidth;
     int scale = 1;
     int zoom = 100;
+    int lineLimit = TScrivet::DefaultLineLimit;
     std::optional<int> height;
     bool dump = false;
     bool picture = true;
@@ -123,6 +127,14 @@ std::optional<Options> ReadOptions(int argc, char** argv)
                 return std::nullopt;
             }
             (isScale ? options.scale : options.zoom) = *value;
+        } else if (arg == "--line-limit" && hasValue) {
+            const std::string text = argv[++i];
+            std::optional<int> limit = text == "0" ? std::optional<int>(0) : ReadSize(text, INT_MAX);
+            if (!limit) {
+                std::fprintf(stderr, "scrivet-render: --line-limit wants a whole number from 0 up\n");
+                return std::nullopt;
+            }
+            options.lineLimit = *limit;
         } else if ((arg == "--width" || arg == "--height") && hasValue) {
             const int largest = arg == "--width" ? LargestWidth : LargestHeight;
             std::optional<int> size = ReadSize(argv[++i], largest);
@@ -254,6 +266,15 @@ int main(int argc, char** argv)
     box.SetClickEnable(true);
     box.SetShowEntryPoints(true);
     box.SetZoom(options->zoom);
+    box.SetLineLimit(options->lineLimit);
+    box.SetOnLineCut([&messages, limit = options->lineLimit](TComponent*, int line, int length) {
+        ++messages;
+        if (limit != 0)
+            std::fprintf(stderr, "line %d: cut at %d bytes (%d)\n", line + 1, limit, length);
+        else
+            std::fprintf(stderr, "line %d: cut, templates grew it by more than %d bytes (%d)\n", line + 1,
+                         TScrivet::TemplateGrowthLimit, length);
+    });
     if (!options->glyphs.empty()) box.SetFullBMPPathPrompt(GlyphsFrom(options->glyphs));
     box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
     box.Lines().Assign(lines);

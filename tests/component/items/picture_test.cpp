@@ -185,6 +185,19 @@ TEST_F(PicturePageTest, AtAZoomAPictureKeepsThePixelsOfItsZoomedSize)
     EXPECT_LT(images[1]->Width(), 600) << "scaled down to the column";
 }
 
+TEST_F(PicturePageTest, AZoomedPictureTallerThanSixteenBitsMovesThePageDownByItsWholeHeight)
+{
+    // 16,384 pixels at 200% are 32,768, which 16 bits fold to -32,768.
+    box.SetZoom(200);
+    WriteFile(Home() / "tall.bmp", EndedRle8(16, 16384));
+    Build({"{picture=" + (Home() / "tall.bmp").string() + "}after"});
+    ASSERT_EQ(Images().size(), 1u);
+    const TImage& image = *Images()[0];
+    EXPECT_EQ(image.Height(), 32768);
+    EXPECT_EQ(Word("after").Top(), image.Top() + 32768);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(PicturePageTest, APagesPicturesShareOneBoundAndThePictureThatPassesItFails)
 {
     // Each header claims 256 MiB, the most one picture may take; the files

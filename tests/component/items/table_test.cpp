@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <scrivet/component/items/table.h>
 #include <scrivet/platform/controls/stringgrid.h>
 #include "tests/component/page_fixture.h"
+#include "tests/platform/native_widget.h"
 
 using namespace scrivet;
 
@@ -208,5 +211,36 @@ TEST_F(TablePageTest, TablesOfTheMostColumnsCostTimeInTheirColumnsOnly)
     EXPECT_EQ(last.Height(), 26 + 15);
     // Each table, then the end of the STOPTABLE line.
     EXPECT_EQ(last.Top(), grids.front()->Top() + (Tables - 1) * (26 + 15 + box.LineHeight()));
+}
+TEST_F(TablePageTest, OnlyTheTablesNearTheViewHaveWindowsAndTheFocusedOneKeepsItsOwn)
+{
+    std::vector<std::string> lines;
+    for (int t = 0; t < 200; ++t) lines.insert(lines.end(), {"{starttable=1}", std::to_string(t), "{stoptable}"});
+    box.Show();
+    Build(lines);
+    const auto grids = Grids();
+    ASSERT_EQ(grids.size(), 200u);
+    const auto windows = [&grids] {
+        int made = 0;
+        for (const TStringGrid* grid : grids) made += grid->HandleAllocated();
+        return made;
+    };
+    EXPECT_TRUE(grids.front()->HandleAllocated());
+    EXPECT_FALSE(grids.back()->HandleAllocated());
+    EXPECT_LT(windows(), 40);
+
+    QWidget* window = NativeWidget(box);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    grids.front()->SetFocus();
+    ASSERT_TRUE(grids.front()->Focused());
+    box.VertScrollBar().SetPosition(grids.back()->Top());
+    ASSERT_TRUE(grids.back()->HandleAllocated());
+    EXPECT_EQ(NativeWidget(*grids.back())->geometry().top(), grids.back()->Top() - box.VertScrollBar().Position());
+    EXPECT_EQ(grids.back()->Cells(0, 0), "199");
+    EXPECT_FALSE(grids[1]->HandleAllocated());
+    EXPECT_FALSE(grids[100]->HandleAllocated());
+    EXPECT_TRUE(grids.front()->Focused());
+    EXPECT_LT(windows(), 40);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <cstring>
+#include <limits>
 
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
@@ -194,6 +195,35 @@ TEST_F(AccessiblePage, AGridIsATableWithHeaderCells)
     EXPECT_EQ(table->indexOfChild(cell), 8);
     EXPECT_EQ(table->parent(), Document());
     EXPECT_EQ(grid->cellAt(3, 0), nullptr);
+}
+
+TEST_F(AccessiblePage, ATableFarFromTheViewIsATableToo)
+{
+    std::vector<std::string> lines;
+    for (int t = 0; t < 100; ++t) lines.insert(lines.end(), {"{starttable=1}", "t" + std::to_string(t), "{stoptable}"});
+    box.Show();
+    Build(lines);
+    auto* last = static_cast<TStringGrid*>(box.WindowChildren().back());
+    ASSERT_FALSE(last->HandleAllocated()) << "only the tables near the view have windows";
+    QAccessibleInterface* doc = Document();
+    QAccessibleInterface* table = doc->child(doc->childCount() - 1);
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "t99");
+}
+
+TEST(AccessibleGrid, MoreCellsThanAnIndexCountsAreCountedUpToTheLargestIndex)
+{
+    // 32,767 columns by 65,540 rows: 2,147,549,180 cells.
+    TStringGrid grid(nullptr);
+    grid.SetColCount(32767);
+    grid.SetRowCount(65540);
+    grid.Show();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(NativeWidget(grid));
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->childCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(table->indexOfChild(table->tableInterface()->cellAt(2, 3)), 2 * 32767 + 3);
+    EXPECT_EQ(table->indexOfChild(table->tableInterface()->cellAt(65539, 32766)), -1);
+    EXPECT_EQ(table->child(2 * 32767 + 3), table->tableInterface()->cellAt(2, 3));
 }
 
 TEST(AccessibleGrid, AStandaloneGridIsATableToo)

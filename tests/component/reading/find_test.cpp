@@ -71,6 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"Windows1252QuotesAsUtf8", {"caf\xE9 \x93quoted\x94"}, "\xE2\x80\x9Cquoted\xE2\x80\x9D",
                  {foWholeWord}, 1, {1, 1}},
         FindCase{"AUtf8PageAndASingleByteText", {"na\xC3\xAFve"}, "NA\xCFVE", {}, 1, {0, 0}},
+        FindCase{"CyrillicInEitherCase", {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+                 "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2", {}, 2, {0, 0}},
+        FindCase{"CyrillicMatchCase", {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+                 "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", {foMatchCase}, 1, {1, 1}},
+        FindCase{"GreekWholeWords", {"\xCE\xB1\xCE\xB2 \xCE\x91\xCE\x92\xCE\x93 \xCE\x91\xCE\x92"}, "\xCE\xB1\xCE\xB2",
+                 {foWholeWord}, 2, {0, 0}},
+        // A precomposed letter and the same letter with a combining accent.
+        FindCase{"PrecomposedFindsDecomposed", {"cafe\xCC\x81 cafe"}, "CAF\xC3\xA9", {}, 1, {0, 0}},
+        FindCase{"DecomposedFindsPrecomposed", {"cafe caf\xC3\xA9"}, "cafe\xCC\x81", {foMatchCase}, 1, {1, 1}},
+        FindCase{"NoLetterFoundInsideAnAccentedOne", {"cafe\xCC\x81"}, "cafe", {foWholeWord}, 0, {-1, -1}},
         FindCase{"PartOfAWord", {"pineapple apple"}, "apple", {}, 2, {0, 0}},
         FindCase{"WholeWords", {"pineapple apple"}, "apple", {foWholeWord}, 1, {1, 1}},
         FindCase{"APhraseOverAWrapAndALineBreak",
@@ -145,5 +155,96 @@ TEST_F(FindTest, ANewPageForgetsTheLastFind)
     EXPECT_EQ(box->FoundFirst(), -1);
     box->FindText("apple");
     EXPECT_EQ(Found().first, 0);
+}
+}  // namespace
+
+namespace {
+struct StepCase {
+    const char* name;
+    std::vector<std::string> page;
+    std::string text;
+    TFindOptions options;
+    // Each place in turn: its first word and where it starts in that word.
+    std::vector<std::pair<int, std::size_t>> places;
+};
+
+class FindSteps : public FindTest, public testing::WithParamInterface<StepCase> {
+public:
+    std::pair<int, std::size_t> Place() const { return {Found().first, box->FoundPlace().firstFrom}; }
+};
+
+// FindText steps through as many places as FindCount counts, in page order,
+// round the page once; backwards in the reverse order.
+TEST_P(FindSteps, StepsThroughThePlacesFindCountCounts)
+{
+    const StepCase& c = GetParam();
+    Build(c.page);
+    const auto count = static_cast<int>(c.places.size());
+    EXPECT_EQ(box->FindCount(c.text, c.options), count);
+    std::vector<std::pair<int, std::size_t>> forwards;
+    for (int i = 0; i <= count; ++i) {
+        ASSERT_TRUE(box->FindText(c.text, c.options));
+        forwards.push_back(Place());
+    }
+    std::vector<std::pair<int, std::size_t>> expected = c.places;
+    expected.push_back(c.places.front());
+    EXPECT_EQ(forwards, expected);
+    box->ClearFind();
+    std::vector<std::pair<int, std::size_t>> backwards;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(box->FindText(c.text, c.options + foBackwards));
+        backwards.push_back(Place());
+    }
+    EXPECT_EQ(backwards, std::vector(c.places.rbegin(), c.places.rend()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindSteps,
+    testing::Values(
+        StepCase{"InsideAWord", {"hello world, say hello again hello"}, "ello", {}, {{0, 1}, {3, 1}, {5, 1}}},
+        StepCase{"PlacesDoNotOverlap", {"aaaa"}, "aa", {}, {{0, 0}, {0, 2}}},
+        StepCase{"TwiceInOneWordAndAcrossWords", {"abab ab", "ab"}, "ab", {}, {{0, 0}, {0, 2}, {1, 0}, {2, 0}}},
+        StepCase{"ThornInEitherCase", {"\xC3\x9E" "orn \xC3\xBE" "ORN"}, "\xC3\xBE" "orn", {}, {{0, 0}, {1, 0}}},
+        StepCase{"WholeWordsSkipPartsOfWords", {"apple pineapple apple"}, "apple", {foWholeWord}, {{0, 0}, {2, 0}}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// Where a place starts and ends is told in the word's own text, whatever
+// normalising and folding did to it.
+TEST_F(FindTest, APlaceIsToldInTheWordsOwnText)
+{
+    struct Case {
+        std::string word, text;
+        std::size_t from, to;
+    };
+    for (const Case& c : {Case{"xcafe\xCC\x81s", "caf\xC3\xA9", 1, 7}, Case{"Xcaf\xC3\xA9s", "CAFE\xCC\x81", 1, 6},
+                          Case{"\xD0\x9F\xD1\x80\xD0\xB8", "\xD1\x80\xD0\x98", 2, 6}, Case{"\xC9mile", "\xC3\xA9m", 0, 3}}) {
+        Build({c.word});
+        ASSERT_TRUE(box->FindText(c.text)) << c.word;
+        EXPECT_EQ(box->FoundPlace().firstFrom, c.from) << c.word;
+        EXPECT_EQ(box->FoundPlace().lastTo, c.to) << c.word;
+    }
+}
+
+// A reader's query is taken whole, however long.
+TEST_F(FindTest, ALongQueryIsTakenWhole)
+{
+    std::vector<std::string> page(40, std::string(60, ' '));
+    for (auto& line : page)
+        for (std::size_t i = 0; i < line.size(); i += 2) line[i] = 'a';
+    Build(page);
+    std::string query;
+    for (int i = 0; i < 200; ++i) query += "a ";
+    EXPECT_EQ(box->FindCount(query + "b"), 0) << "b, past byte 255, is on no word";
+
+    Build({"alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike november oscar papa",
+           "quebec romeo sierra tango uniform victor whiskey xray yankee zulu alpha bravo charlie delta echo",
+           "foxtrot golf hotel india juliet kilo lima mike november oscar papa quebec romeo sierra tango end"});
+    std::string phrase;
+    for (int n = 0; n < box->Lines().Count(); ++n) phrase += box->Lines()[n] + " ";
+    phrase.pop_back();
+    ASSERT_GT(phrase.size(), 279u);
+    EXPECT_EQ(box->FindCount(phrase, {foWholeWord}), 1);
+    phrase.back() = 'x';
+    EXPECT_EQ(box->FindCount(phrase), 0) << "a change past byte 255 counts";
 }
 }  // namespace

@@ -112,4 +112,29 @@ TEST_F(TabOrderTest, TheTabKeyMovesFocusInTabOrder)
     }
     EXPECT_EQ(visited, "abc");
 }
+TEST_F(TabOrderTest, AControlJoiningAShownWindowComesLastForTheTabKey)
+{
+    form.SetBounds(0, 0, 300, 260);
+    a->SetBounds(10, 10, 100, 50);
+    b->SetBounds(10, 70, 100, 30);
+    c->SetBounds(10, 110, 100, 50);
+    c->SetTabStop(true);
+    form.Show();
+    c->SetTabOrder(0);
+    TWinControl* d = Add(new TButton(&form), "d");
+    d->SetBounds(10, 170, 100, 30);
+    d->SetVisible(true);
+    QWidget* window = NativeWidget(form);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    NativeWidget(*c)->setFocus();
+    std::string visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (TWinControl* w : {a, b, c, d})
+            if (QApplication::focusWidget() == NativeWidget(*w)) visited += w->Name();
+    }
+    EXPECT_EQ(visited, "abdc");
+}
 }  // namespace

@@ -249,6 +249,20 @@ TEST_F(FormReaderTest, AComponentThatIsNoControlIsOwnedButHasNoParent)
     EXPECT_EQ(DescribeComponent(*form).children, ParseFormDescription(text).children);
 }
 
+TEST_F(FormReaderTest, TabOrdersNotInReadingOrderReadBackAsWritten)
+{
+    const std::string text = "object Sample: TSampleForm\n"
+                             "  object Memo1: TMemo\n    TabOrder = 2\n  end\n"
+                             "  object Button1: TButton\n    TabOrder = 1\n  end\n"
+                             "  object Button2: TButton\n    TabOrder = 0\n  end\n"
+                             "end\n";
+    ReadComponent(text, *form);
+    std::vector<int> orders;
+    for (const char* name : {"Memo1", "Button1", "Button2"})
+        orders.push_back(dynamic_cast<TWinControl*>(form->FindComponent(name))->TabOrder());
+    EXPECT_EQ(orders, (std::vector<int>{2, 1, 0}));
+}
+
 TEST_F(FormReaderTest, AnUnregisteredClassCannotBeWritten)
 {
     TForm plain(nullptr);
