@@ -54,6 +54,8 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     Target(out, "first build in a fresh process / warm, page", false, 1.5, Ratio(time("Scrivet_FirstBuild", large), scrivet(large)));
     Target(out, "help page / plain page", false, 1.15,
            Ratio(time("Scrivet_SetContentsHelpPage", large), scrivet(large)));
+    Target(out, "help page with pictures and tables / plain page", false, 1.15,
+           Ratio(time("Scrivet_SetContentsItemPage", large), scrivet(large)));
     Target(out, "1k words, no settings file / with one", false, 1.5,
            Ratio(time("Scrivet_SetContentsNoSettings", small), time("Scrivet_SetContentsWithSettings", small)));
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
