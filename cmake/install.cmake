@@ -3,11 +3,11 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-# The public headers keep their folders; the backend's (platform/qt) stay private.
-foreach(folder platform/base platform/core platform/controls platform/graphics platform/storage platform/forms
-               component component/markup component/items component/reading)
-  file(GLOB headers ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/scrivet/${folder})
+# The public headers keep their folders; no other header is installed.
+include(${CMAKE_CURRENT_LIST_DIR}/public_headers.cmake)
+foreach(header ${SCRIVET_PUBLIC_HEADERS})
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/scrivet/${folder})
 endforeach()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Scrivet)

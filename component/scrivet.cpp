@@ -1,6 +1,10 @@
 #include <scrivet/component/scrivet.h>
 
+#include <scrivet/component/items/bidi_order.h>
 #include <scrivet/component/markup/content_pass.h>
+#include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/reading/find_state.h>
 
 namespace scrivet {
@@ -53,6 +57,8 @@ void TScrivet::ClearContents()
     find_->Clear();
     dragOver_ = -1;
     dragShown_.clear();
+    if (caret_) caret_->PageChanged();
+    if (textSelection_) textSelection_->Clear();
     ++page_;
     DestroyControls();
     pageBuilt_ = false;
@@ -66,6 +72,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    if (bidiMode_ == bdRightToLeft) MirrorPage(*this);
     MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);

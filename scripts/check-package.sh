@@ -1,69 +1,109 @@
 #!/usr/bin/env bash
-# Installs the built project into a folder of its own and builds hosts from that
-# installed package alone: every public header on its own, a one-file host by
-# CMake (naming no C++ standard) and by g++ through pkg-config, and the example
-# help viewer; each host runs headless.
+# Builds the project by the README's install route (a plain configure: the
+# libraries for release, no test or benchmark), installs it into a folder of its
+# own and builds hosts from that installed package alone: every public header on
+# its own, a host that includes an internal header (which must fail), a one-file
+# host by CMake (naming no C++ standard) and by g++ through pkg-config, and the
+# example help viewer; each host runs headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${BUILD_DIR:-$root/build}")"
+jobs="${JOBS:-$(nproc)}"
 check="$build/package-check"
-prefix="$check/prefix"
 rm -rf "$check"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+mkdir -p "$check"
 export QT_QPA_PLATFORM=offscreen
-
-# The layout a host expects: nothing but scrivet/ under include, no backend headers.
 fail() { echo "check-package: $*" >&2; exit 1; }
-[ "$(ls "$prefix/include")" = scrivet ] || fail "include/ holds more than scrivet/"
-[ ! -e "$prefix/include/scrivet/platform/qt" ] || fail "the backend's headers are installed"
-for folder in platform/base platform/core platform/controls platform/graphics platform/storage platform/forms \
-              component component/markup component/items component/reading; do
-  [ -f "$prefix/include/scrivet/$folder/$(ls "$root/$folder" | grep -m1 '\.h$')" ] || fail "no headers in $folder"
+# Runs a build step with its output in a log, shown when the step fails.
+logged() {
+  local log="$1"
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "failed: $*"; }
+}
+
+# The install route, into $check/NAME/prefix; its build folder is kept beside the
+# project's build so a second run builds only what changed.
+install_route() {
+  local name="$1"
+  shift
+  local route="$build/package-$name"
+  cmake -S "$root" -B "$route" -G Ninja "$@" >"$check/$name-configure.log"
+  # Nothing of the tests or the benchmarks is configured, nor looked for.
+  ! grep -Eq '^(GTest_DIR|benchmark_DIR|SCRIVET_BUILD_(TESTS|BENCH)):.*=(ON|/)' "$route/CMakeCache.txt" \
+    || fail "the install route configures tests or benchmarks"
+  grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$route/CMakeCache.txt" || fail "the install route does not build for release"
+  logged "$check/$name-build.log" cmake --build "$route" -j "$jobs"
+  cmake --install "$route" --prefix "$check/$name/prefix" >/dev/null
+}
+
+# What a host finds in an installed package: its layout, the glyphs the renderer
+# shows, a one-file host by CMake and by pkg-config, the documents' pkg-config
+# commands and the help viewer.
+check_package() {
+  local name="$1" prefix="$check/$1/prefix" out="$check/$1"
+  local -x PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+
+  # Nothing but scrivet/ under include, and in it the public headers alone.
+  [ "$(ls "$prefix/include")" = scrivet ] || fail "include/ holds more than scrivet/"
+  (cd "$prefix/include/scrivet" && find . -name '*.h' | sed 's|^\./||' | sort) >"$out/installed-headers"
+  diff -u "$check/public-headers" "$out/installed-headers" || fail "the installed headers are not the public ones"
+
+  # The icons' glyphs, which the installed renderer takes for a page without its own.
+  for glyph in sound hidden; do
+    cmp -s "$root/glyphs/$glyph" "$prefix/share/scrivet/$glyph" || fail "share/scrivet/$glyph is not installed"
+  done
+  printf '%s\n' '{sound=bell.wav} {hidden=text}' >"$out/icons.txt"
+  "$prefix/bin/scrivet-render" "$out/icons.txt" --dump -o "$out/icons.png" >"$out/icons.dump"
+  [ "$(grep -c 'glyph=32x16' "$out/icons.dump")" = 2 ] || fail "the installed renderer shows no glyphs"
+
+  # A one-file host, by CMake and by g++ with pkg-config.
+  cmake -S "$root/examples/first-host" -B "$out/first-host-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  logged "$out/first-host-cmake.log" cmake --build "$out/first-host-cmake" -j "$jobs"
+  "$out/first-host-cmake/first-host" --screenshot "$out/first-host-cmake.png"
+  mkdir -p "$out/first-host-pkg-config"
+  g++ -o "$out/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
+  "$out/first-host-pkg-config/first-host" --screenshot "$out/first-host-pkg-config.png"
+
+  # The pkg-config commands the README and the markup reference give, typed as a
+  # newcomer would: in a shell of their own, with nothing exported before.
+  for doc in README.md docs/markup.md; do
+    local dir="$out/pkg-config-$(basename "$doc" .md)"
+    mkdir -p "$dir"
+    cp "$root/examples/first-host/main.cpp" "$dir/"
+    local commands
+    commands="$(grep -E '^    .*(PKG_CONFIG_PATH|pkg-config)' "$root/$doc" | sed "s|^    ||; s|/opt/scrivet|$prefix|g")"
+    [ -n "$commands" ] || fail "$doc gives no pkg-config command"
+    (cd "$dir" && env -u PKG_CONFIG_PATH bash -euc "$commands") || fail "the pkg-config commands of $doc build no host"
+    [ -x "$dir/a.out" ] || fail "the pkg-config commands of $doc build no host"
+  done
+
+  # The help viewer: installed with the package, its pages beside it, and built
+  # again from the package alone.
+  [ -f "$prefix/share/scrivet-help/pages/index.txt" ] || fail "the help viewer's pages are not installed"
+  "$prefix/bin/scrivet-help" --help >/dev/null
+  "$prefix/bin/scrivet-help" "$prefix/share/scrivet-help/pages/index.txt" --screenshot "$out/installed-help.png"
+  cmake -S "$root/examples/helpviewer" -B "$out/helpviewer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  logged "$out/helpviewer.log" cmake --build "$out/helpviewer" -j "$jobs"
+  "$out/helpviewer/scrivet-help" "$root/examples/helpviewer/pages/viewer.txt#2" --screenshot "$out/helpviewer.png"
+}
+
+# The public headers, as cmake/public_headers.cmake lists them.
+grep -oE '^ +(component|platform)/[a-z_/]+\.h' "$root/cmake/public_headers.cmake" | sed 's/^ *//' | sort >"$check/public-headers"
+[ -s "$check/public-headers" ] || fail "cmake/public_headers.cmake lists no header"
+
+install_route static
+check_package static
+
+# Every installed header compiles by itself with only the package's flags, and
+# a host that includes an internal one does not compile.
+prefix="$check/static/prefix"
+cflags="$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags scrivet)"
+sed 's|^|scrivet/|' "$check/public-headers" |
+  xargs -P "$jobs" -I{} sh -c "echo '#include <{}>' | g++ $cflags -fsyntax-only -x c++ - || { echo 'check-package: {} does not compile alone' >&2; exit 255; }"
+for internal in component/markup/content_pass.h component/items/place_word.h component/reading/page_text.h \
+                platform/core/focus_chain.h platform/qt/window_peer.h; do
+  [ -f "$root/$internal" ] || fail "$internal is no longer in the tree: name another internal header here"
+  ! echo "#include <scrivet/$internal>" | g++ $cflags -fsyntax-only -x c++ - 2>/dev/null \
+    || fail "a host that includes $internal compiles"
 done
-
-# The icons' glyphs, which the installed renderer takes for a page without its own.
-for glyph in sound hidden; do
-  cmp -s "$root/glyphs/$glyph" "$prefix/share/scrivet/$glyph" || fail "share/scrivet/$glyph is not installed"
-done
-printf '%s\n' '{sound=bell.wav} {hidden=text}' >"$check/icons.txt"
-"$prefix/bin/scrivet-render" "$check/icons.txt" --dump -o "$check/icons.png" >"$check/icons.dump"
-[ "$(grep -c 'glyph=32x16' "$check/icons.dump")" = 2 ] || fail "the installed renderer shows no glyphs"
-
-# Every installed header compiles by itself with only the package's flags.
-cflags="$(pkg-config --cflags scrivet)"
-(cd "$prefix/include" && find scrivet -name '*.h' | sort) >"$check/headers"
-xargs -P "${JOBS:-$(nproc)}" -I{} sh -c "echo '#include <{}>' | g++ $cflags -fsyntax-only -x c++ - || { echo 'check-package: {} does not compile alone' >&2; exit 255; }" \
-  <"$check/headers"
-
-# A one-file host, by CMake and by g++ with pkg-config.
-cmake -S "$root/examples/first-host" -B "$check/first-host-cmake" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$check/first-host-cmake" -j "${JOBS:-$(nproc)}"
-"$check/first-host-cmake/first-host" --screenshot "$check/first-host-cmake.png"
-mkdir -p "$check/first-host-pkg-config"
-g++ -o "$check/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
-"$check/first-host-pkg-config/first-host" --screenshot "$check/first-host-pkg-config.png"
-
-# The pkg-config commands the README and the markup reference give, typed as a
-# newcomer would: in a shell of their own, with nothing exported before.
-for doc in README.md docs/markup.md; do
-  dir="$check/pkg-config-$(basename "$doc" .md)"
-  mkdir -p "$dir"
-  cp "$root/examples/first-host/main.cpp" "$dir/"
-  commands="$(grep -E '^    .*(PKG_CONFIG_PATH|pkg-config)' "$root/$doc" | sed "s|^    ||; s|/opt/scrivet|$prefix|g")"
-  [ -n "$commands" ] || fail "$doc gives no pkg-config command"
-  (cd "$dir" && env -u PKG_CONFIG_PATH bash -euc "$commands") || fail "the pkg-config commands of $doc build no host"
-  [ -x "$dir/a.out" ] || fail "the pkg-config commands of $doc build no host"
-done
-
-# The help viewer: installed with the package, its pages beside it, and built
-# again from the package alone.
-[ -f "$prefix/share/scrivet-help/pages/index.txt" ] || fail "the help viewer's pages are not installed"
-"$prefix/bin/scrivet-help" --help >/dev/null
-"$prefix/bin/scrivet-help" "$prefix/share/scrivet-help/pages/index.txt" --screenshot "$check/installed-help.png"
-example="$check/helpviewer"
-cmake -S "$root/examples/helpviewer" -B "$example" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$example" -j "${JOBS:-$(nproc)}"
-"$example/scrivet-help" "$root/examples/helpviewer/pages/viewer.txt#2" --screenshot "$check/helpviewer.png"
+echo "check-package: the package serves its hosts"

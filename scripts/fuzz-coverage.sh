@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build="${COVERAGE_BUILD_DIR:-build-coverage}"
 flags="-fprofile-instr-generate -fcoverage-mapping"
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVET_BUILD_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIVET_BUILD_TESTS=ON -DSCRIVET_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 declare -A aims=(
   [markup]="component/markup/content_pass.cpp component/markup/commands.cpp component/markup/template.cpp component/textutil.cpp component/items/wordlabel.cpp component/settings.cpp component/items/picture.cpp component/items/table.cpp component/markup/item_commands.cpp component/items/entrypoint.cpp component/items/icon.cpp component/items/rules.cpp platform/core/wincontrol.cpp platform/controls/scrollbox.cpp platform/controls/label.cpp platform/controls/stringgrid.cpp platform/qt/text_engine.cpp"

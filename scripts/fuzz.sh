@@ -15,7 +15,7 @@ shift $(($# < 3 ? $# : 3))
 bash scripts/install-deps.sh
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSCRIVET_SANITIZE=ON -DSCRIVET_LIBFUZZER=ON -DSCRIVET_BUILD_BENCH=OFF >/dev/null
+  -DSCRIVET_SANITIZE=ON -DSCRIVET_LIBFUZZER=ON -DSCRIVET_BUILD_TESTS=ON -DSCRIVET_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "fuzz_$target"
 found="$build/found/$target"
 mkdir -p "$found" "$build/crashes/$target"

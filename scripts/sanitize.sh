@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build="${SANITIZE_BUILD_DIR:-build-sanitize}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSCRIVET_SANITIZE=ON -DSCRIVET_BUILD_BENCH=OFF >/dev/null
+  -DSCRIVET_SANITIZE=ON -DSCRIVET_BUILD_TESTS=ON -DSCRIVET_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -11,7 +11,21 @@ namespace scrivet {
 
 class TControl;
 
-enum class TAccessibleRole : uint8_t { None, Document, Button, Graphic, Separator, Grouping, Table, Link };
+enum class TAccessibleRole : uint8_t {
+    None,
+    Document,
+    Button,
+    Graphic,
+    Separator,
+    Grouping,
+    Table,
+    Link,
+    // What a panel or a form stands for in a window: a reader names these.
+    Frame,
+    ToolBar,
+    StatusBar,
+    Pane,
+};
 
 struct TAccessibleInfo {
     TAccessibleRole role = TAccessibleRole::None;
@@ -35,6 +49,8 @@ struct TAccessibleText {
         std::string text;
     };
     std::vector<TRun> runs;
+    // Where each row the text stands in on the screen begins, in characters.
+    std::vector<int> rowStarts;
     // The children a reader sees as objects of their own, in reading order,
     // as they are while the text stays the same.
     struct TItem {
@@ -44,7 +60,15 @@ struct TAccessibleText {
     std::vector<TItem> items;
 };
 
+// A stretch of a control's text, in characters from start up to end.
+struct TTextRange {
+    int start = 0;
+    int end = 0;
+    bool Empty() const { return start == end; }
+    bool operator==(const TTextRange&) const = default;
+};
+
 // What happened, for the reader to hear of.
-enum class TAccessibleEvent : uint8_t { TextChanged, SelectionChanged, ItemStateChanged, Focus };
+enum class TAccessibleEvent : uint8_t { TextChanged, SelectionChanged, ItemStateChanged, Focus, CaretMoved };
 
 }  // namespace scrivet

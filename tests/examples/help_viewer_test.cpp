@@ -3,10 +3,13 @@
 // a new width, and its messages in the status line.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +23,9 @@
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/core/native_input.h>
 #include <scrivet/platform/qt/window_peer.h>
+#include <scrivet/platform/controls/image.h>
 #include "tests/support/app_fixture.h"
+#include "tests/support/bitmap_files.h"
 
 using namespace scrivet;
 namespace fs = std::filesystem;
@@ -104,6 +109,8 @@ protected:
         Write(root / "guide" / "start.txt", "start");
         Write(Home() / "secret.txt", "outside");
         fs::create_directory_symlink(Home(), root / "door");
+        // Another spelling of a link out: the library opens out.txt for OUT.txt.
+        fs::create_symlink(Home() / "secret.txt", root / "out.txt");
     }
     fs::path root;
 };
@@ -113,7 +120,7 @@ TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
     const THelpFolder folder(root);
     struct Case {
         fs::path from;
-        const char* name;
+        std::string name;
         bool opens;
     };
     for (const Case& c : std::vector<Case>{{root, "index.txt", true},
@@ -124,6 +131,8 @@ TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
                                            {root / "guide", "../index.txt", false},
                                            {root, "guide/../index.txt", false},
                                            {root, "../secret.txt", false},
+                                           {root, (root / "index.txt").string(), false},
+                                           {root, "OUT.txt", false},
                                            {root, "/etc/passwd.txt", false},
                                            {root, "~/secret.txt", false},
                                            {root, "door/secret.txt", false},
@@ -136,6 +145,22 @@ TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
         }
     }
     EXPECT_EQ(folder.Shown(root / "guide" / "start.txt"), "guide/start.txt");
+}
+
+TEST_F(HelpFolderTest, ARefusedNameSaysWhetherItLeavesTheFolderOrOnlyClimbs)
+{
+    const THelpFolder folder(root);
+    THelpFolder::TRefusal why{};
+    EXPECT_FALSE(folder.Resolve(root / "guide", "../index.txt", &why));
+    EXPECT_EQ(why, THelpFolder::TRefusal::Climbs);
+    EXPECT_FALSE(folder.Resolve(root, "../secret.txt", &why));
+    EXPECT_EQ(why, THelpFolder::TRefusal::Outside);
+    EXPECT_TRUE(folder.Resolve(root, "guide/start.txt", &why));
+    EXPECT_EQ(why, THelpFolder::TRefusal::None);
+    // The file opened for a name is the one tested.
+    EXPECT_EQ(folder.Opened(root / "INDEX.txt"), fs::canonical(root / "index.txt"));
+    EXPECT_EQ(folder.Opened(root / "OUT.txt"), std::nullopt);
+    EXPECT_EQ(folder.Opened(root / "missing.txt"), root / "missing.txt");
 }
 
 TEST_F(HelpFolderTest, APageFileThatCannotBeReadSaysWhy)
@@ -308,6 +333,56 @@ TEST_F(HelpViewerTest, LinksThatCannotOpenSayWhyAndLeaveThePageAsItWas)
     EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
 }
 
+TEST_F(HelpViewerTest, APageReplacedByALinkOutIsNotShownByBackOrReload)
+{
+    Write(Home() / "secret.txt", "outside");
+    fs::create_directory_symlink(Home(), root / "door");
+    ClickWord("other.txt");
+    fs::remove(root / "index.txt");
+    fs::create_symlink(Home() / "secret.txt", root / "index.txt");
+    viewer->GoBack();
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->StatusText(), "Page outside the help folder: index.txt");
+
+    fs::remove(root / "other.txt");
+    fs::create_symlink("door/secret.txt", root / "other.txt");
+    const std::size_t words = Words().size();
+    viewer->Reload();
+    EXPECT_EQ(Words().size(), words) << "the page stays";
+    EXPECT_EQ(viewer->StatusText(), "Page outside the help folder: other.txt");
+}
+
+TEST_F(HelpViewerTest, AbsoluteLinksInsideTheFolderAndClimbingOnesAreRefusedSayingWhy)
+{
+    viewer->FollowLink((root / "other.txt").string());
+    EXPECT_EQ(viewer->StatusText(), "Link outside the help folder: " + (root / "other.txt").string());
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt");
+    // From a page below, ".." stays inside but is not followed either.
+    Write(root / "guide" / "start.txt", "start");
+    viewer->FollowLink("guide/start.txt");
+    ASSERT_EQ(viewer->PagePath(), root / "guide" / "start.txt");
+    viewer->FollowLink("../index.txt");
+    EXPECT_EQ(viewer->StatusText(), "Link climbing with .. not followed: ../index.txt");
+    EXPECT_EQ(viewer->PagePath(), root / "guide" / "start.txt");
+}
+
+TEST_F(HelpViewerTest, APictureOutsideTheFolderIsNotLoadedUnderAnySpelling)
+{
+    bitmap_files::WriteFile(Home() / "outside.bmp", bitmap_files::BitmapBytes(bitmap_files::Gradient(8, 8)));
+    bitmap_files::WriteFile(root / "inside.bmp", bitmap_files::BitmapBytes(bitmap_files::Gradient(8, 8)));
+    fs::create_symlink(Home() / "outside.bmp", root / "out.bmp");
+    Write(root / "pictures.txt", "{picture=OUT.bmp}\n{picture=" + (root / "inside.bmp").string() + "}\n{picture=INSIDE.bmp}");
+    viewer->FollowLink("pictures.txt");
+    ASSERT_EQ(viewer->PagePath(), root / "pictures.txt");
+    int images = 0;
+    for (int i = 0; i < Box().ControlCount(); ++i) images += dynamic_cast<TImage*>(Box().Controls(i)) != nullptr;
+    EXPECT_EQ(images, 1) << "only the picture named from inside, case aside";
+    const std::vector<std::string> placeholders(2, "[Picture]");
+    std::vector<std::string> captions;
+    for (TSILabel* w : Words()) captions.push_back(w->Caption());
+    EXPECT_EQ(captions, placeholders);
+}
+
 TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndWebLinksGoToTheOpener)
 {
     EXPECT_FALSE(viewer->LinkFor("other.txt")->Missing);
@@ -350,6 +425,48 @@ TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndW
         EXPECT_EQ(viewer->StatusText(), "");
         EXPECT_EQ(Box().Hint(), "");
     }
+}
+
+TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowToolBarKeepsTheRestUnderMore)
+{
+    QWidget* window = NativeWidget(*viewer);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "index.txt");
+    std::map<QAccessible::Role, std::vector<QAccessibleInterface*>> byRole;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i)) {
+                byRole[child->role()].push_back(child);
+                if (child->role() != QAccessible::Document) walk(child);
+            }
+    };
+    walk(frame);
+    ASSERT_EQ(byRole[QAccessible::ToolBar].size(), 2u) << "the tool bar and the find bar";
+    ASSERT_EQ(byRole[QAccessible::StatusBar].size(), 1u);
+    EXPECT_EQ(byRole[QAccessible::StatusBar][0]->text(QAccessible::Name), "Status");
+    QAccessibleInterface* tools = byRole[QAccessible::ToolBar][0];
+    EXPECT_EQ(tools->text(QAccessible::Name), "Tool bar");
+    ASSERT_GE(tools->childCount(), 8);
+    EXPECT_EQ(tools->child(0)->text(QAccessible::Name), "Back");
+    EXPECT_EQ(tools->child(0)->text(QAccessible::Description), "Back to the page before (Alt+Left)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()))->text(QAccessible::Name), "Find");
+
+    // Narrow: the buttons that fit, then More; wide again, every button.
+    auto shown = [&] {
+        std::string captions;
+        for (int i = 0; i < tools->childCount(); ++i)
+            if (!tools->child(i)->state().invisible) captions += tools->child(i)->text(QAccessible::Name).toStdString() + " ";
+        return captions;
+    };
+    EXPECT_EQ(shown(), "Back Forward Reload Previous Next More ") << "480 pixels wide";
+    viewer->SetBounds(0, 0, 300, 360);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), "Back Forward Reload More ");
+    viewer->SetBounds(0, 0, 700, 360);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), "Back Forward Reload Previous Next Find Zoom out Zoom in ");
 }
 
 TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)
@@ -472,6 +589,7 @@ TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
     // Every numbered line says "narrow" once: six sections of twelve.
     QTest::keyClicks(edit, "narrow");
     EXPECT_EQ(viewer->StatusText(), "1 of 72") << "found as it is typed";
+    EXPECT_TRUE(Box().FindMarksAll()) << "every place marked while the bar is open";
     const int first = Box().FoundFirst();
     EXPECT_GE(first, 0);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -503,6 +621,7 @@ TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_FALSE(viewer->FindBarShown());
     EXPECT_EQ(Box().FoundFirst(), -1);
+    EXPECT_FALSE(Box().FindMarksAll());
     EXPECT_EQ(viewer->StatusText(), "");
 }
 
@@ -535,6 +654,7 @@ TEST_F(HelpViewerTest, APageTheBoxBuildsAgainForCtrlAndTheWheelStartsTheFindAfre
     Box().SetFocus();
     ASSERT_TRUE(Box().WheelMessage(1, {ssCtrl}));
     EXPECT_NE(Box().Zoom(), 100);
+    EXPECT_EQ(viewer->StatusText(), "Zoom " + std::to_string(Box().Zoom()) + "%") << "as the keys show it";
     EXPECT_EQ(Box().FoundFirst(), -1) << "the new page holds no mark";
     viewer->FindNext();
     EXPECT_EQ(viewer->StatusText(), "1 of 72") << "counted from the new page's top";

@@ -36,10 +36,13 @@ constexpr int LargestWidth = 16384;
 // The tallest picture written: a page that grows taller is refused, not cut.
 constexpr int LargestHeight = 32767;
 constexpr int LargestScale = 4;
+// The most a picture's pixels may take, at four bytes a device pixel: the
+// width and height bounds alone would let one take 2 GiB.
+constexpr int64_t LargestPictureBytes = int64_t{256} << 20;
 
 constexpr const char* Usage =
     "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
-    "                      [--scale N] [--zoom N] [--line-limit N] [--dump]\n"
+    "                      [--scale N] [--zoom N] [--line-limit N] [--right-to-left] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
     "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
     "  --settings FILE the settings file to read (default: none)\n"
@@ -49,12 +52,13 @@ constexpr const char* Usage =
     "                  most 16384 device pixels wide (the width times --scale)\n"
     "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
     "                  32767 device pixels tall (the height times --scale), so a taller page needs\n"
-    "                  --height or --dump\n"
+    "                  --height or --dump; its pixels take at most 256 MiB (4 bytes a device pixel)\n"
     "  --scale N       the picture at N device pixels to a pixel of the page (1 to 4, default 1), as\n"
     "                  a screen of that density shows it; the layout stays the same\n"
     "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
     "  --line-limit N  the bytes of a markup line kept (default 255; 0 keeps whole lines); each line\n"
     "                  cut is told on standard error as \"line N: cut at L bytes (M)\", N counted from 1\n"
+    "  --right-to-left the page read from the right: the box's BiDiMode bdRightToLeft\n"
     "  --dump          one line per placed control on standard output, and no picture\n"
     "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
 
@@ -70,6 +74,7 @@ struct Options {
     int lineLimit = TScrivet::DefaultLineLimit;
     std::optional<int> height;
     bool dump = false;
+    bool rightToLeft = false;
     bool picture = true;
 };
 
@@ -110,6 +115,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (arg == "--dump") {
             options.dump = true;
+        } else if (arg == "--right-to-left") {
+            options.rightToLeft = true;
         } else if (arg == "-o" && hasValue) {
             options.out = argv[++i];
         } else if (arg == "--settings" && hasValue) {
@@ -267,6 +274,7 @@ int main(int argc, char** argv)
     box.SetShowEntryPoints(true);
     box.SetZoom(options->zoom);
     box.SetLineLimit(options->lineLimit);
+    if (options->rightToLeft) box.SetBiDiMode(bdRightToLeft);
     box.SetOnLineCut([&messages, limit = options->lineLimit](TComponent*, int line, int length) {
         ++messages;
         if (limit != 0)
@@ -299,6 +307,16 @@ int main(int argc, char** argv)
                      "scrivet-render: the page is %d pixels tall%s, more than the %d a picture may be; give --height N "
                      "(at most %d%s) to picture its top, or --dump to list it\n",
                      box.Height(), scaled.c_str(), LargestHeight, tallest, atScale.c_str());
+        return 2;
+    }
+    const int64_t pictureBytes = int64_t{box.Width()} * options->scale * box.Height() * options->scale * 4;
+    if (pictureBytes > LargestPictureBytes) {
+        std::fprintf(stderr,
+                     "scrivet-render: a picture of %d x %d device pixels takes %lld MiB, more than the %lld MiB a "
+                     "picture may take; give a smaller --width, --height or --scale, or --dump to list it\n",
+                     box.Width() * options->scale, box.Height() * options->scale,
+                     static_cast<long long>((pictureBytes + (1 << 20) - 1) >> 20),
+                     static_cast<long long>(LargestPictureBytes >> 20));
         return 2;
     }
     app.ProcessMessages();

@@ -1,0 +1,61 @@
+# The headers a host may include, and the only ones installed: the box, its
+# properties, the text helpers, settings, the items' classes and the platform's
+# public headers. Everything else (the content pass, the commands, the
+# placements, the reading features' helpers, the backend's own headers) is the
+# library's plumbing, so a host that includes it does not compile.
+set(SCRIVET_PUBLIC_HEADERS
+    component/scrivet.h
+    component/scrivet_properties.h
+    component/settings.h
+    component/textutil.h
+    component/items/entrypoint.h
+    component/items/icon.h
+    component/items/selection_colors.h
+    component/items/wordlabel.h
+    platform/base/events.h
+    platform/base/exceptions.h
+    platform/base/keys.h
+    platform/base/set.h
+    platform/base/types.h
+    platform/controls/action.h
+    platform/controls/bevel.h
+    platform/controls/button.h
+    platform/controls/checkbox.h
+    platform/controls/clipboard.h
+    platform/controls/dialogs.h
+    platform/controls/edit.h
+    platform/controls/form.h
+    platform/controls/grid_axis.h
+    platform/controls/image.h
+    platform/controls/label.h
+    platform/controls/memo.h
+    platform/controls/panel.h
+    platform/controls/popupmenu.h
+    platform/controls/scrollbox.h
+    platform/controls/speedbutton.h
+    platform/controls/stringgrid.h
+    platform/controls/timer.h
+    platform/controls/web_address.h
+    platform/core/accessible.h
+    platform/core/application.h
+    platform/core/compact_string.h
+    platform/core/component.h
+    platform/core/control.h
+    platform/core/graphiccontrol.h
+    platform/core/native_input.h
+    platform/core/peer.h
+    platform/core/small_object_pool.h
+    platform/core/wincontrol.h
+    platform/forms/form_description.h
+    platform/forms/form_reader.h
+    platform/forms/form_writer.h
+    platform/forms/properties.h
+    platform/graphics/bitmap.h
+    platform/graphics/canvas.h
+    platform/graphics/font.h
+    platform/graphics/picture.h
+    platform/graphics/render.h
+    platform/graphics/textmetrics.h
+    platform/storage/files.h
+    platform/storage/profile.h
+    platform/storage/stringlist.h)
