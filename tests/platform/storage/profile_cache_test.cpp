@@ -106,6 +106,17 @@ TEST_F(CoarseStampTest, ARewriteKeepingSizeAndStampIsSeenWhileTheStampIsRecent)
     EXPECT_EQ(Read(), "ddd") << "settled: the stamp alone tells, and no real change keeps it this late";
 }
 
+TEST_F(CoarseStampTest, ASettledFileWhoseSizeAloneChangedIsReadAgain)
+{
+    now = Stamp + 10 * Second;
+    Write("[s]\nk=aaa\n");
+    EXPECT_EQ(Read(), "aaa");
+    EXPECT_EQ(Read(), "aaa");
+    // The same identity and times: only the size tells.
+    Write("[s]\nk=longer\n");
+    EXPECT_EQ(Read(), "longer");
+}
+
 // The spelling found for a name no file has exactly is kept while its folder is
 // unchanged; with a clock an hour ahead every folder looks long unchanged, so
 // only the folder's own status can tell that a name came, went or changed.
