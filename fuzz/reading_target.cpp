@@ -1,14 +1,15 @@
 // The reading features on a page built from the input: find, selection and
 // the reader's text.
 //
-// Input: four bytes (the find options, the zoom, the two ends of a range),
+// Input: four bytes (the find options with whether every place is marked and
+// whether the caret browses, the zoom, the two ends of a range),
 // then the query up to the first line break, then the lines of markup.
 //
 // Checks that FindText steps through as many places as FindCount counts, in
 // page order (the reverse backwards), each place within its words and round
-// the page once; that SelectedText after SelectAll is the reader's text (on a
-// page with items, which the reader meets as objects, that it holds the
-// reader's words in order); and
+// the page once; that SelectedText after SelectAll has the reader's words (on
+// a page with items, which the reader meets as objects, that it holds them in
+// order); and
 // asks the reader's text interface for every boundary at its ends, past them
 // and at the range's ends, each answer within the text and as it reads.
 #include <QAbstractScrollArea>
@@ -80,6 +81,11 @@ void CheckFind(TScrivet& box, const std::string& query, TFindOptions options)
             FuzzCheck(backwards ? Order(place) < Order(previous) : Order(previous) < Order(place),
                       "FindText steps through the places in order");
         previous = place;
+        if (box.CaretBrowsing()) {
+            const auto characters = QString::fromStdString(box.ReaderText()).toUcs4().size();
+            FuzzCheck(box.CaretOffset() >= 0 && box.CaretOffset() <= characters,
+                      "the caret goes to a place within the reader's text");
+        }
     }
     RenderClientArea(box);
     const bool found = box.FindText(query, options);
@@ -137,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (size < 4) return 0;
     const auto options = TFindOptions::FromBits(data[0] & 7);
     const bool marksAll = (data[0] & 8) != 0;
+    const bool caretBrowsing = (data[0] & 16) != 0;
     const int zoom = TScrivet::MinZoom + data[1] * (TScrivet::MaxZoom - TScrivet::MinZoom) / 255;
     std::string_view input(reinterpret_cast<const char*>(data) + 4, size - 4);
     const std::size_t queryEnd = std::min(input.find('\n'), input.size());
@@ -145,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     TScrivet& box = Box();
     box.SetFindMarksAll(marksAll);
+    box.SetCaretBrowsing(caretBrowsing);
     box.Lines().Clear();
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
@@ -166,10 +174,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     FuzzCheck(reader, "the page answers as a text");
     const QString text = reader->text(0, reader->characterCount());
     FuzzCheck(text.size() == reader->characterCount(), "the reader's text is as long as it says");
+    // The reader keeps the spaces a word shows around it (an underscore's),
+    // which the copy leaves out, so the two are compared word for word; a word
+    // may hold an object character of its own.
+    const QString copy = QString::fromStdString(selected);
     if (!text.contains(ObjectCharacter))
-        FuzzCheck(selected == text.toStdString(), "SelectedText after SelectAll is the reader's text");
+        FuzzCheck(WordsOf(copy) == WordsOf(text), "SelectedText after SelectAll is the reader's text");
     else
-        FuzzCheck(InOrderWithin(WordsOf(QString(text).remove(ObjectCharacter)), WordsOf(QString::fromStdString(selected))),
+        FuzzCheck(InOrderWithin(WordsOf(QString(text).remove(ObjectCharacter)), WordsOf(QString(copy).remove(ObjectCharacter))),
                   "SelectedText after SelectAll holds the reader's words in order");
 
     const int length = static_cast<int>(text.size());

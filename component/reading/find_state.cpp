@@ -64,20 +64,27 @@ struct TFindPage {
     }
 };
 
-// A shown text that is plain ASCII is compared as it is (folded by ASCII's
-// rule, which is Unicode's for those letters), so the Latin page pays nothing
-// more; any other goes through the platform's normalisation and folding.
-void AppendCompared(TFindPage& page, std::string_view shown, bool fold)
+void AppendAscii(std::string& text, std::string_view ascii, bool fold)
 {
-    const std::size_t from = page.text.size();
+    const std::size_t from = text.size();
+    text += ascii;
+    if (fold) FoldAscii(text, from);
+}
+
+// Appends a text as compared, and gives where each byte appended comes from
+// when that is not the byte itself (see TComparedText). A plain ASCII text is
+// compared as it is (folded by ASCII's rule, which is Unicode's for those
+// letters), so the Latin page pays nothing more; any other goes through the
+// platform's normalisation and folding.
+std::vector<uint32_t> AppendCompared(std::string& text, std::string_view shown, bool fold)
+{
     if (IsAscii(shown)) {
-        page.text += shown;
-        if (fold) FoldAscii(page.text, from);
-        return;
+        AppendAscii(text, shown, fold);
+        return {};
     }
     TComparedText compared = ComparedText(shown, fold);
-    page.text += compared.text;
-    if (!compared.sourceAt.empty()) page.sources.emplace_back(page.starts.size() - 1, std::move(compared.sourceAt));
+    text += compared.text;
+    return std::move(compared.sourceAt);
 }
 
 TFindPage ReadPage(const TScrivet& box, bool fold)
@@ -97,10 +104,12 @@ TFindPage ReadPage(const TScrivet& box, bool fold)
         // Most captions are shown as they are: plain ASCII, no accelerator, no
         // outer spaces.
         if (caption.find('&') == std::string::npos && !caption.empty() && caption.front() != ' ' &&
-            caption.back() != ' ' && IsAscii(caption))
-            AppendCompared(page, caption, fold);
-        else
-            AppendCompared(page, ShownWordText(caption), fold);
+            caption.back() != ' ' && IsAscii(caption)) {
+            AppendAscii(page.text, caption, fold);
+        } else if (std::vector<uint32_t> source = AppendCompared(page.text, ShownWordText(caption), fold);
+                   !source.empty()) {
+            page.sources.emplace_back(page.starts.size() - 1, std::move(source));
+        }
     }
     return page;
 }
@@ -114,14 +123,7 @@ std::string Needle(std::string_view text, bool fold)
     while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (!needle.empty()) needle += ' ';
-        const std::string word = Utf8Text(text.substr(at, end - at));
-        if (IsAscii(word)) {
-            const std::size_t from = needle.size();
-            needle += word;
-            if (fold) FoldAscii(needle, from);
-        } else {
-            needle += ComparedText(word, fold).text;
-        }
+        AppendCompared(needle, Utf8Text(text.substr(at, end - at)), fold);
         at = end;
     }
     return needle;
