@@ -10,6 +10,7 @@
 #include "help_box.h"
 #include "history.h"
 #include "page_links.h"
+#include "side_panel.h"
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/action.h>
 #include <scrivet/platform/controls/button.h>
@@ -56,6 +57,16 @@ public:
     void FindNext() { FindStep(+1); }
     void FindPrevious() { FindStep(-1); }
     bool FindBarShown() const { return findBar_->Visible(); }
+
+    // F9 shows and hides the side panel: the contents, the index, and the
+    // places a search across the pages found.
+    void ToggleSidePanel();
+    // Ctrl+Shift+F: the side panel's search field.
+    void ShowSearch();
+    // Searches every page of the help folder with the find options; the
+    // status line says how many places on how many pages.
+    void SearchPages(const std::string& text);
+    THelpSidePanel* SidePanel() const { return side_; }
     scrivet::TEdit* FindEdit() const { return findEdit_; }
     scrivet::TCheckBox* MatchCase() const { return matchCase_; }
     scrivet::TCheckBox* WholeWords() const { return wholeWords_; }
@@ -78,7 +89,10 @@ public:
     THelpBox* Box = nullptr;
 
 private:
-    scrivet::TButton* AddButton(const std::string& caption, int slot, void (THelpViewer::*command)());
+    scrivet::TButton* AddButton(const std::string& caption, const std::string& hint, void (THelpViewer::*command)());
+    // The buttons that fit the tool bar's width show; More lists the others.
+    void LayOutToolBar();
+    void ShowMoreMenu();
     scrivet::TAction* AddAction(scrivet::TShortCut key, std::vector<scrivet::TShortCut> more,
                                 void (THelpViewer::*command)());
     void Status(const std::string& text) { message_->SetCaption(text); }
@@ -95,6 +109,8 @@ private:
 
     // After the box built the page again by itself or for the viewer.
     void PageRebuilt();
+    // The box shows the page at another zoom, by the viewer's keys or the box's own.
+    void ZoomChanged();
     void FindStep(int step);
     void RestartFind();
     void StepSection(int step);
@@ -108,6 +124,8 @@ private:
     void RenameBitmap(scrivet::TComponent* sender, std::string& fileName);
     void IconClicked(const std::string& fileName);
     void HoverLink(const scrivet::TWordLink* link);
+    // A link of the side panel: a page of the help folder, at the place a search found.
+    void OpenFromSide(const std::string& target, const TSearchHit* hit);
 
     scrivet::TPanel* toolBar_ = nullptr;
     scrivet::TPanel* findBar_ = nullptr;
@@ -121,6 +139,14 @@ private:
     scrivet::TButton* back_ = nullptr;
     scrivet::TButton* forward_ = nullptr;
     scrivet::TTimer* settle_ = nullptr;
+    scrivet::TButton* more_ = nullptr;
+    THelpSidePanel* side_ = nullptr;
+    std::string searchText_;
+    struct TToolButton {
+        scrivet::TButton* button;
+        void (THelpViewer::*command)();
+    };
+    std::vector<TToolButton> toolButtons_;
 
     THelpFolder folder_;
     std::filesystem::path pagesFolder_;
