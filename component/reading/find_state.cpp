@@ -14,15 +14,20 @@
 namespace scrivet {
 
 namespace {
+// Without a branch a byte, as words are short and nearly all ASCII.
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    unsigned char bits = 0;
+    for (char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
 }
 
-void FoldAscii(std::string& s, std::size_t from)
+// ASCII's capitals made small in one pass over a whole text: the bytes of
+// other characters are never ASCII, so a text folded by the platform already
+// stays as it is.
+void FoldAscii(std::string& s)
 {
-    for (std::size_t i = from; i < s.size(); ++i)
-        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] + 32);
+    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
 }
 
 // The shown words of the page joined by single spaces, as compared, with where
@@ -64,22 +69,16 @@ struct TFindPage {
     }
 };
 
-void AppendAscii(std::string& text, std::string_view ascii, bool fold)
-{
-    const std::size_t from = text.size();
-    text += ascii;
-    if (fold) FoldAscii(text, from);
-}
-
-// Appends a text as compared, and gives where each byte appended comes from
-// when that is not the byte itself (see TComparedText). A plain ASCII text is
-// compared as it is (folded by ASCII's rule, which is Unicode's for those
-// letters), so the Latin page pays nothing more; any other goes through the
-// platform's normalisation and folding.
+// Appends a text as compared, all but the folding of ASCII's capitals, which
+// the caller does for its whole text at once (FoldAscii); gives where each
+// byte appended comes from when that is not the byte itself (see
+// TComparedText). A plain ASCII text is compared as it is (ASCII's folding is
+// Unicode's for those letters), so the Latin page pays nothing more; any other
+// goes through the platform's normalisation and folding.
 std::vector<uint32_t> AppendCompared(std::string& text, std::string_view shown, bool fold)
 {
     if (IsAscii(shown)) {
-        AppendAscii(text, shown, fold);
+        text += shown;
         return {};
     }
     TComparedText compared = ComparedText(shown, fold);
@@ -105,12 +104,13 @@ TFindPage ReadPage(const TScrivet& box, bool fold)
         // outer spaces.
         if (caption.find('&') == std::string::npos && !caption.empty() && caption.front() != ' ' &&
             caption.back() != ' ' && IsAscii(caption)) {
-            AppendAscii(page.text, caption, fold);
+            page.text += caption;
         } else if (std::vector<uint32_t> source = AppendCompared(page.text, ShownWordText(caption), fold);
                    !source.empty()) {
             page.sources.emplace_back(page.starts.size() - 1, std::move(source));
         }
     }
+    if (fold) FoldAscii(page.text);
     return page;
 }
 
@@ -126,6 +126,7 @@ std::string Needle(std::string_view text, bool fold)
         AppendCompared(needle, Utf8Text(text.substr(at, end - at)), fold);
         at = end;
     }
+    if (fold) FoldAscii(needle);
     return needle;
 }
 
