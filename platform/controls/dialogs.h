@@ -2,19 +2,21 @@
 #include <functional>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 // A modal message box with one OK button. The application may replace how
 // messages are presented; without a display and without a replacement the
 // message goes to the standard error stream, so nothing ever waits for a click
 // that cannot come. While a TMessageFlood lives, it decides which messages show.
-void ShowMessage(const std::string& message);
+SCRIVET_API void ShowMessage(const std::string& message);
 
 // Keeps a flood of messages from burying the user: while it lives, the first
 // Shown messages show as they are and any further ones are only counted.
 // Finish shows one closing message with the count, when there is one. Floods
 // nest; a message counts against the innermost.
-class TMessageFlood {
+class SCRIVET_API TMessageFlood {
 public:
     using TClosingText = std::function<std::string(int held)>;
     TMessageFlood(int shown, TClosingText closing);

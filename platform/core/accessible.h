@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 class TControl;
 
 enum class TAccessibleRole : uint8_t { None, Document, Button, Graphic, Separator, Grouping, Table, Link };
 
-struct TAccessibleInfo {
+struct SCRIVET_API TAccessibleInfo {
     TAccessibleRole role = TAccessibleRole::None;
     std::string name;
     // What more a reader may ask for: a link's target.
@@ -27,7 +29,7 @@ struct TAccessibleInfo {
 };
 
 // A window control's text made of windowless children, in reading order.
-struct TAccessibleText {
+struct SCRIVET_API TAccessibleText {
     struct TRun {
         // The control that shows the text, or none for a separator between words.
         const TControl* control = nullptr;
