@@ -10,6 +10,7 @@
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/controls/web_address.h>
 #include <scrivet/platform/core/application.h>
+#include <scrivet/platform/storage/files.h>
 
 using namespace scrivet;
 namespace fs = std::filesystem;
@@ -198,7 +199,10 @@ bool THelpViewer::OpenFirstPage(const fs::path& file, int entry)
         Status("Cannot open " + file.string() + ": " + *problem);
         return false;
     }
-    folder_ = THelpFolder(absolute.parent_path());
+    // The folder of the page itself, where a link to it leads.
+    std::error_code ec;
+    const fs::path real = fs::canonical(ResolveFileName(absolute.string()), ec);
+    folder_ = THelpFolder((ec ? absolute : real).parent_path());
     return Visit(absolute, entry);
 }
 
@@ -242,9 +246,11 @@ void THelpViewer::FollowLink(const std::string& word)
     }
     const std::optional<TPageLink> link = ParsePageLink(word);
     if (!link) return;
-    const std::optional<fs::path> target = folder_.Resolve(PageFolder(), link->file);
+    THelpFolder::TRefusal why{};
+    const std::optional<fs::path> target = folder_.Resolve(PageFolder(), link->file, &why);
     if (!target) {
-        Status("Link outside the help folder: " + link->file);
+        Status(why == THelpFolder::TRefusal::Climbs ? "Link climbing with .. not followed: " + link->file
+                                                    : "Link outside the help folder: " + link->file);
         return;
     }
     Visit(*target, link->entry);
@@ -267,11 +273,17 @@ bool THelpViewer::ShowPage(const fs::path& file)
     if (file.empty()) {
         Box->Lines().Assign(WelcomePage());
     } else {
-        std::optional<std::string> problem = PageFileProblem(file);
+        // Every time, Back and Reload too: the file may be a link out by now.
+        const std::optional<fs::path> opened = folder_.Opened(file);
+        if (!opened) {
+            Status("Page outside the help folder: " + file.filename().string());
+            return false;
+        }
+        std::optional<std::string> problem = PageFileProblem(*opened);
         TStringList lines;
         if (!problem) {
             try {
-                lines.LoadFromFile(file.string());
+                lines.LoadFromFile(opened->string());
             } catch (const EFOpenError&) {
                 problem = "it does not read";
             }
@@ -500,9 +512,13 @@ void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)
         return;
     }
     // A picture is the page's: found beside it, and only inside the help folder.
-    const std::optional<fs::path> picture = folder_.Resolve(PageFolder(), fileName);
+    THelpFolder::TRefusal why{};
+    const std::optional<fs::path> named = folder_.Resolve(PageFolder(), fileName, &why);
+    // The loader is given the very file the folder test passed.
+    const std::optional<fs::path> picture = named ? folder_.Opened(*named) : std::nullopt;
     if (!picture) {
-        Status("Picture outside the help folder: " + fileName);
+        Status(why == THelpFolder::TRefusal::Climbs ? "Picture climbing with .. not loaded: " + fileName
+                                                    : "Picture outside the help folder: " + fileName);
         fileName.clear();
         return;
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <scrivet/platform/controls/web_address.h>
+#include <scrivet/platform/storage/files.h>
 
 namespace fs = std::filesystem;
 
@@ -62,15 +63,30 @@ bool THelpFolder::Holds(const fs::path& path) const
     return !inside.empty() && *inside.begin() != "..";
 }
 
-std::optional<fs::path> THelpFolder::Resolve(const fs::path& from, const std::string& name) const
+std::optional<fs::path> THelpFolder::Resolve(const fs::path& from, const std::string& name, TRefusal* why) const
 {
+    const auto refuse = [&why](TRefusal reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (why) *why = TRefusal::None;
     const fs::path link(name);
-    if (name.empty() || link.is_absolute() || link.has_root_name() || name.front() == '~') return std::nullopt;
+    if (name.empty() || link.is_absolute() || link.has_root_name() || name.front() == '~')
+        return refuse(TRefusal::Outside);
     for (const fs::path& part : link)
-        if (part == "..") return std::nullopt;
+        if (part == "..") return refuse(Holds((from / link).lexically_normal()) ? TRefusal::Climbs : TRefusal::Outside);
     const fs::path target = (from / link).lexically_normal();
-    if (!Holds(target)) return std::nullopt;
+    if (!Opened(target)) return refuse(TRefusal::Outside);
     return target;
+}
+
+std::optional<fs::path> THelpFolder::Opened(const fs::path& path) const
+{
+    const std::string found = scrivet::ResolveFileName(path.string());
+    std::error_code ec;
+    const fs::path real = found.empty() ? fs::weakly_canonical(path, ec) : fs::canonical(found, ec);
+    if (ec || !Holds(real)) return std::nullopt;
+    return found.empty() ? path : real;
 }
 
 std::string THelpFolder::Shown(const fs::path& path) const

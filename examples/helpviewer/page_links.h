@@ -29,12 +29,22 @@ public:
     const std::filesystem::path& Path() const { return root_; }
     bool Empty() const { return root_.empty(); }
 
+    // Why a name is not followed.
+    enum class TRefusal { None, Outside, Climbs };
     // The file a link names from a page in the folder `from`, or none when the
-    // name is absolute, climbs out with "..", or leads out of the folder
-    // through a symbolic link.
-    std::optional<std::filesystem::path> Resolve(const std::filesystem::path& from, const std::string& name) const;
+    // name is absolute, has a ".." (why says whether it climbs out of the
+    // folder or stays inside), or leads out of the folder through a symbolic
+    // link. Case aside, the file is the one the library would open for it.
+    std::optional<std::filesystem::path> Resolve(const std::filesystem::path& from, const std::string& name,
+                                                 TRefusal* why = nullptr) const;
     // Whether a path lies in the folder or below it, its links resolved.
     bool Holds(const std::filesystem::path& path) const;
+    // The file that opening path opens (the library takes another spelling of
+    // a name without its exact file), all its links resolved, when that lies
+    // in the folder; path itself when no file answers to it; none when the file
+    // lies outside. Asked again each time a file is opened, since a file may
+    // have been replaced by a link out meanwhile.
+    std::optional<std::filesystem::path> Opened(const std::filesystem::path& path) const;
     // A path as the status line shows it: relative to the folder.
     std::string Shown(const std::filesystem::path& path) const;
 

@@ -1,11 +1,44 @@
 #include <scrivet/platform/graphics/render.h>
 
+#include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QRegion>
+#include <QSaveFile>
+#include <filesystem>
 
 #include <scrivet/platform/qt/window_peer.h>
 
 namespace scrivet {
+
+namespace {
+// A file is replaced only once the whole picture is written, so a failed write
+// or close (a full disk) leaves neither a partial picture nor a lost older one.
+// What is no plain file (a device, a pipe) is written to in place, and its
+// failures are seen too.
+bool WritePng(const QImage& image, const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        QImageWriter writer(&file, "png");
+        const bool written = writer.write(image) && file.flush();
+        file.close();
+        return written && file.error() == QFileDevice::NoError;
+    }
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QImageWriter writer(&file, "png");
+    // The flush is checked here: the commit would not see a failure of its own.
+    if (!writer.write(image) || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+}  // namespace
 
 void RenderClientArea(TWinControl& control)
 {
@@ -44,7 +77,7 @@ bool SaveWindowPicture(TWinControl& control, const std::string& path, int scale)
         window->hide();
         window->setAttribute(Qt::WA_DontShowOnScreen, false);
     }
-    return image.save(QString::fromStdString(path), "PNG");
+    return WritePng(image, path);
 }
 
 }  // namespace scrivet

@@ -20,7 +20,9 @@
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/core/native_input.h>
 #include <scrivet/platform/qt/window_peer.h>
+#include <scrivet/platform/controls/image.h>
 #include "tests/support/app_fixture.h"
+#include "tests/support/bitmap_files.h"
 
 using namespace scrivet;
 namespace fs = std::filesystem;
@@ -104,6 +106,8 @@ protected:
         Write(root / "guide" / "start.txt", "start");
         Write(Home() / "secret.txt", "outside");
         fs::create_directory_symlink(Home(), root / "door");
+        // Another spelling of a link out: the library opens out.txt for OUT.txt.
+        fs::create_symlink(Home() / "secret.txt", root / "out.txt");
     }
     fs::path root;
 };
@@ -113,7 +117,7 @@ TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
     const THelpFolder folder(root);
     struct Case {
         fs::path from;
-        const char* name;
+        std::string name;
         bool opens;
     };
     for (const Case& c : std::vector<Case>{{root, "index.txt", true},
@@ -124,6 +128,8 @@ TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
                                            {root / "guide", "../index.txt", false},
                                            {root, "guide/../index.txt", false},
                                            {root, "../secret.txt", false},
+                                           {root, (root / "index.txt").string(), false},
+                                           {root, "OUT.txt", false},
                                            {root, "/etc/passwd.txt", false},
                                            {root, "~/secret.txt", false},
                                            {root, "door/secret.txt", false},
@@ -136,6 +142,22 @@ TEST_F(HelpFolderTest, ALinkReachesOnlyPagesInsideTheFolderOfTheFirstPage)
         }
     }
     EXPECT_EQ(folder.Shown(root / "guide" / "start.txt"), "guide/start.txt");
+}
+
+TEST_F(HelpFolderTest, ARefusedNameSaysWhetherItLeavesTheFolderOrOnlyClimbs)
+{
+    const THelpFolder folder(root);
+    THelpFolder::TRefusal why{};
+    EXPECT_FALSE(folder.Resolve(root / "guide", "../index.txt", &why));
+    EXPECT_EQ(why, THelpFolder::TRefusal::Climbs);
+    EXPECT_FALSE(folder.Resolve(root, "../secret.txt", &why));
+    EXPECT_EQ(why, THelpFolder::TRefusal::Outside);
+    EXPECT_TRUE(folder.Resolve(root, "guide/start.txt", &why));
+    EXPECT_EQ(why, THelpFolder::TRefusal::None);
+    // The file opened for a name is the one tested.
+    EXPECT_EQ(folder.Opened(root / "INDEX.txt"), fs::canonical(root / "index.txt"));
+    EXPECT_EQ(folder.Opened(root / "OUT.txt"), std::nullopt);
+    EXPECT_EQ(folder.Opened(root / "missing.txt"), root / "missing.txt");
 }
 
 TEST_F(HelpFolderTest, APageFileThatCannotBeReadSaysWhy)
@@ -306,6 +328,56 @@ TEST_F(HelpViewerTest, LinksThatCannotOpenSayWhyAndLeaveThePageAsItWas)
     viewer->GoBack();
     EXPECT_EQ(viewer->PagePath(), root / "other.txt");
     EXPECT_EQ(viewer->StatusText(), "Cannot open index.txt: No such file or directory");
+}
+
+TEST_F(HelpViewerTest, APageReplacedByALinkOutIsNotShownByBackOrReload)
+{
+    Write(Home() / "secret.txt", "outside");
+    fs::create_directory_symlink(Home(), root / "door");
+    ClickWord("other.txt");
+    fs::remove(root / "index.txt");
+    fs::create_symlink(Home() / "secret.txt", root / "index.txt");
+    viewer->GoBack();
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->StatusText(), "Page outside the help folder: index.txt");
+
+    fs::remove(root / "other.txt");
+    fs::create_symlink("door/secret.txt", root / "other.txt");
+    const std::size_t words = Words().size();
+    viewer->Reload();
+    EXPECT_EQ(Words().size(), words) << "the page stays";
+    EXPECT_EQ(viewer->StatusText(), "Page outside the help folder: other.txt");
+}
+
+TEST_F(HelpViewerTest, AbsoluteLinksInsideTheFolderAndClimbingOnesAreRefusedSayingWhy)
+{
+    viewer->FollowLink((root / "other.txt").string());
+    EXPECT_EQ(viewer->StatusText(), "Link outside the help folder: " + (root / "other.txt").string());
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt");
+    // From a page below, ".." stays inside but is not followed either.
+    Write(root / "guide" / "start.txt", "start");
+    viewer->FollowLink("guide/start.txt");
+    ASSERT_EQ(viewer->PagePath(), root / "guide" / "start.txt");
+    viewer->FollowLink("../index.txt");
+    EXPECT_EQ(viewer->StatusText(), "Link climbing with .. not followed: ../index.txt");
+    EXPECT_EQ(viewer->PagePath(), root / "guide" / "start.txt");
+}
+
+TEST_F(HelpViewerTest, APictureOutsideTheFolderIsNotLoadedUnderAnySpelling)
+{
+    bitmap_files::WriteFile(Home() / "outside.bmp", bitmap_files::BitmapBytes(bitmap_files::Gradient(8, 8)));
+    bitmap_files::WriteFile(root / "inside.bmp", bitmap_files::BitmapBytes(bitmap_files::Gradient(8, 8)));
+    fs::create_symlink(Home() / "outside.bmp", root / "out.bmp");
+    Write(root / "pictures.txt", "{picture=OUT.bmp}\n{picture=" + (root / "inside.bmp").string() + "}\n{picture=INSIDE.bmp}");
+    viewer->FollowLink("pictures.txt");
+    ASSERT_EQ(viewer->PagePath(), root / "pictures.txt");
+    int images = 0;
+    for (int i = 0; i < Box().ControlCount(); ++i) images += dynamic_cast<TImage*>(Box().Controls(i)) != nullptr;
+    EXPECT_EQ(images, 1) << "only the picture named from inside, case aside";
+    const std::vector<std::string> placeholders(2, "[Picture]");
+    std::vector<std::string> captions;
+    for (TSILabel* w : Words()) captions.push_back(w->Caption());
+    EXPECT_EQ(captions, placeholders);
 }
 
 TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndWebLinksGoToTheOpener)

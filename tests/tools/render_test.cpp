@@ -38,11 +38,17 @@ protected:
 
     static std::string Quote(const std::string& arg) { return "'" + arg + "'"; }
 
-    RenderRun Render(const std::vector<std::string>& args) const
+    // With every file it writes cut at 512 bytes, as a full disk cuts it.
+    RenderRun RenderCutShort(const std::vector<std::string>& args) const
+    {
+        return Render(args, "ulimit -f 1 && trap '' XFSZ && ");
+    }
+
+    RenderRun Render(const std::vector<std::string>& args, const std::string& before = {}) const
     {
         // Without a runtime folder from the session, as on a console or in CI:
         // the toolkit must not complain about it.
-        std::string command = "env -u XDG_RUNTIME_DIR " + Quote(SCRIVET_RENDER_EXE);
+        std::string command = before + "env -u XDG_RUNTIME_DIR " + Quote(SCRIVET_RENDER_EXE);
         for (const std::string& arg : args) command += " " + Quote(arg);
         const std::string out = (Home() / "stdout.txt").string();
         const std::string err = (Home() / "stderr.txt").string();
@@ -253,6 +259,47 @@ TEST_F(RenderTest, TheWidthBoundHoldsForThePictureWrittenAtAScale)
         << run.err;
     EXPECT_FALSE(std::filesystem::exists(Home() / "short.png"));
     EXPECT_EQ(Render({"short.txt", "--width", "16384", "--scale", "4", "--dump"}).exitCode, 0);
+}
+
+TEST_F(RenderTest, APictureWhosePixelsPassTheBoundIsRefusedSayingSo)
+{
+    Write("short.txt", "a line\n");
+    // 16,384 by 4,096 at four bytes is 256 MiB exactly; 16,384 by 32,767 would be 2 GiB.
+    RenderRun run = Render({"short.txt", "--width", "16384", "--height", "32767"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("a picture of 16384 x 32767 device pixels takes 2048 MiB, more than the 256 MiB a picture "
+                           "may take"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(Home() / "short.png"));
+    run = Render({"short.txt", "--width", "4096", "--height", "1025", "--scale", "4"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("16384 x 4100 device pixels"), std::string::npos) << run.err;
+    run = Render({"short.txt", "--width", "16384", "--height", "4096"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PngSize("short.png"), std::make_pair(16384, 4096));
+}
+
+TEST_F(RenderTest, AFailedWriteIsAnErrorAndLeavesNoPartialPicture)
+{
+    Write("page.txt", "words\n");
+    RenderRun run = Render({"page.txt", "-o", "/dev/full"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot write /dev/full"), std::string::npos) << run.err;
+
+    // The picture does not fit in 512 bytes, and the one written before stays
+    // as it was.
+    run = Render({"page.txt"});
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GT(std::filesystem::file_size(Home() / "page.png"), 512u);
+    Write("page.png", "an older picture");
+    run = RenderCutShort({"page.txt"});
+    EXPECT_EQ(run.exitCode, 2);
+    std::ifstream kept((Home() / "page.png").string(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older picture");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Home())) ++files;
+    EXPECT_EQ(files, 4u) << "page.txt, page.png and the two outputs only";
 }
 
 TEST_F(RenderTest, ExitCodesTellMessagesFromUnreadableFiles)

@@ -36,6 +36,9 @@ constexpr int LargestWidth = 16384;
 // The tallest picture written: a page that grows taller is refused, not cut.
 constexpr int LargestHeight = 32767;
 constexpr int LargestScale = 4;
+// The most a picture's pixels may take, at four bytes a device pixel: the
+// width and height bounds alone would let one take 2 GiB.
+constexpr int64_t LargestPictureBytes = int64_t{256} << 20;
 
 constexpr const char* Usage =
     "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
@@ -49,7 +52,7 @@ constexpr const char* Usage =
     "                  most 16384 device pixels wide (the width times --scale)\n"
     "  --height N      the box's height (default: 129, grown to the page); a picture is at most\n"
     "                  32767 device pixels tall (the height times --scale), so a taller page needs\n"
-    "                  --height or --dump\n"
+    "                  --height or --dump; its pixels take at most 256 MiB (4 bytes a device pixel)\n"
     "  --scale N       the picture at N device pixels to a pixel of the page (1 to 4, default 1), as\n"
     "                  a screen of that density shows it; the layout stays the same\n"
     "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
@@ -299,6 +302,16 @@ int main(int argc, char** argv)
                      "scrivet-render: the page is %d pixels tall%s, more than the %d a picture may be; give --height N "
                      "(at most %d%s) to picture its top, or --dump to list it\n",
                      box.Height(), scaled.c_str(), LargestHeight, tallest, atScale.c_str());
+        return 2;
+    }
+    const int64_t pictureBytes = int64_t{box.Width()} * options->scale * box.Height() * options->scale * 4;
+    if (pictureBytes > LargestPictureBytes) {
+        std::fprintf(stderr,
+                     "scrivet-render: a picture of %d x %d device pixels takes %lld MiB, more than the %lld MiB a "
+                     "picture may take; give a smaller --width, --height or --scale, or --dump to list it\n",
+                     box.Width() * options->scale, box.Height() * options->scale,
+                     static_cast<long long>((pictureBytes + (1 << 20) - 1) >> 20),
+                     static_cast<long long>(LargestPictureBytes >> 20));
         return 2;
     }
     app.ProcessMessages();
