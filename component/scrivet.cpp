@@ -1,6 +1,9 @@
 #include <scrivet/component/scrivet.h>
 
 #include <scrivet/component/markup/content_pass.h>
+#include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/reading/find_state.h>
 
 namespace scrivet {
@@ -53,6 +56,8 @@ void TScrivet::ClearContents()
     find_->Clear();
     dragOver_ = -1;
     dragShown_.clear();
+    if (caret_) caret_->PageChanged();
+    if (textSelection_) textSelection_->Clear();
     ++page_;
     DestroyControls();
     pageBuilt_ = false;

@@ -61,6 +61,10 @@ struct SCRIVET_API TFoundPlace {
     std::size_t lastTo = 0;
 };
 
+class TCaret;
+class TReaderText;
+class TTextSelection;
+
 class SCRIVET_API TScrivet : public TScrollBox {
 public:
     explicit TScrivet(TComponent* owner);
@@ -110,6 +114,34 @@ public:
     // The place the find highlight marks, to the character: its first and
     // last word and where it starts and ends in their shown text.
     const TFoundPlace& FoundPlace() const;
+    // While true, each FindText marks every other place of its text too, in a
+    // paler mark than the place it found (as a find bar shows them while it
+    // is open). False in a new box.
+    bool FindMarksAll() const;
+    void SetFindMarksAll(bool value);
+
+    // Caret browsing: F7 turns it on and off. While it is on, a blinking caret
+    // stands in the text, the arrows, Home, End, Page Up and Page Down move it
+    // (with Shift they select text), and a click puts it where it was made;
+    // while it is off those keys scroll as they always have.
+    bool CaretBrowsing() const;
+    void SetCaretBrowsing(bool value);
+    // Where the caret stands in the reader's text (see ReaderText), in
+    // characters; an item counts as one. Setting it keeps it within the text
+    // and ends a text selection.
+    int CaretOffset() const;
+    void SetCaretOffset(int offset);
+    // The text selection, by character beside the selection of whole words:
+    // offsets of the reader's text, empty for none. It never changes a word.
+    TTextRange TextSelection() const;
+    // Selects the text from anchor to focus (in either order) and puts the
+    // caret at focus; anchor equal to focus clears the selection.
+    void SelectText(int anchor, int focus);
+    void ClearTextSelection();
+    // The reader's text as UTF-8: every shown word in reading order (one space
+    // between the words of a markup line, a line break between lines), each
+    // other item as one object character, U+FFFC.
+    std::string ReaderText() const;
 
     // Where each markup line's children begin among the box's children.
     const std::vector<int>& LineStarts() const { return lineStarts_; }
@@ -133,6 +165,12 @@ public:
     const TAccessibleText* AccessibleText() override;
     // The item the keyboard cursor is on while the box has the focus.
     const TControl* AccessibleFocus() const override;
+    // A reader's caret and text selection are the box's own; a reader that
+    // moves the caret turns caret browsing on.
+    int AccessibleCaret() const override { return CaretOffset(); }
+    bool SetAccessibleCaret(int offset) override;
+    TTextRange AccessibleTextSelection() const override { return TextSelection(); }
+    bool SetAccessibleTextSelection(TTextRange range) override;
     // Tells a reader what a placed rule, frame or picture is; the pass notes
     // them as it places them.
     void NoteAccessibleItem(const TControl& item, TAccessibleInfo info);
@@ -255,14 +293,30 @@ private:
     void PaintMissingLinks(TPaintCanvas& canvas, const TRect& clientRect);
     // The find highlight: behind the found words, or over those a selection covers.
     void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
+    // What a reader is told of the child at index that is an item or a link.
+    TAccessibleInfo ReaderInfoOf(int child) const;
+    // The reader's text brought up to the page, the caret and the text
+    // selection, each made when first needed.
+    TReaderText& ReadingText() const;
+    TCaret& Caret() const;
+    TTextSelection& TextSel() const;
+    // A caret key or F7; false for any other key.
+    bool CaretKey(uint16_t key, TShiftState shift);
+    // The mouse's part in the caret and the text selection, after the words'
+    // own handling of the same message.
+    void CaretMouse(TMouseMessage message, TMouseButton button, TShiftState shift, TPoint point);
+    void TextSelectionChanged();
 
     friend class TContentPass;
+    friend class TCaret;
+    friend class TReaderText;
     std::unique_ptr<TStringList> lines_;
     // The child index at which each markup line's controls begin.
     std::vector<int> lineStarts_;
     std::unordered_map<const TControl*, TAccessibleInfo> itemNotes_;
-    std::unique_ptr<TAccessibleText> accessibleText_;
-    unsigned accessibleTextBuiltFor_ = 0;
+    mutable std::unique_ptr<TReaderText> readerText_;
+    mutable std::unique_ptr<TCaret> caret_;
+    mutable std::unique_ptr<TTextSelection> textSelection_;
     int16_t leftMargin_ = 0;
     int16_t topMargin_ = 0;
     int16_t lineHeight_ = 0;

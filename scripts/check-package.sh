@@ -93,6 +93,9 @@ check_package() {
 grep -oE '^ +(component|platform)/[a-z_/]+\.h' "$root/cmake/public_headers.cmake" | sed 's/^ *//' | sort >"$check/public-headers"
 [ -s "$check/public-headers" ] || fail "cmake/public_headers.cmake lists no header"
 
+# What the public headers declare is what a shared libscrivet exports.
+python3 "$root/scripts/mark-exports.py" || fail "public declarations without SCRIVET_API"
+
 install_route static
 check_package static
 install_route shared -DBUILD_SHARED_LIBS=ON

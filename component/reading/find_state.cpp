@@ -25,17 +25,6 @@ void FoldAscii(std::string& s, std::size_t from)
         if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] + 32);
 }
 
-// The text a word shows without its accelerator mark and outer spaces, in
-// UTF-8 (old pages hold single Windows-1252 bytes where a reader types UTF-8).
-// A word may be longer than a markup string, so nothing is cut.
-std::string ShownText(std::string_view caption)
-{
-    const std::string text = StripAccelChar(caption).text;
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return Utf8Text(std::string_view(text).substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // The shown words of the page joined by single spaces, as compared, with where
 // each starts and which child it is.
 struct TFindPage {
@@ -111,7 +100,7 @@ TFindPage ReadPage(const TScrivet& box, bool fold)
             caption.back() != ' ' && IsAscii(caption))
             AppendCompared(page, caption, fold);
         else
-            AppendCompared(page, ShownText(caption), fold);
+            AppendCompared(page, ShownWordText(caption), fold);
     }
     return page;
 }
@@ -178,6 +167,16 @@ TFoundPlace PlaceAt(const TFindPage& page, std::size_t at, std::size_t length)
             page.ShownAt(last, at + length - page.starts[last], true)};
 }
 }  // namespace
+
+// Old pages hold single Windows-1252 bytes where a reader types UTF-8, so both
+// are read as UTF-8. A word may be longer than a markup string: nothing is cut.
+std::string ShownWordText(std::string_view caption)
+{
+    const std::string text = StripAccelChar(caption).text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return Utf8Text(std::string_view(text).substr(first, text.find_last_not_of(' ') - first + 1));
+}
 
 bool TFindState::FindNext(const TScrivet& box, std::string_view text, TFindOptions options)
 {

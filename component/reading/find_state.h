@@ -3,13 +3,17 @@
 // after, and while every place is marked, the others of the same text.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <scrivet/component/scrivet.h>
-#include <scrivet/platform/base/types.h>
 
 namespace scrivet {
+
+// The text a word label shows, as find reads it: without its accelerator mark
+// and outer spaces, in UTF-8. Offsets in a word are offsets in this text.
+std::string ShownWordText(std::string_view caption);
 
 class TFindState {
 public:

@@ -16,6 +16,10 @@ void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
         Key = 0;
         return;
     }
+    if (CaretKey(Key, Shift)) {
+        Key = 0;
+        return;
+    }
     TControlScrollBar& vert = VertScrollBar();
     TControlScrollBar& horz = HorzScrollBar();
     const int line = LineHeight();
@@ -39,7 +43,10 @@ void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
     case VK_END: vert.SetPosition(MaxCoordinate); break;
     case VK_LEFT: horz.SetPosition(horz.Position() - line); break;
     case VK_RIGHT: horz.SetPosition(horz.Position() + line); break;
-    case VK_ESCAPE: ClearSelection(); break;
+    case VK_ESCAPE:
+        ClearSelection();
+        ClearTextSelection();
+        break;
     case 'A':
         if (!Shift.Contains(ssCtrl)) return;
         SelectAll();

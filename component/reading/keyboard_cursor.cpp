@@ -6,6 +6,9 @@
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/stringgrid.h>
 #include <scrivet/platform/graphics/canvas.h>
@@ -77,14 +80,21 @@ void TScrivet::ChildEntered(TWinControl& child)
     TScrollBox::ChildEntered(child);
 }
 
-void TScrivet::DoEnter() { Peer().InvalidateAll(); }
+void TScrivet::DoEnter()
+{
+    if (caret_) caret_->Restart();
+    Peer().InvalidateAll();
+}
 void TScrivet::DoExit() { Peer().InvalidateAll(); }
 
 void TScrivet::PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect)
 {
-    // The find highlight on the words a selection covers, then the cursor's frame.
+    // The find highlight on the words a selection covers, the text selection
+    // and the caret, then the cursor's frame.
     PaintFoundWords(canvas, clientRect, true);
     PaintMissingLinks(canvas, clientRect);
+    if (textSelection_ && !textSelection_->Empty()) textSelection_->Paint(canvas, clientRect, *this, ReadingText());
+    if (caret_) caret_->Paint(canvas, clientRect);
     TControl* item = FocusedItem();
     if (!item || item->IsWindowControl() || !Focused()) return;
     const TPoint offset = ScrollOffset();

@@ -1,17 +1,11 @@
 #include <scrivet/component/reading/page_text.h>
 
-#include <algorithm>
-#include <typeinfo>
-
-#include <scrivet/component/items/wordlabel.h>
-#include <scrivet/component/scrivet.h>
+#include <scrivet/component/reading/page_walker.h>
 #include <scrivet/component/textutil.h>
-#include <scrivet/platform/controls/stringgrid.h>
 
 namespace scrivet {
 
-namespace {
-void AppendTable(const TStringGrid& grid, std::string& out)
+void AppendTableText(const TStringGrid& grid, std::string& out)
 {
     for (int row = 0; row < grid.RowCount(); ++row) {
         if (!out.empty()) out += '\n';
@@ -21,35 +15,26 @@ void AppendTable(const TStringGrid& grid, std::string& out)
         }
     }
 }
-}  // namespace
 
 std::string PageText(const TScrivet& box, int first, int last, const std::function<bool(const TSILabel&)>& takes)
 {
     std::string out;
-    const std::vector<int>& starts = box.LineStarts();
-    first = std::max(first, 0);
-    last = std::min(last, box.ControlCount() - 1);
-    // The markup line of the child being read, and whether it has put anything in the text yet.
-    auto line = std::upper_bound(starts.begin(), starts.end(), first);
-    bool lineHasText = false;
-    for (int i = first; i <= last; ++i) {
-        while (line != starts.end() && *line <= i) {
-            ++line;
-            lineHasText = false;
+    // The markup line of the last thing put in the text; a table ends its line.
+    int textLine = -1;
+    WalkPage(box, first, last, [&](const TPageStep& step) {
+        if (step.kind == TPageStepKind::Table) {
+            AppendTableText(static_cast<const TStringGrid&>(*step.control), out);
+            textLine = -1;
+            return;
         }
-        const TControl* child = box.Controls(i);
-        if (typeid(*child) == typeid(TSILabel)) {
-            const auto& label = static_cast<const TSILabel&>(*child);
-            const bool shownHidden = label.Tag() > 0 && label.Visible();
-            if (!shownHidden && (label.Tag() > 0 || !takes(label))) continue;
-            out += lineHasText ? " " : out.empty() ? "" : "\n";
-            out += TrimSpaces(StripAccelChar(label.CaptionView()).text);
-            lineHasText = true;
-        } else if (const auto* grid = dynamic_cast<const TStringGrid*>(child)) {
-            AppendTable(*grid, out);
-            lineHasText = false;
-        }
-    }
+        const TSILabel* label = step.Label();
+        if (!label) return;
+        const bool shownHidden = step.kind == TPageStepKind::HiddenText && label->Visible();
+        if (!shownHidden && (step.kind == TPageStepKind::HiddenText || !takes(*label))) return;
+        out += textLine == step.line ? " " : out.empty() ? "" : "\n";
+        out += TrimSpaces(StripAccelChar(label->CaptionView()).text);
+        textLine = step.line;
+    });
     return out;
 }
 

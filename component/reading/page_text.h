@@ -9,6 +9,11 @@ namespace scrivet {
 
 class TScrivet;
 class TSILabel;
+class TStringGrid;
+
+// A table's rows as its fields joined by tabs, each row after a line break
+// unless out is empty.
+void AppendTableText(const TStringGrid& grid, std::string& out);
 
 // The text of the children first to last (child indexes, both included):
 // every word label that takes says yes to, every shown hidden text, every table.

@@ -1,6 +1,7 @@
 // The mouse beyond the words' own presses: a press gives the box the focus, a
 // drag from one word to another or Shift and a click selects the words
-// between, and a press beside every word clears the selection.
+// between, and a press beside every word clears the selection (and starts a
+// selection by character, see caret_browsing.cpp).
 #include <algorithm>
 #include <typeinfo>
 
@@ -44,6 +45,8 @@ void TScrivet::MouseMessage(TMouseMessage message, TMouseButton button, TShiftSt
     const unsigned page = page_;
     TScrollBox::MouseMessage(message, button, shift, x, y);
     if (!*alive || page != page_) return;
+    // The caret and the text selection take their part after the words'.
+    CaretMouse(message, button, shift, point);
 
     if (onNothing) {
         ClearSelection();

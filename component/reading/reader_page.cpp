@@ -1,21 +1,14 @@
 // The page as a screen reader reads it: its words as one text and its other
 // items as objects of their own, both in the order the content pass placed them.
-#include <algorithm>
-#include <typeinfo>
-
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/reading/reader_text.h>
 #include <scrivet/component/scrivet.h>
 
 namespace scrivet {
 
 namespace {
-std::string ShownText(const TLabel& label)
-{
-    return label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption();
-}
-
 TAccessibleInfo LinkInfo(const TWordLink& link, const std::string& shown)
 {
     TAccessibleInfo info;
@@ -43,48 +36,36 @@ const TControl* TScrivet::AccessibleFocus() const
 
 void TScrivet::NoteAccessibleItem(const TControl& item, TAccessibleInfo info) { itemNotes_[&item] = std::move(info); }
 
-const TAccessibleText* TScrivet::AccessibleText()
+const TAccessibleText* TScrivet::AccessibleText() { return &ReadingText().Text(); }
+
+TReaderText& TScrivet::ReadingText() const
 {
-    if (accessibleText_ && accessibleTextBuiltFor_ == AccessibleTextGeneration()) return accessibleText_.get();
-    auto text = std::make_unique<TAccessibleText>();
-    text->runs.reserve(static_cast<size_t>(ControlCount()) * 2);
-    const int count = ControlCount();
-    std::size_t nextLine = 0;
-    bool lineHasText = false;
-    for (int i = 0; i < count; ++i) {
-        while (nextLine < lineStarts_.size() && lineStarts_[nextLine] <= i) {
-            ++nextLine;
-            lineHasText = false;
-        }
-        TControl* child = Controls(i);
-        // Nearly every child is a word label: its exact type is the quick test.
-        if (typeid(*child) == typeid(TSILabel)) {
-            const auto* label = static_cast<const TSILabel*>(child);
-            if (!label->Visible()) continue;
-            if (!text->runs.empty()) text->runs.push_back({nullptr, lineHasText ? " " : "\n"});
-            text->runs.push_back({label, ShownText(*label)});
-            lineHasText = true;
-            // A link stands in the text and is an object of its own as well.
-            if (const TWordLink* link = LinkOf(*label)) text->items.push_back({child, LinkInfo(*link, text->runs.back().text)});
-            continue;
-        }
-        TAccessibleInfo info;
-        if (auto note = itemNotes_.find(child); note != itemNotes_.end()) {
-            info = note->second;
-        } else if (const auto* icon = dynamic_cast<const TSIIcon*>(child)) {
-            // A hidden text's label follows its icon.
-            const TControl* next = i + 1 < count ? Controls(i + 1) : nullptr;
-            info = icon->ReaderInfo(next && next->Tag() > 0 && next->Visible());
-        } else {
-            info = child->AccessibleInfo();
-        }
-        if (info.role == TAccessibleRole::None) continue;
-        info.visible = child->Visible();
-        text->items.push_back({child, std::move(info)});
+    if (!readerText_) readerText_ = std::make_unique<TReaderText>();
+    readerText_->Sync(*this);
+    return *readerText_;
+}
+
+std::string TScrivet::ReaderText() const
+{
+    std::string text;
+    for (const TAccessibleText::TRun& run : ReadingText().Text().runs) text += run.text;
+    return text;
+}
+
+TAccessibleInfo TScrivet::ReaderInfoOf(int child) const
+{
+    const TControl* c = Controls(child);
+    if (const TWordLink* link = LinkOf(*c)) {
+        const auto& label = static_cast<const TLabel&>(*c);
+        return LinkInfo(*link, label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption());
     }
-    accessibleText_ = std::move(text);
-    accessibleTextBuiltFor_ = AccessibleTextGeneration();
-    return accessibleText_.get();
+    if (auto note = itemNotes_.find(c); note != itemNotes_.end()) return note->second;
+    if (const auto* icon = dynamic_cast<const TSIIcon*>(c)) {
+        // A hidden text's label follows its icon.
+        const TControl* next = child + 1 < ControlCount() ? Controls(child + 1) : nullptr;
+        return icon->ReaderInfo(next && next->Tag() > 0 && next->Visible());
+    }
+    return c->AccessibleInfo();
 }
 
 TAccessibleInfo TSIEntryPoint::AccessibleInfo() const

@@ -3,6 +3,8 @@
 
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/reading/page_text.h>
+#include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/textutil.h>
 #include <scrivet/platform/controls/clipboard.h>
@@ -49,6 +51,7 @@ void TScrivet::SelectAll() { SelectRange(0, ControlCount() - 1); }
 
 std::string TScrivet::SelectedText() const
 {
+    if (textSelection_ && !textSelection_->Empty()) return textSelection_->Text(ReadingText());
     int firstWord = -1, lastWord = -1, firstSelected = -1, lastSelected = -1;
     for (int i = 0; i < ControlCount(); ++i) {
         const TSILabel* word = AsWord(Controls(i));

@@ -398,6 +398,8 @@ void THelpViewer::ShowFind()
 {
     findBar_->SetVisible(true);
     closeFind_->SetEnabled(true);
+    // While the bar is open every place is marked, the current one stronger.
+    Box->SetFindMarksAll(true);
     findEdit_->SetFocus();
     findEdit_->SelectAll();
 }
@@ -406,6 +408,7 @@ void THelpViewer::CloseFind()
 {
     findBar_->SetVisible(false);
     closeFind_->SetEnabled(false);
+    Box->SetFindMarksAll(false);
     Box->ClearFind();
     findKey_.clear();
     Status("");

@@ -26,6 +26,7 @@ constexpr uint16_t VK_APPS = 0x5D;
 constexpr uint16_t VK_ADD = 0x6B;
 constexpr uint16_t VK_SUBTRACT = 0x6D;
 constexpr uint16_t VK_F1 = 0x70;
+constexpr uint16_t VK_F7 = 0x76;
 constexpr uint16_t VK_F10 = 0x79;
 constexpr uint16_t VK_F12 = 0x7B;
 // The keys of "=" and "+", and of "-".

@@ -37,6 +37,8 @@ struct SCRIVET_API TAccessibleText {
         std::string text;
     };
     std::vector<TRun> runs;
+    // Where each row the text stands in on the screen begins, in characters.
+    std::vector<int> rowStarts;
     // The children a reader sees as objects of their own, in reading order,
     // as they are while the text stays the same.
     struct TItem {
@@ -46,7 +48,15 @@ struct SCRIVET_API TAccessibleText {
     std::vector<TItem> items;
 };
 
+// A stretch of a control's text, in characters from start up to end.
+struct SCRIVET_API TTextRange {
+    int start = 0;
+    int end = 0;
+    bool Empty() const { return start == end; }
+    bool operator==(const TTextRange&) const = default;
+};
+
 // What happened, for the reader to hear of.
-enum class TAccessibleEvent : uint8_t { TextChanged, SelectionChanged, ItemStateChanged, Focus };
+enum class TAccessibleEvent : uint8_t { TextChanged, SelectionChanged, ItemStateChanged, Focus, CaretMoved };
 
 }  // namespace scrivet

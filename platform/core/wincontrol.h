@@ -91,6 +91,13 @@ public:
     unsigned AccessibleTextGeneration() const { return accessibleGeneration_; }
     // The windowless child a reader is told has the focus, or none.
     virtual const TControl* AccessibleFocus() const { return nullptr; }
+    // Where the caret stands in AccessibleText, in characters; a reader may
+    // move it (false where the control has none).
+    virtual int AccessibleCaret() const { return 0; }
+    virtual bool SetAccessibleCaret(int /*offset*/) { return false; }
+    // The text selection in AccessibleText, empty for none; a reader may set it.
+    virtual TTextRange AccessibleTextSelection() const { return {}; }
+    virtual bool SetAccessibleTextSelection(TTextRange /*range*/) { return false; }
     // Tells a listening reader what changed; a text change also moves the generation.
     void NotifyAccessible(TAccessibleEvent event, const TControl* item = nullptr);
 

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <scrivet/platform/controls/label.h>
 #include <scrivet/platform/controls/scrollbox.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include <scrivet/platform/qt/accessible.h>
+#include <scrivet/platform/qt/colors.h>
 #include <scrivet/platform/qt/text_engine.h>
 #include <scrivet/platform/qt/window_peer.h>
 
@@ -46,6 +48,9 @@ QRect ControlAccessible::ScreenRect(const QRect& content) const
 
 namespace {
 QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// An item stands in the text as this one character.
+constexpr std::string_view ObjectText = "\xEF\xBF\xBC";
 
 class PageDocument;
 
@@ -218,6 +223,12 @@ public:
         QAccessibleTextSelectionEvent event(object(), range.first, range.second);
         QAccessible::updateAccessibility(&event);
     }
+    void CaretMoved()
+    {
+        if (!Sync()) return;
+        QAccessibleTextCursorEvent event(object(), cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    }
     void ItemEvent(const TControl* item, bool stateChange)
     {
         if (!Sync()) return;
@@ -251,13 +262,26 @@ public:
         *end = ranges[index].second;
     }
     int selectionCount() const override { return static_cast<int>(Selections().size()); }
-    // The selection is the words the reader selected by clicking; a client
-    // cannot change it.
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    // The selection is the text selection when there is one, else the words
+    // the reader selected by clicking; a client sets the text selection.
+    void addSelection(int start, int end) override { SetSelection(start, end); }
+    void removeSelection(int) override
+    {
+        if (TWinControl* control = Control(); control && Sync()) {
+            const int caret = control->AccessibleCaret();
+            control->SetAccessibleTextSelection({caret, caret});
+        }
+    }
+    void setSelection(int, int start, int end) override { SetSelection(start, end); }
+    int cursorPosition() const override
+    {
+        TWinControl* control = Control();
+        return control && Sync() ? ToUnits(control->AccessibleCaret()) : 0;
+    }
+    void setCursorPosition(int position) override
+    {
+        if (TWinControl* control = Control(); control && Sync()) control->SetAccessibleCaret(FromUnits(position));
+    }
     QString text(int start, int end) const override
     {
         if (!Sync()) return {};
@@ -307,15 +331,18 @@ public:
         if (!shown) shown = source_->runs[RunAt(start) + 1].control;
         if (auto* box = dynamic_cast<TScrollBox*>(Control()); box && shown) box->ScrollInView(shown);
     }
+    // Each run's font and colours, in the words Qt's own text widgets use.
     QString attributes(int offset, int* start, int* end) const override
     {
         *start = *end = offset;
-        if (Sync() && offset >= 0 && offset < static_cast<int>(text_.size())) {
-            const int run = RunAt(offset);
-            *start = starts_[run];
-            *end = starts_[run + 1];
-        }
-        return {};
+        if (!Sync() || offset < 0 || offset >= static_cast<int>(text_.size())) return {};
+        const int run = RunAt(offset);
+        *start = starts_[run];
+        *end = starts_[run + 1];
+        const TControl* shown = source_->runs[run].control;
+        // A separator reads as the word before it.
+        if (!shown && run > 0) shown = source_->runs[run - 1].control;
+        return shown ? Attributes(*shown) : QString();
     }
 
 private:
@@ -350,6 +377,14 @@ private:
         starts_.push_back(static_cast<int>(text_.size()));
         items_ = source.items;
         ids_.assign(items_.size(), 0);
+        wide_.clear();
+        for (int i = 0, chars = 0; i < static_cast<int>(text_.size()); ++i, ++chars) {
+            if (!text_[i].isHighSurrogate()) continue;
+            wide_.push_back(chars);
+            ++i;
+        }
+        rowStarts_.clear();
+        for (int row : source.rowStarts) rowStarts_.push_back(ToUnits(row));
         runOf_.clear();
     }
 
@@ -388,6 +423,26 @@ private:
         return found == runOf_.end() ? -1 : found->second;
     }
 
+    void SetSelection(int start, int end)
+    {
+        if (TWinControl* control = Control(); control && Sync())
+            control->SetAccessibleTextSelection({FromUnits(start), FromUnits(end)});
+    }
+
+    // The control counts characters; the text here counts UTF-16 units, which
+    // differ only past a character outside the basic plane.
+    int ToUnits(int chars) const
+    {
+        return chars + static_cast<int>(std::lower_bound(wide_.begin(), wide_.end(), chars) - wide_.begin());
+    }
+    int FromUnits(int units) const
+    {
+        int chars = units;
+        for (int wide : wide_)
+            if (ToUnits(wide) < units) --chars;
+        return chars;
+    }
+
     // The unit of the kind that holds the offset. Words and the separators
     // between them are units of their own; a line ends with its line break.
     void Unit(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const
@@ -404,9 +459,36 @@ private:
             *end = offset + (text_[offset].isHighSurrogate() && offset + 1 < size ? 2 : 1);
             return;
         case QAccessible::WordBoundary: {
-            const int run = RunAt(offset);
+            // A word and the spaces after it; a line break stands alone.
+            int run = RunAt(offset);
+            const auto& runs = source_->runs;
+            if (!runs[run].control && runs[run].text == " " && run > 0) --run;
             *start = starts_[run];
             *end = starts_[run + 1];
+            if (runs[run].control && run + 1 < static_cast<int>(runs.size()) && !runs[run + 1].control &&
+                runs[run + 1].text == " ")
+                *end = starts_[run + 2];
+            return;
+        }
+        case QAccessible::SentenceBoundary: {
+            // A sentence ends after ". ", "! " or "? ", and with its markup line.
+            auto endsBefore = [&](int i) {
+                if (i <= 0 || i >= size) return i == size;
+                const QChar c = text_[i - 1];
+                if (c == u'\n') return true;
+                return c == u' ' && i >= 2 && (text_[i - 2] == u'.' || text_[i - 2] == u'!' || text_[i - 2] == u'?');
+            };
+            *start = offset;
+            while (*start > 0 && !endsBefore(*start)) --*start;
+            *end = offset + 1;
+            while (*end < size && !endsBefore(*end)) ++*end;
+            return;
+        }
+        case QAccessible::LineBoundary: {
+            // The rows the text stands in on the screen.
+            auto row = std::upper_bound(rowStarts_.begin(), rowStarts_.end(), offset);
+            *start = row == rowStarts_.begin() ? 0 : *(row - 1);
+            *end = row == rowStarts_.end() ? size : *row;
             return;
         }
         case QAccessible::NoBoundary:
@@ -414,6 +496,7 @@ private:
             *end = size;
             return;
         default: {
+            // A paragraph: a markup line with its line break.
             *start = offset > 0 ? static_cast<int>(text_.lastIndexOf(u'\n', offset - 1)) + 1 : 0;
             const int lineBreak = static_cast<int>(text_.indexOf(u'\n', offset));
             *end = lineBreak < 0 ? size : lineBreak + 1;
@@ -425,6 +508,10 @@ private:
     {
         std::vector<std::pair<int, int>> ranges;
         if (!Sync()) return ranges;
+        if (const TTextRange range = Control()->AccessibleTextSelection(); !range.Empty()) {
+            ranges.emplace_back(ToUnits(range.start), ToUnits(range.end));
+            return ranges;
+        }
         const auto& runs = source_->runs;
         for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
             if (!runs[i].control || !runs[i].control->AccessibleSelected()) continue;
@@ -438,6 +525,7 @@ private:
     }
 
     QRect ContentRect(int offset) const;
+    QString Attributes(const TControl& shown) const;
 
     mutable const TAccessibleText* source_ = nullptr;
     mutable bool built_ = false;
@@ -451,6 +539,10 @@ private:
     // Items of old pages not yet deleted.
     std::vector<QAccessible::Id> retired_;
     mutable std::unordered_map<const TControl*, int> runOf_;
+    // The character offsets of the characters outside the basic plane.
+    std::vector<int> wide_;
+    // Where each row on the screen begins in the text.
+    std::vector<int> rowStarts_;
     bool selectionPending_ = false;
 };
 
@@ -500,6 +592,7 @@ QRect PageDocument::ContentRect(int offset) const
     const int run = RunAt(offset);
     if (const TControl* shown = runs[run].control) {
         const TRect bounds = shown->BoundsRect();
+        if (runs[run].text == ObjectText) return ToQRect(bounds);
         const QString word = text_.mid(starts_[run], starts_[run + 1] - starts_[run]);
         const int index = offset - starts_[run];
         const int from = TextWidth(shown->Font(), word.left(index).toStdString());
@@ -515,6 +608,27 @@ QRect PageDocument::ContentRect(int offset) const
     if (after && after->Top() == left.top && after->Left() >= left.right)
         return QRect(left.right, left.top, after->Left() - left.right, left.Height());
     return QRect(left.right, left.top, 0, left.Height());
+}
+
+QString PageDocument::Attributes(const TControl& shown) const
+{
+    const QPalette palette = widget()->palette();
+    auto rgb = [&](TColor color) {
+        const QColor c = ToQColor(color, palette);
+        return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    const TFont& font = shown.Font();
+    const auto* label = dynamic_cast<const TLabel*>(&shown);
+    const TColor background = label && !label->Transparent() ? label->Color() : Control()->Color();
+    QString out = "background-color:" + rgb(background) + ";color:" + rgb(font.Color()) + ";";
+    QString family = DecodeText(font.Name());
+    family.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    out += "font-family:\"" + family + "\";";
+    out += QString("font-size:%1pt;").arg(font.Size());
+    out += font.Style().Contains(fsItalic) ? "font-style:italic;" : "font-style:normal;";
+    out += font.Style().Contains(fsBold) ? "font-weight:bold;" : "font-weight:normal;";
+    if (font.Style().Contains(fsUnderline)) out += "text-underline-style:solid;text-underline-type:single;";
+    return out;
 }
 
 QRect PageDocument::characterRect(int offset) const
@@ -586,6 +700,7 @@ void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TContr
     case TAccessibleEvent::SelectionChanged: doc->SelectionChanged(); break;
     case TAccessibleEvent::ItemStateChanged: doc->ItemEvent(item, true); break;
     case TAccessibleEvent::Focus: doc->ItemEvent(item, false); break;
+    case TAccessibleEvent::CaretMoved: doc->CaretMoved(); break;
     }
 }
 

@@ -57,6 +57,7 @@ uint16_t KeyCodeFrom(int qtKey)
     case Qt::Key_End: return VK_END;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_F7: return VK_F7;
     case Qt::Key_F10: return VK_F10;
     case Qt::Key_Plus:
     case Qt::Key_Equal: return VK_OEM_PLUS;

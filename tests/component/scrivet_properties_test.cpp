@@ -54,7 +54,7 @@ void RegisterHost()
 const std::set<std::string> OwnProperties = {"LeftMargin",   "TopMargin",         "LineHeight",     "OnWordClick",
                                              "OnIconClick",  "FullBMPPathPrompt", "SelColor",       "NonSelColor",
                                              "SelectEnable", "ClickEnable",       "ShowEntryPoints", "TabStop",
-                                             "AccessibleName", "Zoom"};
+                                             "AccessibleName", "Zoom", "CaretBrowsing"};
 
 // The lines of a description that set TScrivet's own properties.
 std::vector<std::string> OwnLines(const std::string& description)
@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrivetStoredDefaults,
                                                         EXPECT_TRUE(b.ClickEnable());
                                                         EXPECT_FALSE(b.ShowEntryPoints());
                                                         EXPECT_FALSE(b.OnWordClick());
+                                                        EXPECT_FALSE(b.CaretBrowsing());
                                                     }},
                                          StoredCase{"LineHeight15IsLeftOutAndComesBackAs16",
                                                     [](TScrivet& b) { b.SetLineHeight(15); },
@@ -186,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrivetStoredDefaults,
                                                     [](const TScrivet& b) {
                                                         EXPECT_EQ(b.AccessibleName(), "Help page");
                                                         EXPECT_EQ(b.Zoom(), 150);
-                                                    }}),
+                                                    }},
+                                         StoredCase{"CaretBrowsingIsStoredWhenOn",
+                                                    [](TScrivet& b) { b.SetCaretBrowsing(true); },
+                                                    {"LineHeight = 16", "ClickEnable = True", "CaretBrowsing = True"},
+                                                    [](const TScrivet& b) { EXPECT_TRUE(b.CaretBrowsing()); }}),
                          [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 TEST(ScrivetEvents, BoundToTheHostsMethodsByNameAndWrittenBack)

@@ -544,6 +544,7 @@ TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
     // Every numbered line says "narrow" once: six sections of twelve.
     QTest::keyClicks(edit, "narrow");
     EXPECT_EQ(viewer->StatusText(), "1 of 72") << "found as it is typed";
+    EXPECT_TRUE(Box().FindMarksAll()) << "every place marked while the bar is open";
     const int first = Box().FoundFirst();
     EXPECT_GE(first, 0);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -575,6 +576,7 @@ TEST_F(HelpViewerTest, TheFindBarCountsThePlacesAndStepsThroughThemBothWays)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_FALSE(viewer->FindBarShown());
     EXPECT_EQ(Box().FoundFirst(), -1);
+    EXPECT_FALSE(Box().FindMarksAll());
     EXPECT_EQ(viewer->StatusText(), "");
 }
 

@@ -51,11 +51,14 @@ TEST_F(AccessiblePage, TheBoxIsANamedReadOnlyDocumentOfItsWordsInReadingOrder)
     EXPECT_EQ(doc->text(QAccessible::Name), "Scrivet page");
     EXPECT_TRUE(doc->state().readOnly);
     // Ampersands read as the label shows them; hidden texts only while shown;
-    // underscores as the spaces the words show.
-    EXPECT_EQ(All(), "Put your text here.\nDon't be afraid to experiment !\nRD and more");
+    // underscores as the spaces the words show; the rule and the hidden
+    // text's icon each stand as one object character in their places.
+    const QString object(QChar(0xFFFC));
+    EXPECT_EQ(All(), "Put your text here.\n" + object + "\nDon't be afraid to experiment !\nRD " + object + " and more");
 
     box.ToggleHiddenGroup("1");
-    EXPECT_EQ(All(), "Put your text here.\nDon't be afraid to experiment !\nRD shown later and more");
+    EXPECT_EQ(All(),
+              "Put your text here.\n" + object + "\nDon't be afraid to experiment !\nRD " + object + " shown later and more");
 }
 
 TEST_F(AccessiblePage, BoundariesRectanglesAndPointsMatchThePaintedWords)
@@ -65,13 +68,24 @@ TEST_F(AccessiblePage, BoundariesRectanglesAndPointsMatchThePaintedWords)
     QAccessibleTextInterface* text = Text();
     int start = 0, end = 0;
     const int beta = OffsetOf("beta");
-    EXPECT_EQ(text->textAtOffset(beta + 2, QAccessible::WordBoundary, &start, &end), "beta");
+    // A word is the word and the spaces after it; a space reads with its word.
+    EXPECT_EQ(text->textAtOffset(beta + 2, QAccessible::WordBoundary, &start, &end), "beta ");
     EXPECT_EQ(start, beta);
-    EXPECT_EQ(text->textAfterOffset(beta, QAccessible::WordBoundary, &start, &end), " ");
-    EXPECT_EQ(text->textBeforeOffset(beta, QAccessible::WordBoundary, &start, &end), " ");
-    EXPECT_EQ(text->textAtOffset(beta, QAccessible::LineBoundary, &start, &end),
-              "alpha beta gamma delta epsilon zeta eta theta\n");
-    EXPECT_EQ(text->textAfterOffset(beta, QAccessible::LineBoundary, &start, &end), "second line");
+    EXPECT_EQ(text->textAtOffset(beta + 4, QAccessible::WordBoundary, &start, &end), "beta ");
+    EXPECT_EQ(text->textAfterOffset(beta, QAccessible::WordBoundary, &start, &end), "gamma ");
+    EXPECT_EQ(text->textBeforeOffset(beta, QAccessible::WordBoundary, &start, &end), "alpha ");
+    EXPECT_EQ(text->textAtOffset(OffsetOf("theta"), QAccessible::WordBoundary, &start, &end), "theta");
+    // A line is a row the page wrapped into: its words share one top, and the
+    // next row begins below it.
+    const QString row = text->textAtOffset(beta, QAccessible::LineBoundary, &start, &end);
+    EXPECT_TRUE(row.startsWith("alpha beta ")) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(' ')) << row.toStdString();
+    for (const QString& word : row.split(' ', Qt::SkipEmptyParts))
+        EXPECT_EQ(Word(word.toStdString().c_str()).Top(), Word("alpha").Top()) << word.toStdString();
+    const QString next = text->textAfterOffset(beta, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, OffsetOf(row) + row.size());
+    EXPECT_GT(Word(next.split(' ')[0].toStdString().c_str()).Top(), Word("alpha").Top());
+    EXPECT_EQ(text->textAtOffset(OffsetOf("second"), QAccessible::LineBoundary, &start, &end), "second line");
     EXPECT_EQ(text->textAtOffset(OffsetOf("line"), QAccessible::CharBoundary, &start, &end), "l");
 
     // The page wraps at 200 pixels, so words stand on several rows: each
@@ -159,7 +173,7 @@ TEST_F(AccessiblePage, ItemsAreChildrenInTextOrderAndPressLikeAClick)
     EXPECT_TRUE(hidden->state().collapsed);
     hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(Word("the secret").Visible());
-    EXPECT_TRUE(All().contains("Open the secret it"));
+    EXPECT_TRUE(All().contains("Open " + QString(QChar(0xFFFC)) + " the secret it"));
     // The page changed: the old item goes, its successor tells the new state.
     EXPECT_FALSE(hidden->isValid());
     EXPECT_EQ(doc->child(3)->text(QAccessible::Name), "Hide hidden text");

@@ -145,6 +145,56 @@ TEST_F(FindTest, TheHighlightIsItsOwnAndClearFindRemovesIt)
     EXPECT_EQ(box->FoundFirst(), -1);
 }
 
+// The mark covers what matched of a word, not the whole word; while every
+// place is marked, the others show in a paler mark than the current one.
+TEST_F(FindTest, TheMarkCoversTheMatchedCharactersAndThePlacesOfTheSameText)
+{
+    Build({"see index.txt, for the index and index.txt, again"});
+    QWidget* viewport = QtWindowPeer::FromPeer(&box->Peer())->Container();
+    const QImage before = viewport->grab().toImage();
+    const TSILabel* word = Words()[1];
+    ASSERT_EQ(word->Caption(), "index.txt,");
+    const int matched = TextWidth(word->Font(), "index");
+    auto colourAt = [&](const QImage& image, const TSILabel* w, int x) { return image.pixelColor(w->Left() + x, w->Top() + 1); };
+
+    ASSERT_TRUE(box->FindText("index"));
+    QImage marked = viewport->grab().toImage();
+    const QColor mark = colourAt(marked, word, 1);
+    EXPECT_NE(mark, colourAt(before, word, 1));
+    EXPECT_EQ(colourAt(marked, word, matched - 2), mark);
+    EXPECT_EQ(colourAt(marked, word, matched + 3), colourAt(before, word, matched + 3)) << "not over \".txt,\"";
+    EXPECT_EQ(colourAt(marked, Words()[4], 1), colourAt(before, Words()[4], 1)) << "one place only";
+
+    // Inside a word: from the first matched character on.
+    box->ClearFind();
+    ASSERT_TRUE(box->FindText("txt"));
+    marked = viewport->grab().toImage();
+    const int dot = TextWidth(word->Font(), "index.");
+    EXPECT_EQ(colourAt(marked, word, dot - 2), colourAt(before, word, dot - 2));
+    EXPECT_EQ(colourAt(marked, word, dot + 2), mark);
+
+    box->ClearFind();
+    box->SetFindMarksAll(true);
+    ASSERT_TRUE(box->FindText("index"));
+    ASSERT_TRUE(box->FindText("index"));
+    marked = viewport->grab().toImage();
+    const QColor other = colourAt(marked, word, 1);
+    EXPECT_EQ(colourAt(marked, Words()[4], 1), mark) << "the current place";
+    EXPECT_NE(other, mark);
+    EXPECT_NE(other, colourAt(before, word, 1));
+    EXPECT_EQ(colourAt(marked, Words()[6], 1), other);
+    EXPECT_EQ(colourAt(marked, word, matched + 3), colourAt(before, word, matched + 3));
+
+    box->SetFindMarksAll(false);
+    marked = viewport->grab().toImage();
+    EXPECT_EQ(colourAt(marked, word, 1), colourAt(before, word, 1)) << "the others go with the setting";
+    EXPECT_EQ(colourAt(marked, Words()[4], 1), mark);
+    box->SetFindMarksAll(true);
+    ASSERT_TRUE(box->FindText("index"));
+    box->ClearFind();
+    EXPECT_EQ(viewport->grab().toImage(), before) << "ClearFind removes every mark";
+}
+
 TEST_F(FindTest, ANewPageForgetsTheLastFind)
 {
     Build({"apple apple"});

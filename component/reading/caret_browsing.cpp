@@ -1,0 +1,166 @@
+// Caret browsing and the text selection on the box: F7 and the caret keys, the
+// mouse's clicks and drags by character, and a reader's caret.
+#include <cstdlib>
+
+#include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/reading/text_selection.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/base/keys.h>
+#include <scrivet/platform/core/desktop_metrics.h>
+
+namespace scrivet {
+
+namespace {
+// How far the pointer may stray between the clicks of a triple click.
+constexpr int ClickSlop = 4;
+}  // namespace
+
+TCaret& TScrivet::Caret() const
+{
+    if (!caret_) caret_ = std::make_unique<TCaret>(const_cast<TScrivet&>(*this));
+    return *caret_;
+}
+
+TTextSelection& TScrivet::TextSel() const
+{
+    if (!textSelection_) textSelection_ = std::make_unique<TTextSelection>();
+    return *textSelection_;
+}
+
+bool TScrivet::CaretBrowsing() const { return caret_ && caret_->Browsing(); }
+
+void TScrivet::SetCaretBrowsing(bool value)
+{
+    if (value == CaretBrowsing()) return;
+    Caret().SetBrowsing(value);
+    if (value) NotifyAccessible(TAccessibleEvent::CaretMoved);
+}
+
+int TScrivet::CaretOffset() const { return caret_ ? caret_->Offset() : 0; }
+
+void TScrivet::SetCaretOffset(int offset)
+{
+    ClearTextSelection();
+    Caret().MoveTo(offset);
+}
+
+TTextRange TScrivet::TextSelection() const { return textSelection_ ? textSelection_->Range() : TTextRange{}; }
+
+void TScrivet::SelectText(int anchor, int focus)
+{
+    const int size = ReadingText().Size();
+    anchor = std::clamp(anchor, 0, size);
+    focus = std::clamp(focus, 0, size);
+    TextSel().Set(anchor, focus);
+    Caret().MoveTo(focus);
+    TextSelectionChanged();
+}
+
+void TScrivet::ClearTextSelection()
+{
+    if (!textSelection_ || textSelection_->Empty()) return;
+    textSelection_->Clear();
+    TextSelectionChanged();
+}
+
+void TScrivet::TextSelectionChanged()
+{
+    RepaintAllLater();
+    NotifyAccessible(TAccessibleEvent::SelectionChanged);
+}
+
+bool TScrivet::SetAccessibleCaret(int offset)
+{
+    SetCaretBrowsing(true);
+    SetCaretOffset(offset);
+    return true;
+}
+
+bool TScrivet::SetAccessibleTextSelection(TTextRange range)
+{
+    SelectText(range.start, range.end);
+    return true;
+}
+
+bool TScrivet::CaretKey(uint16_t key, TShiftState shift)
+{
+    if (key == VK_F7) {
+        if (shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
+        SetCaretBrowsing(!CaretBrowsing());
+        return true;
+    }
+    if (!CaretBrowsing()) return false;
+    TCaret& caret = Caret();
+    const int from = caret.Offset();
+    const int to = caret.Target(key, shift);
+    if (to < 0) return false;
+    const bool vertical = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
+    TTextSelection& selection = TextSel();
+    if (shift.Contains(ssShift)) {
+        selection.Set(selection.Empty() ? from : selection.Anchor(), to);
+        TextSelectionChanged();
+    } else if (!selection.Empty()) {
+        selection.Clear();
+        TextSelectionChanged();
+    }
+    caret.MoveTo(to, vertical);
+    return true;
+}
+
+void TScrivet::CaretMouse(TMouseMessage message, TMouseButton button, TShiftState shift, TPoint point)
+{
+    if (message == TMouseMessage::Move) {
+        if (!textSelection_ || !textSelection_->dragging || !shift.Contains(ssLeft)) return;
+        // Past the top or the bottom the page scrolls under the pointer.
+        const int y = point.y - ScrollOffset().y;
+        TControlScrollBar& vert = VertScrollBar();
+        if (y < 0) vert.SetPosition(vert.Position() + y);
+        else if (y > ClientHeight()) vert.SetPosition(vert.Position() + y - ClientHeight());
+        SelectText(textSelection_->Anchor(), ReadingText().OffsetAt(point));
+        return;
+    }
+    if (button != mbLeft) return;
+    if (message == TMouseMessage::Release) {
+        if (!textSelection_ || !textSelection_->dragging) return;
+        textSelection_->dragging = false;
+        if (!textSelection_->Empty()) OfferSelection();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    TTextSelection& selection = TextSel();
+    if (message == TMouseMessage::DoublePress) {
+        selection.doubleClickAt = now;
+        selection.doubleClickPoint = point;
+        const TReaderText& text = ReadingText();
+        const int run = text.RunOf(ControlAtPos(point));
+        if (run < 0 || text.IsObject(run)) return;
+        SelectText(text.RunStart(run), text.RunEnd(run));
+        OfferSelection();
+        return;
+    }
+    const bool triple = now - selection.doubleClickAt < std::chrono::milliseconds(DoubleClickTime()) &&
+                        std::abs(point.x - selection.doubleClickPoint.x) <= ClickSlop &&
+                        std::abs(point.y - selection.doubleClickPoint.y) <= ClickSlop;
+    selection.doubleClickAt = {};
+    if (triple) {
+        const TReaderText& text = ReadingText();
+        const int row = text.RowAt(point.y);
+        if (row < 0) return;
+        SelectText(text.RowStart(row), text.RowEnd(row));
+        OfferSelection();
+        return;
+    }
+    const bool extend = shift.Contains(ssShift) && CaretBrowsing();
+    const bool betweenCharacters = !ControlAtPos(point);
+    if (!extend && !CaretBrowsing() && !betweenCharacters) {
+        ClearTextSelection();
+        return;
+    }
+    const int offset = ReadingText().OffsetAt(point);
+    const int anchor = extend ? (selection.Empty() ? CaretOffset() : selection.Anchor()) : offset;
+    selection.dragging = betweenCharacters;
+    SelectText(anchor, offset);
+}
+
+}  // namespace scrivet
