@@ -8,6 +8,7 @@
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/controls/popupmenu.h>
 #include <scrivet/platform/controls/web_address.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/storage/files.h>
@@ -58,14 +59,24 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     toolBar_->SetBevelOuter(bvNone);
     toolBar_->SetHeight(ButtonHeight + 2 * Gap);
     toolBar_->SetAlign(alTop);
-    back_ = AddButton("Back", 0, &THelpViewer::GoBack);
-    forward_ = AddButton("Forward", 1, &THelpViewer::GoForward);
-    AddButton("Reload", 2, &THelpViewer::Reload);
-    AddButton("Previous", 3, &THelpViewer::PreviousSection);
-    AddButton("Next", 4, &THelpViewer::NextSection);
-    AddButton("Find", 5, &THelpViewer::ShowFind);
-    AddButton("Zoom out", 6, &THelpViewer::ZoomOut);
-    AddButton("Zoom in", 7, &THelpViewer::ZoomIn);
+    toolBar_->SetAccessibleRole(TAccessibleRole::ToolBar);
+    toolBar_->SetAccessibleName("Tool bar");
+    back_ = AddButton("Back", "Back to the page before (Alt+Left)", &THelpViewer::GoBack);
+    forward_ = AddButton("Forward", "Forward again (Alt+Right)", &THelpViewer::GoForward);
+    AddButton("Reload", "Read the page again (F5)", &THelpViewer::Reload);
+    AddButton("Previous", "The section above", &THelpViewer::PreviousSection);
+    AddButton("Next", "The section below", &THelpViewer::NextSection);
+    AddButton("Find", "Find on the page (Ctrl+F)", &THelpViewer::ShowFind);
+    AddButton("Zoom out", "Smaller (Ctrl+Minus)", &THelpViewer::ZoomOut);
+    AddButton("Zoom in", "Larger (Ctrl+Plus)", &THelpViewer::ZoomIn);
+    // What a narrow window has no room for is in a menu at the tool bar's end.
+    more_ = new TButton(this);
+    more_->SetParent(toolBar_);
+    more_->SetCaption("More");
+    more_->SetHint("The tool bar's other buttons");
+    more_->SetVisible(false);
+    more_->SetOnClick([this](TComponent*) { ShowMoreMenu(); });
+    toolBar_->SetOnResize([this](TComponent*) { LayOutToolBar(); });
 
     // Below the tool bar while shown: the text, its two options, and Close.
     findBar_ = new TPanel(this);
@@ -74,7 +85,10 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     findBar_->SetVisible(false);
     findBar_->SetHeight(ButtonHeight + 2 * Gap);
     findBar_->SetAlign(alTop);
+    findBar_->SetAccessibleRole(TAccessibleRole::ToolBar);
+    findBar_->SetAccessibleName("Find bar");
     findEdit_ = new TEdit(this);
+    findEdit_->SetAccessibleName("Find");
     findEdit_->SetParent(findBar_);
     findEdit_->SetBounds(Gap, Gap + 1, 220, ButtonHeight - 2);
     findEdit_->SetOnChange([this](TComponent*) { RestartFind(); });
@@ -104,6 +118,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     statusBar_->SetBevelOuter(bvNone);
     statusBar_->SetHeight(22);
     statusBar_->SetAlign(alBottom);
+    statusBar_->SetAccessibleRole(TAccessibleRole::StatusBar);
+    statusBar_->SetAccessibleName("Status");
     section_ = new TPanel(this);
     section_->SetParent(statusBar_);
     section_->SetBevelOuter(bvLowered);
@@ -127,7 +143,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     Box->SetOnIconClick([this](TComponent*, TSIIconType, const std::string& fileName) { IconClicked(fileName); });
     Box->SetFullBMPPathPrompt([this](TComponent* sender, std::string& fileName) { RenameBitmap(sender, fileName); });
     Box->SetOnScroll([this](TComponent*) { UpdateSection(); });
-    Box->SetOnZoomed([this] { PageRebuilt(); });
+    Box->SetOnZoomed([this] { ZoomChanged(); });
 
     // Every pixel of a drag resizes the box; the page follows once it rests.
     settle_ = new TTimer(this);
@@ -172,14 +188,40 @@ THelpViewer::~THelpViewer()
     if (Application) Application->SetMessagePresenter(nullptr);
 }
 
-TButton* THelpViewer::AddButton(const std::string& caption, int slot, void (THelpViewer::*command)())
+TButton* THelpViewer::AddButton(const std::string& caption, const std::string& hint, void (THelpViewer::*command)())
 {
     auto* button = new TButton(this);
     button->SetParent(toolBar_);
+    const int slot = static_cast<int>(toolButtons_.size());
     button->SetBounds(Gap + slot * (ButtonWidth + Gap), Gap, ButtonWidth, ButtonHeight);
     button->SetCaption(caption);
+    button->SetHint(hint);
     button->SetOnClick([this, command](TComponent*) { (this->*command)(); });
+    toolButtons_.push_back({button, command});
     return button;
+}
+
+void THelpViewer::LayOutToolBar()
+{
+    const int width = toolBar_->Width();
+    const int count = static_cast<int>(toolButtons_.size());
+    const auto rightOf = [](int slots) { return Gap + slots * (ButtonWidth + Gap); };
+    // Every button when all fit; else as many as leave room for More.
+    int shown = count;
+    if (rightOf(count) > width) shown = std::max(0, (width - Gap) / (ButtonWidth + Gap) - 1);
+    for (int i = 0; i < count; ++i) toolButtons_[i].button->SetVisible(i < shown);
+    more_->SetBounds(rightOf(shown), Gap, ButtonWidth, ButtonHeight);
+    more_->SetVisible(shown < count);
+}
+
+void THelpViewer::ShowMoreMenu()
+{
+    std::vector<TMenuItem> items;
+    for (const TToolButton& tool : toolButtons_) {
+        if (tool.button->Visible()) continue;
+        items.push_back({tool.button->Caption(), tool.button->Enabled(), [this, command = tool.command] { (this->*command)(); }});
+    }
+    PopupMenu(*more_, {0, more_->Height()}, std::move(items));
 }
 
 TAction* THelpViewer::AddAction(TShortCut key, std::vector<TShortCut> more, void (THelpViewer::*command)())
@@ -321,6 +363,11 @@ void THelpViewer::PageRebuilt()
 void THelpViewer::SetZoom(int percent)
 {
     Box->SetZoom(percent);
+    ZoomChanged();
+}
+
+void THelpViewer::ZoomChanged()
+{
     PageRebuilt();
     Status("Zoom " + std::to_string(Box->Zoom()) + "%");
 }

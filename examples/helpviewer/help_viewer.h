@@ -78,7 +78,10 @@ public:
     THelpBox* Box = nullptr;
 
 private:
-    scrivet::TButton* AddButton(const std::string& caption, int slot, void (THelpViewer::*command)());
+    scrivet::TButton* AddButton(const std::string& caption, const std::string& hint, void (THelpViewer::*command)());
+    // The buttons that fit the tool bar's width show; More lists the others.
+    void LayOutToolBar();
+    void ShowMoreMenu();
     scrivet::TAction* AddAction(scrivet::TShortCut key, std::vector<scrivet::TShortCut> more,
                                 void (THelpViewer::*command)());
     void Status(const std::string& text) { message_->SetCaption(text); }
@@ -95,6 +98,8 @@ private:
 
     // After the box built the page again by itself or for the viewer.
     void PageRebuilt();
+    // The box shows the page at another zoom, by the viewer's keys or the box's own.
+    void ZoomChanged();
     void FindStep(int step);
     void RestartFind();
     void StepSection(int step);
@@ -121,6 +126,12 @@ private:
     scrivet::TButton* back_ = nullptr;
     scrivet::TButton* forward_ = nullptr;
     scrivet::TTimer* settle_ = nullptr;
+    scrivet::TButton* more_ = nullptr;
+    struct TToolButton {
+        scrivet::TButton* button;
+        void (THelpViewer::*command)();
+    };
+    std::vector<TToolButton> toolButtons_;
 
     THelpFolder folder_;
     std::filesystem::path pagesFolder_;

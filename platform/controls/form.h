@@ -20,6 +20,9 @@ public:
     // Hides the form; closing the application's main form ends Run.
     void Close();
 
+    // To a screen reader a form is a frame, named by its caption.
+    TAccessibleInfo AccessibleInfo() const override { return {.role = TAccessibleRole::Frame, .name = Caption()}; }
+
     // The screen resolution and text height the form was designed at. The
     // platform lays out in pixels at 96 per inch everywhere, so they are kept for
     // the form's description and never rescale it.

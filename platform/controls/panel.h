@@ -28,6 +28,13 @@ public:
     // Aligned children stay inside the bevel.
     TRect AlignRect() const override;
 
+    // What the panel is to a screen reader: by default a label of its caption;
+    // a tool bar, a status bar or a pane (with the AccessibleName) holds the
+    // controls on it, and a status bar's label tells each new caption.
+    TAccessibleRole AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(TAccessibleRole role) { accessibleRole_ = role; }
+    TAccessibleInfo AccessibleInfo() const override { return {.role = accessibleRole_, .name = AccessibleName()}; }
+
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
 
@@ -35,6 +42,7 @@ private:
     TPanelPeer* panelPeer_ = nullptr;
     TAlignment alignment_ = taCenter;
     TPanelBevel bevelOuter_ = bvRaised;
+    TAccessibleRole accessibleRole_ = TAccessibleRole::None;
 };
 
 // The panel's native side: how the caption and the bevel look.

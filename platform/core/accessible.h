@@ -13,7 +13,21 @@ namespace scrivet {
 
 class TControl;
 
-enum class TAccessibleRole : uint8_t { None, Document, Button, Graphic, Separator, Grouping, Table, Link };
+enum class TAccessibleRole : uint8_t {
+    None,
+    Document,
+    Button,
+    Graphic,
+    Separator,
+    Grouping,
+    Table,
+    Link,
+    // What a panel or a form stands for in a window: a reader names these.
+    Frame,
+    ToolBar,
+    StatusBar,
+    Pane,
+};
 
 struct SCRIVET_API TAccessibleInfo {
     TAccessibleRole role = TAccessibleRole::None;

@@ -667,6 +667,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     switch (peer->Control()->AccessibleInfo().role) {
     case TAccessibleRole::Document: return new PageDocument(peer->Widget());
     case TAccessibleRole::Table: return CreateGridAccessible(peer->Widget());
+    case TAccessibleRole::Frame: return new ControlAccessible(peer->Widget(), QAccessible::Window);
+    case TAccessibleRole::ToolBar: return new ControlAccessible(peer->Widget(), QAccessible::ToolBar);
+    case TAccessibleRole::StatusBar: return new ControlAccessible(peer->Widget(), QAccessible::StatusBar);
+    case TAccessibleRole::Pane: return new ControlAccessible(peer->Widget(), QAccessible::Pane);
     default: return nullptr;
     }
 }

@@ -128,7 +128,11 @@ private:
     bool needV_ = false;
 };
 
-void ScrollArea::paintEvent(QPaintEvent* event) { peer->PaintSurface(viewport(), event->rect()); }
+void ScrollArea::paintEvent(QPaintEvent* event)
+{
+    peer->PaintSurface(viewport(), event->rect());
+    if (hasFocus()) PaintFocusFrameInside(*this, *viewport());
+}
 void ScrollArea::mousePressEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Press); }
 void ScrollArea::mouseDoubleClickEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::DoublePress); }
 void ScrollArea::mouseReleaseEvent(QMouseEvent* e) { peer->ForwardMouse(e, TMouseMessage::Release); }

@@ -52,6 +52,21 @@ void ExpectNoStrayGaps(const TScrivet& box)
     }
 }
 
+// With every hidden text shown, no two words of a row run into one ("textthat").
+void ExpectHiddenTextsApart(TScrivet& box)
+{
+    for (int group = 1; group <= 50; ++group) box.ToggleHiddenGroup(std::to_string(group));
+    for (int i = 1; i < box.ControlCount(); ++i) {
+        const TControl& a = *box.Controls(i - 1);
+        const TControl& b = *box.Controls(i);
+        if (!IsWord(a) || !IsWord(b) || !a.Visible() || !b.Visible() || a.Top() != b.Top()) continue;
+        if (a.Tag() <= 0 && b.Tag() <= 0) continue;
+        if (BelongsAgainst(b.Caption())) continue;
+        EXPECT_GT(b.Left() - (a.Left() + a.Width()) + (a.Caption().ends_with(' ') ? 1 : 0), 0)
+            << "\"" << a.Caption() << "\" runs into \"" << b.Caption() << "\"";
+    }
+}
+
 class HelpPagesTest : public AppFixture {};
 
 TEST_F(HelpPagesTest, ThePagesShowOneSpaceBetweenWordsAndNoneBeforePunctuation)
@@ -69,6 +84,7 @@ TEST_F(HelpPagesTest, ThePagesShowOneSpaceBetweenWordsAndNoneBeforePunctuation)
         SCOPED_TRACE(page);
         ASSERT_TRUE(viewer.OpenFirstPage(fs::path(SCRIVET_HELP_PAGES) / page));
         ExpectNoStrayGaps(*viewer.Box);
+        ExpectHiddenTextsApart(*viewer.Box);
     }
 }
 

@@ -3,10 +3,13 @@
 // a new width, and its messages in the status line.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -424,6 +427,48 @@ TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndW
     }
 }
 
+TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowToolBarKeepsTheRestUnderMore)
+{
+    QWidget* window = NativeWidget(*viewer);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "index.txt");
+    std::map<QAccessible::Role, std::vector<QAccessibleInterface*>> byRole;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i)) {
+                byRole[child->role()].push_back(child);
+                if (child->role() != QAccessible::Document) walk(child);
+            }
+    };
+    walk(frame);
+    ASSERT_EQ(byRole[QAccessible::ToolBar].size(), 2u) << "the tool bar and the find bar";
+    ASSERT_EQ(byRole[QAccessible::StatusBar].size(), 1u);
+    EXPECT_EQ(byRole[QAccessible::StatusBar][0]->text(QAccessible::Name), "Status");
+    QAccessibleInterface* tools = byRole[QAccessible::ToolBar][0];
+    EXPECT_EQ(tools->text(QAccessible::Name), "Tool bar");
+    ASSERT_GE(tools->childCount(), 8);
+    EXPECT_EQ(tools->child(0)->text(QAccessible::Name), "Back");
+    EXPECT_EQ(tools->child(0)->text(QAccessible::Description), "Back to the page before (Alt+Left)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()))->text(QAccessible::Name), "Find");
+
+    // Narrow: the buttons that fit, then More; wide again, every button.
+    auto shown = [&] {
+        std::string captions;
+        for (int i = 0; i < tools->childCount(); ++i)
+            if (!tools->child(i)->state().invisible) captions += tools->child(i)->text(QAccessible::Name).toStdString() + " ";
+        return captions;
+    };
+    EXPECT_EQ(shown(), "Back Forward Reload Previous Next More ") << "480 pixels wide";
+    viewer->SetBounds(0, 0, 300, 360);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), "Back Forward Reload More ");
+    viewer->SetBounds(0, 0, 700, 360);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), "Back Forward Reload Previous Next Find Zoom out Zoom in ");
+}
+
 TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)
 {
     // From the command line and from a link alike.
@@ -609,6 +654,7 @@ TEST_F(HelpViewerTest, APageTheBoxBuildsAgainForCtrlAndTheWheelStartsTheFindAfre
     Box().SetFocus();
     ASSERT_TRUE(Box().WheelMessage(1, {ssCtrl}));
     EXPECT_NE(Box().Zoom(), 100);
+    EXPECT_EQ(viewer->StatusText(), "Zoom " + std::to_string(Box().Zoom()) + "%") << "as the keys show it";
     EXPECT_EQ(Box().FoundFirst(), -1) << "the new page holds no mark";
     viewer->FindNext();
     EXPECT_EQ(viewer->StatusText(), "1 of 72") << "counted from the new page's top";

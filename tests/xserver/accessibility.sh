@@ -12,16 +12,10 @@ if [ -z "${SCRIVET_A11Y_SESSION:-}" ]; then
   SCRIVET_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2) || status=$?
   exit "$status"
 fi
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-launcher=$!
+# shellcheck source=a11y_bus.sh
+. "$here/a11y_bus.sh"
 log="$(mktemp)"
-trap 'kill "$launcher" 2>/dev/null || true; [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 50); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+trap 'kill "$a11y_launcher" 2>/dev/null || true; [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true; rm -f "$log"' EXIT
 # The demo reads its settings beside itself: a copy of its own keeps the build's clean.
 workdir="$(mktemp -d)"
 cp "$demo" "$workdir/scrivet_demo"

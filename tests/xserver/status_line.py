@@ -7,7 +7,7 @@ import pyatspi
 
 # Only the window and its panels are walked; the page holds no labels of its own.
 WALKED = {pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_FILLER, pyatspi.ROLE_LABEL,
-          pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW}
+          pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW, pyatspi.ROLE_STATUS_BAR, pyatspi.ROLE_TOOL_BAR}
 
 
 def walk(accessible):

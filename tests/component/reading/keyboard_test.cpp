@@ -5,6 +5,7 @@
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
 #include <scrivet/platform/core/native_input.h>
+#include <scrivet/platform/qt/focus_frame.h>
 #include "tests/component/reading/keyboard_fixture.h"
 
 using namespace scrivet;
@@ -94,7 +95,14 @@ TEST_F(BoxKeyboard, TabReachesTheBoxWhichShowsItsFocusFrame)
     const QImage before = NativeWidget(*box)->grab().toImage();
     FocusKey(Qt::Key_Tab);
     ASSERT_TRUE(box->Focused());
-    EXPECT_NE(NativeWidget(*box)->grab().toImage(), before);
+    const QImage focused = NativeWidget(*box)->grab().toImage();
+    EXPECT_NE(focused, before);
+    // Two pixels deep on every side, and plain to see against the window.
+    const QColor behind = NativeWidget(*box)->palette().color(QPalette::Window);
+    const int w = focused.width(), h = focused.height();
+    for (QPoint p : {QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(w / 2, h - 1), QPoint(w / 2, h - 2), QPoint(0, h / 2),
+                     QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2)})
+        EXPECT_GE(ContrastRatio(focused.pixelColor(p), behind), 3.0) << p.x() << "," << p.y();
     box->SetTabStop(false);
     button->SetFocus();
     FocusKey(Qt::Key_Tab);

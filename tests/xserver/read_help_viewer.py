@@ -1,0 +1,142 @@
+"""A screen reader's walk through the help viewer, over AT-SPI.
+
+Finds the window as a frame named by the page's title, its tool bar and its
+named buttons with their tips, the status bar, and the find field named
+"Find"; finds a link of the page as a link object with its target, jumps
+through it and hears the title change; then finds a word with Ctrl+F and hears
+the status bar tell "1 of N". Exits 0 when every step holds.
+    read_help_viewer.py PID
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def find_all(node, predicate, depth=0, found=None):
+    found = [] if found is None else found
+    if node is None or depth > 14:
+        return found
+    if predicate(node):
+        found.append(node)
+    for i in range(node.childCount):
+        find_all(node.getChildAtIndex(i), predicate, depth + 1, found)
+    return found
+
+
+def find(node, predicate):
+    found = find_all(node, predicate)
+    return found[0] if found else None
+
+
+def wait_for(probe, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def listen(kinds, seconds, act):
+    heard = []
+
+    def listener(event):
+        heard.append(event)
+
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listener, kind)
+    act()
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
+
+    GLib.timeout_add(int(seconds * 1000), stop)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listener, kind)
+    return heard
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = wait_for(lambda: application(pid))
+    if app is None:
+        fail("the viewer is not on the accessibility bus")
+    frame = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME))
+    if frame is None or frame.name != "viewer.txt":
+        fail("no frame named viewer.txt: %r" % (frame and (frame.getRoleName(), frame.name)))
+    toolbars = find_all(frame, lambda n: n.getRole() == pyatspi.ROLE_TOOL_BAR)
+    if not toolbars or toolbars[0].name != "Tool bar":
+        fail("no tool bar named: %s" % [t.name for t in toolbars])
+    buttons = [b for b in find_all(toolbars[0], lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+    names = [b.name for b in buttons]
+    for wanted in ("Back", "Forward", "Reload", "Find", "Zoom in"):
+        if wanted not in names:
+            fail("no button %s among %s" % (wanted, names))
+    back = buttons[names.index("Back")]
+    if "Alt+Left" not in back.description:
+        fail("Back's tip reads %r" % back.description)
+    status = find(frame, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
+    if status is None:
+        fail("no status bar")
+    print("frame:", frame.name, "| tool bar:", names, "| status bar:", status.name)
+
+    page = find(frame, lambda n: n.getRole() == pyatspi.ROLE_DOCUMENT_FRAME)
+    links = [page.getChildAtIndex(i) for i in range(page.childCount)]
+    links = [l for l in links if l.getRole() == pyatspi.ROLE_LINK]
+    if not links:
+        fail("the page has no link objects")
+    index = links[0]
+    if index.name != "index.txt" or index.description != "index.txt":
+        fail("the first link is %r -> %r" % (index.name, index.description))
+    missing = [l for l in links if l.name.startswith("missing.txt")]
+    if not missing or "missing" not in missing[0].description.replace("missing.txt", ""):
+        fail("the missing page's link does not say so: %s" % [(l.name, l.description) for l in missing])
+    action = index.queryAction()
+    actions = [action.getName(i) for i in range(action.nActions)]
+    if actions != ["jump"]:
+        fail("the link's actions are %s" % actions)
+    print("links:", [(l.name, l.description) for l in links])
+    action.doAction(0)
+    if not wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "index.txt"), 10):
+        fail("the jump did not open index.txt")
+    print("jumped to index.txt")
+
+    # Find: the status bar's message tells the count, and the reader hears it.
+    def type_find():
+        # The keys go to the window with the input focus: this one.
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^index.txt$",
+                        "windowfocus", "--sync"], check=True)
+        subprocess.run(["xdotool", "key", "ctrl+f", "type", "--delay", "40", "page"], check=True)
+
+    heard = listen(["object:property-change:accessible-name"], 3.0, type_find)
+    field = find(app, lambda n: n.name == "Find" and n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
+    if field is None:
+        fail("no find field named Find")
+    told = [e.source.name for e in heard if e.source is not None]
+    if not any(re.fullmatch(r"1 of \d+", name or "") for name in told):
+        fail("no announcement of the count, heard %s" % told)
+    print("heard:", [t for t in told if t])
+
+
+main()
