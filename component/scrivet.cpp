@@ -1,5 +1,6 @@
 #include <scrivet/component/scrivet.h>
 
+#include <scrivet/component/items/bidi_order.h>
 #include <scrivet/component/markup/content_pass.h>
 #include <scrivet/component/reading/caret.h>
 #include <scrivet/component/reading/reader_text.h>
@@ -71,6 +72,7 @@ void TScrivet::SetContents()
 {
     TContentPass pass(*this);
     pass.Run();
+    if (bidiMode_ == bdRightToLeft) MirrorPage(*this);
     MarkLinks();
     pageBuilt_ = true;
     NotifyAccessible(TAccessibleEvent::TextChanged);

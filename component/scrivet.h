@@ -19,6 +19,9 @@
 namespace scrivet {
 
 enum TSIIconType : uint8_t { Icon_Sound, Icon_Hidden };
+// The direction of the page: bdRightToLeft mirrors the left-to-right layout
+// within the box's client width, so lines start at the right.
+enum TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft };
 
 // How FindText and FindCount compare: by default letters match either case
 // (by Unicode's case folding, in any script), a word of the text may be part
@@ -219,6 +222,8 @@ public:
     // template that expands itself). Negative values are ignored.
     static constexpr int DefaultLineLimit = 255;
     static constexpr int TemplateGrowthLimit = 65536;
+    TBiDiMode BiDiMode() const { return bidiMode_; }
+    void SetBiDiMode(TBiDiMode value) { bidiMode_ = value; }
     int LineLimit() const { return lineLimit_; }
     void SetLineLimit(int value)
     {
@@ -329,6 +334,7 @@ private:
     bool pageBuilt_ = false;
     int16_t zoom_ = 100;
     int lineLimit_ = DefaultLineLimit;
+    TBiDiMode bidiMode_ = bdLeftToRight;
     TWordClickEvent onWordClick_;
     TLineCutEvent onLineCut_;
     TIconClickEvent onIconClick_;

@@ -31,6 +31,8 @@ TClassInfo ScrivetClass()
         .Boolean("CaretBrowsing", &TScrivet::CaretBrowsing, &TScrivet::SetCaretBrowsing, false)
         .Integer("LineLimit", &TScrivet::LineLimit, &TScrivet::SetLineLimit, TScrivet::DefaultLineLimit)
         .Within(0, std::numeric_limits<int>::max())
+        .Enumeration("BiDiMode", &TScrivet::BiDiMode, &TScrivet::SetBiDiMode, {"bdLeftToRight", "bdRightToLeft"},
+                     bdLeftToRight)
         .Event("OnLineCut", &TScrivet::OnLineCut, &TScrivet::SetOnLineCut)
         // A box is read with the keyboard, so it is a tab stop unless told otherwise.
         .StoredDefault("TabStop", true)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev libicu-dev fonts-dejavu-core)
+# The golden pages in the world's scripts.
+packages+=(fonts-noto-core fonts-noto-cjk)
 # The end-to-end tests: a real X server and its input, its clipboard, and a real
 # accessibility client on its own session bus.
 packages+=(xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi)

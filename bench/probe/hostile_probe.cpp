@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,29 +57,26 @@ std::vector<std::string> Tables(int tables, int rows)
     return lines;
 }
 
-// Every pixel written, in runs of at most 255: a file of about 66 bytes a row.
-std::string FullRle8(int side)
+// An icon whose one image is an 8-bit PNG of side by side pixels, in one colour.
+std::string PngIcon(int side)
 {
-    std::string rows;
-    for (int y = 0; y < side; ++y) {
-        for (int left = side; left > 0; left -= 255) {
-            rows += static_cast<char>(std::min(left, 255));
-            rows += static_cast<char>(y & 1);
-        }
-        rows += std::string("\x00\x00", 2);
-    }
-    rows += std::string("\x00\x01", 2);
-    Bitmap b;
-    b.width = b.height = side;
-    b.bits = 8;
-    b.compression = Compression::Rle8;
-    b.palette = {0x204080, 0xF0E0D0};
-    const std::string body = InfoAndPixels(b, side, rows);
-    std::string s = "BM";
-    Put32(s, 14 + static_cast<uint32_t>(body.size()));
-    Put32(s, 0);
-    Put32(s, 14 + 40 + 8);
-    return s + body;
+    QImage image(side, side, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(32, 64, 128), qRgb(240, 224, 208)});
+    image.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    std::string s;
+    Put16(s, 0);
+    Put16(s, 1);
+    Put16(s, 1);
+    s += std::string(4, '\0');  // 256 or more each way, no palette
+    Put16(s, 1);
+    Put16(s, 32);
+    Put32(s, static_cast<uint32_t>(png.size()));
+    Put32(s, 22);
+    return s + png.toStdString();
 }
 
 // One-cell tables, 29 bytes of markup each.
@@ -124,7 +124,9 @@ std::map<std::string, Probe> Probes()
     probes["table-32767x1000"] = {{}, [] { return Tables(1, 1000); }};
     for (int tables : {4000, 8000, 37000})
         probes["small-tables-" + std::to_string(tables)] = {{}, [tables] { return SmallTables(tables); }, 1};
-    probes["rle8-full-8192"] = {[] { Write("big.bmp", FullRle8(8192)); },
+    probes["png-icon-8192"] = {[] { Write("big.ico", PngIcon(8192)); },
+                               [] { return std::vector<std::string>{"{picture=big.ico}"}; }};
+    probes["rle8-full-8192"] = {[] { Write("big.bmp", FullRle8(8192, 8192)); },
                                 [] { return std::vector<std::string>{"{picture=big.bmp}"}; }};
     probes["missing-2000-in-20000"] = {[] {
                                            for (int i = 0; i < 20000; ++i) Write("f" + std::to_string(i), "");

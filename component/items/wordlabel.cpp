@@ -2,6 +2,7 @@
 
 #include <scrivet/component/scrivet.h>
 #include <scrivet/component/textutil.h>
+#include <scrivet/platform/graphics/canvas.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -84,6 +85,12 @@ void TSILabel::InitWordLabel(TWinControl* AParent, const std::string& AText, TCo
     SetColor(ANonSelColor);
     SetTransparent(true);
     SetCursor(crHandPoint);
+}
+
+void TSILabel::Paint(TPaintCanvas& canvas)
+{
+    TLabel::Paint(canvas);
+    if (hyphenAtEnd_) canvas.TextOut(canvas.TextWidth(CaptionView()), 0, "-");
 }
 
 bool TSILabel::Selected() const { return Color() == SelColor() && !Transparent(); }

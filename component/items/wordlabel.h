@@ -41,6 +41,16 @@ public:
     bool SelectEnable() const { return selectEnable_; }
     void SetSelectEnable(bool value) { selectEnable_ = value; }
 
+    // A piece of a run written without spaces that the line broke inside: it
+    // is copied and read on from the piece before it, without a space.
+    bool ContinuesRun() const { return continuesRun_; }
+    void SetContinuesRun(bool value) { continuesRun_ = value; }
+    // The piece ends at a soft hyphen where the line breaks, and shows a hyphen
+    // there (its width holds it).
+    bool HyphenAtEnd() const { return hyphenAtEnd_; }
+    void SetHyphenAtEnd(bool value) { hyphenAtEnd_ = value; }
+    void Paint(TPaintCanvas& canvas) override;
+
     void Click() override;
     bool AccessibleSelected() const override { return Selected(); }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -51,6 +61,8 @@ private:
 
     // Both fill what the label leaves free: a page holds one label per word.
     bool selectEnable_ : 1 = false;
+    bool continuesRun_ : 1 = false;
+    bool hyphenAtEnd_ : 1 = false;
     // In the table of pairs in use, or Apart: in a table of labels.
     uint16_t colorsPlace_ = 0;
 };

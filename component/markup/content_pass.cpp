@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include <scrivet/component/items/bidi_order.h>
 #include <scrivet/component/items/place_word.h>
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/markup/colornames.h>
@@ -13,6 +14,7 @@
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/graphics/bitmap.h>
 #include <scrivet/platform/graphics/picture.h>
+#include <scrivet/platform/graphics/scripts.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 #include <scrivet/platform/storage/files.h>
 
@@ -67,6 +69,7 @@ void TContentPass::SetUp()
     CurX = Box.FIndent;
     CurY = Box.Zoomed(Box.TopMargin());
     CurLineHeight = Box.Zoomed16(Box.LineHeight());
+    pageRightToLeft_ = Box.BiDiMode() == bdRightToLeft;
     lineLimit_ = Box.LineLimit() == 0 ? std::string::npos : static_cast<std::size_t>(Box.LineLimit());
     spaceFont_ = TextCanvas->Font();
     spaceWidth_ = TextCanvas->TextWidth(" ");
@@ -152,6 +155,7 @@ bool TContentPass::IsTableRow() const
 
 void TContentPass::PlacePendingWord()
 {
+    if (HoldsRightToLeft(WordBuf)) lineRightToLeft_ = true;
     CurX += PlaceWord(WordBuf, CurX, CurY, CurLineHeight, TextCanvas->Font(), 0, Box);
 }
 
@@ -181,6 +185,9 @@ int TContentPass::WrapLimit() const
     label->ShowOnPage(Box, CurX, CurY);
     CurX += width;
 }
+
+// The same for the words placed apart from the scan's loop.
+void TContentPass::PlaceLabel(TSILabel* label) { PlaceOnLine(label); }
 
 void TContentPass::ScanLine()
 {
@@ -248,10 +255,14 @@ void TContentPass::ScanLine()
                     PlaceOnLine(new TSILabel(Box, word, font));
                 else {
                     if (seen & (TWordTable::Measured | TWordTable::Unmeasured)) {
-                        width = TextWidth(font, word);
+                        width = seen & TWordTable::Measured ? ShapedWidth(font, word) : TextWidth(font, word);
                         if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
                     }
-                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                    // Outside plain ASCII a word may need its script's rules.
+                    if ((seen & TWordTable::Measured) && NeedsScriptRules(word))
+                        PlaceScriptWord(word, font, width);
+                    else
+                        PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
                 }
                 if (line[end] != ' ') break;
                 CurX += SpaceWidth();
@@ -268,6 +279,10 @@ void TContentPass::ScanLine()
 
 void TContentPass::EndLine()
 {
+    if (lineRightToLeft_ || pageRightToLeft_) {
+        OrderLineWords(Box, Box.lineStarts_.back(), Box.ControlCount() - 1, pageRightToLeft_);
+        lineRightToLeft_ = false;
+    }
     if (BreakAtEnd) CurY = AdvanceCoordinate(CurY, CurLineHeight);
     BreakAtEnd = true;
     CurX = Box.FIndent;

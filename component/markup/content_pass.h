@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include <scrivet/component/markup/font_steps.h>
 #include <scrivet/component/markup/word_table.h>
 #include <scrivet/platform/graphics/canvas.h>
+#include <scrivet/platform/graphics/scripts.h>
 #include <scrivet/platform/storage/stringlist.h>
 
 namespace scrivet {
@@ -112,6 +115,35 @@ private:
     // is worked out when a line's scan starts and after each command.
     int WrapLimit() const;
     void PlaceOnLine(TSILabel* label);
+    void PlaceLabel(TSILabel* label);
+    // A word outside plain ASCII: whether its script asks more than a label
+    // placed as any word is (a right-to-left character, a run without spaces).
+    static bool NeedsScriptRules(std::string_view word) { return HoldsSpacelessRun(word) || HoldsRightToLeft(word); }
+    void PlaceScriptWord(std::string_view word, const TFont& font, int width);
+    // A run without spaces that does not fit where it stands, cut where its
+    // script lets a line break, as many lines down as it needs.
+    void PlaceRun(std::string_view run, const TFont& font, int width);
+    void NewLine();
+    // Set by a right-to-left word; the line's words are ordered when it ends.
+    bool lineRightToLeft_ = false;
+    // In a right-to-left box every line is ordered, so that left-to-right
+    // words keep their order in the mirrored page.
+    bool pageRightToLeft_ = false;
+    // TextWidth of a word outside the fast path, each word shaped once a pass
+    // in each face.
+    int ShapedWidth(const TFont& font, std::string_view word);
+    struct TWordHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using TWidths = std::unordered_map<std::string, int, TWordHash, std::equal_to<>>;
+    struct TShapedWidths {
+        TFont font;  // keeps the face alive
+        TWidths widths;
+    };
+    std::list<TShapedWidths> shapedWidths_;
+    TFont widthsFont_;
+    TWidths* widths_ = nullptr;
     int wrapLimit_ = 0;
     // The width of a space in the text font, measured again only when the
     // font's face changes.

@@ -31,7 +31,7 @@ std::string PageText(const TScrivet& box, int first, int last, const std::functi
         if (!label) return;
         const bool shownHidden = step.kind == TPageStepKind::HiddenText && label->Visible();
         if (!shownHidden && (step.kind == TPageStepKind::HiddenText || !takes(*label))) return;
-        out += textLine == step.line ? " " : out.empty() ? "" : "\n";
+        out += textLine == step.line ? (label->ContinuesRun() ? "" : " ") : out.empty() ? "" : "\n";
         out += TrimSpaces(StripAccelChar(label->CaptionView()).text);
         textLine = step.line;
     });

@@ -44,15 +44,17 @@ void TReaderText::Rebuild(const TScrivet& box)
     text_.runs.reserve(static_cast<size_t>(count) * 2);
     // The markup line of the last run, so the next one knows its separator.
     int textLine = -1;
-    auto add = [&](const TControl* control, std::string text, int line) {
-        if (!text_.runs.empty()) text_.runs.push_back({nullptr, textLine == line ? " " : "\n"});
+    // A piece of a run the line broke inside goes on from the piece before it.
+    auto add = [&](const TControl* control, std::string text, int line, bool continuesRun = false) {
+        if (!text_.runs.empty() && !(continuesRun && textLine == line))
+            text_.runs.push_back({nullptr, textLine == line ? " " : "\n"});
         text_.runs.push_back({control, std::move(text)});
         textLine = line;
     };
     WalkPage(box, 0, count - 1, [&](const TPageStep& step) {
         if (const TSILabel* label = step.Label()) {
             if (!label->Visible()) return;
-            add(label, ShownText(*label), step.line);
+            add(label, ShownText(*label), step.line, label->ContinuesRun());
             // A link stands in the text and is an object of its own as well.
             if (box.LinkOf(*label)) text_.items.push_back({step.control, box.ReaderInfoOf(step.child)});
             return;

@@ -18,7 +18,10 @@ enum class TGraphicKind : uint8_t { Bitmap, Icon };
 
 // A file whose header claims more than this is refused before any pixel is
 // decoded: a side longer than MaxPictureSide, or more than MaxPictureBytes once
-// decoded at four bytes a pixel.
+// decoded at four bytes a pixel. One decoded at fewer bits is widened to four
+// bytes a pixel; where its source and a whole wide copy would pass the bound
+// together it is widened a band at a time at the size it keeps, and refused
+// when even that would pass it.
 constexpr int MaxPictureSide = 16384;
 constexpr int64_t MaxPictureBytes = int64_t{256} << 20;
 

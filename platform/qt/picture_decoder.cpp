@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -73,6 +74,28 @@ QImage ScaledSmoothly(const QImage& image, const QSize& size)
 {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// A picture decoded narrower than four bytes a pixel (8 bits, say) is widened
+// by a copy: it and the source would be held at once. When the two together
+// would pass the bound, the picture is widened and narrowed to the size it
+// keeps a band of rows at a time, across first, so the source is held with
+// only the kept width's copy of it; the bound then counts those.
+QImage KeptInBands(const QImage& source, QImage::Format format, const QSize& kept)
+{
+    constexpr int BandRows = 256;
+    QImage across(kept.width(), source.height(), format);
+    if (across.isNull()) return {};
+    const auto rowBytes = static_cast<std::size_t>(across.bytesPerLine());
+    for (int top = 0; top < source.height(); top += BandRows) {
+        const int rows = std::min(BandRows, source.height() - top);
+        QImage band = source.copy(0, top, source.width(), rows).convertToFormat(format);
+        if (band.width() != kept.width()) band = ScaledSmoothly(band, {kept.width(), rows});
+        for (int row = 0; row < rows; ++row) std::memcpy(across.scanLine(top + row), band.constScanLine(row), rowBytes);
+    }
+    return kept.height() == source.height() ? across : ScaledSmoothly(across, kept);
+}
+
+bool WidensInPlace(const QImage& image) { return image.depth() == 32; }
 
 // One state of one file, decoded for one shown size.
 struct TDecodedKey {
@@ -172,11 +195,20 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     natural = {picture->image.width(), picture->image.height()};
     // One format that paints fast, whatever depth the file had; in place where
     // Qt can, so the file's own depth and the wider one are not held at once.
-    picture->image.convertTo(picture->image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
-    // Scaled once, as drawing would scale it, and the rest let go.
-    if (const QSize kept = KeptSize(target, natural); kept != picture->image.size())
-        picture->image = ScaledSmoothly(picture->image, kept);
+    const QImage::Format format =
+        picture->image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QSize kept = KeptSize(target, natural);
+    const int64_t source = WidensInPlace(picture->image) ? 0 : picture->image.sizeInBytes();
+    if (source + int64_t{natural.width} * natural.height * 4 > MaxPictureBytes) {
+        const int64_t inBands = source + int64_t{kept.width()} * (natural.height + kept.height()) * 4;
+        if (inBands > MaxPictureBytes) Refuse(fileName, "Picture too large to widen from its own depth");
+        picture->image = KeptInBands(picture->image, format, kept);
+        if (picture->image.isNull()) Refuse(fileName, "Picture too large to widen from its own depth");
+    } else {
+        picture->image.convertTo(format);
+        // Scaled once, as drawing would scale it, and the rest let go.
+        if (kept != picture->image.size()) picture->image = ScaledSmoothly(picture->image, kept);
+    }
     if (scope.depth > 0) scope.decoded[key] = {natural, picture};
     return picture;
 }

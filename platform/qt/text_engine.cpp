@@ -135,6 +135,9 @@ int16_t TFontFace::Advance(char32_t c) const
     if (c < 32 || c == 127) {
         // Control characters are measured but never drawn.
         a = static_cast<int16_t>(metrics.horizontalAdvance(QChar(static_cast<char16_t>(c))));
+    } else if (c == 0x00AD) {
+        // A soft hyphen takes no room; a word label broken there draws the hyphen.
+        a = 0;
     } else if (NeedsShaping(c) || !raw.isValid() || !raw.supportsCharacter(c)) {
         a = Shaped;
     } else {

@@ -54,7 +54,8 @@ void RegisterHost()
 const std::set<std::string> OwnProperties = {"LeftMargin",   "TopMargin",         "LineHeight",     "OnWordClick",
                                              "OnIconClick",  "FullBMPPathPrompt", "SelColor",       "NonSelColor",
                                              "SelectEnable", "ClickEnable",       "ShowEntryPoints", "TabStop",
-                                             "AccessibleName", "Zoom", "CaretBrowsing"};
+                                             "AccessibleName", "Zoom",          "CaretBrowsing",     "BiDiMode",
+                                             "LineLimit"};
 
 // The lines of a description that set TScrivet's own properties.
 std::vector<std::string> OwnLines(const std::string& description)
@@ -176,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrivetStoredDefaults,
                                                     [](const TScrivet& b) {
                                                         EXPECT_EQ(b.Font().Height(), -40);
                                                         EXPECT_EQ(b.LineHeight(), -30);
+                                                    }},
+                                         StoredCase{"ADirectionAndALineLimitComeBackWhenNotTheDefaults",
+                                                    [](TScrivet& b) {
+                                                        b.SetBiDiMode(bdRightToLeft);
+                                                        b.SetLineLimit(0);
+                                                    },
+                                                    {"LineHeight = 16", "ClickEnable = True", "LineLimit = 0",
+                                                     "BiDiMode = bdRightToLeft"},
+                                                    [](const TScrivet& b) {
+                                                        EXPECT_EQ(b.BiDiMode(), bdRightToLeft);
+                                                        EXPECT_EQ(b.LineLimit(), 0);
                                                     }},
                                          StoredCase{"AReadersNameAndAZoomComeBack",
                                                     [](TScrivet& b) {

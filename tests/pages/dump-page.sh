@@ -10,8 +10,12 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export FONTCONFIG_FILE="$here/fonts.conf"
 export XDG_CACHE_HOME="$scratch/cache"
+# A page that needs the box set otherwise names the renderer's options in
+# PAGE with .args beside it (for instance --line-limit 0).
+options=()
+if [ -f "${page%.txt}.args" ]; then read -r -a options <"${page%.txt}.args"; fi
 code=0
-"$renderer" "$page" --dump --settings "$here/settings.ini" \
+"$renderer" "$page" --dump --settings "$here/settings.ini" "${options[@]}" \
   >"$scratch/dump" 2>"$scratch/messages" || code=$?
 if [ "$code" -ge 2 ]; then
   cat "$scratch/messages" >&2

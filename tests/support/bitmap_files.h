@@ -1,6 +1,7 @@
 #pragma once
 // Bitmap and icon files written by the tests themselves, byte by byte, in each
 // depth and compression the bitmap format has.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,33 @@ inline std::string EndedRle8(int width, int height)
     b.compression = Compression::Rle8;
     b.palette = {0x204080, 0xF0E0D0};
     const std::string body = InfoAndPixels(b, height, std::string("\x10\x01\x00\x01", 4));
+    std::string s = "BM";
+    Put32(s, 14 + static_cast<uint32_t>(body.size()));
+    Put32(s, 0);
+    Put32(s, 14 + 40 + 8);
+    return s + body;
+}
+
+// An RLE8 bitmap with every pixel written, in runs of at most 255: rows of
+// the first colour and the second by turns, about 66 bytes a row of 8,192.
+inline std::string FullRle8(int width, int height)
+{
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255) {
+            rows += static_cast<char>(std::min(left, 255));
+            rows += static_cast<char>(y & 1);
+        }
+        rows += std::string("\x00\x00", 2);
+    }
+    rows += std::string("\x00\x01", 2);
+    Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.bits = 8;
+    b.compression = Compression::Rle8;
+    b.palette = {0x204080, 0xF0E0D0};
+    const std::string body = InfoAndPixels(b, height, rows);
     std::string s = "BM";
     Put32(s, 14 + static_cast<uint32_t>(body.size()));
     Put32(s, 0);

@@ -146,4 +146,34 @@ TEST_F(DemoOnXServer, AMessageShowsWholeAndClosesWithReturnEscapeOrItsButton)
     ASSERT_TRUE(WaitFor([&] { return !Running(); })) << "\"Close\" did not end the program";
     EXPECT_EQ(demo_.exitCode(), 0);
 }
+TEST_F(DemoOnXServer, AHebrewAndAChineseMemoAreLaidOutInsideTheBox)
+{
+    const QImage emptyBox = GrabOf("Scrivet1");
+    // The memo's text from the clipboard, as a user pastes what they wrote elsewhere.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("שלום עולם זהו טקסט\n"
+                                                            "我们的生活充满了各种各样的挑战，但是只要我们坚持不懈地努力，就一定能够克服困难。"),
+                                          QClipboard::Clipboard);
+    ClickMemoStart();
+    Key("ctrl+a");
+    Key("ctrl+v");
+    ClickMiddleOf("Button1");
+    const QImage page = ChangedFrom("Scrivet1", emptyBox);
+    Save(Grab(), "xserver_scripts_page.png");
+    const QRect boxArea = QRect(QPoint(0, 0), layout_.at("Scrivet1").size()).adjusted(3, 3, -3, -3);
+    // The rows that hold text, top to bottom.
+    std::vector<int> rowsWithText;
+    for (int y = boxArea.top(); y <= boxArea.bottom(); ++y)
+        if (CountPixels(page, QRect(boxArea.left(), y, boxArea.width(), 1), IsDark) > 0) rowsWithText.push_back(y);
+    ASSERT_FALSE(rowsWithText.empty()) << "nothing was drawn";
+    // The Chinese paragraph wraps: text reaches well below two lines of 16 pixels.
+    EXPECT_GT(rowsWithText.back() - rowsWithText.front(), 2 * 16) << "the Chinese paragraph did not wrap";
+    // Nothing dark right of the wrap limit: the box's width less 30 (twice its
+    // left margin of 10, and 10).
+    const QRect pastLimit(QPoint(page.width() - 29, boxArea.top()), boxArea.bottomRight());
+    EXPECT_EQ(CountPixels(page, pastLimit, IsDark), 0) << "text reaches past the box's right edge";
+    MoveTo(layout_.at("Button2").center());
+    Xdo({"click", "1"});
+    ASSERT_TRUE(WaitFor([&] { return !Running(); }));
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ constexpr int64_t LargestPictureBytes = int64_t{256} << 20;
 
 constexpr const char* Usage =
     "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
-    "                      [--scale N] [--zoom N] [--line-limit N] [--dump]\n"
+    "                      [--scale N] [--zoom N] [--line-limit N] [--right-to-left] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
     "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
     "  --settings FILE the settings file to read (default: none)\n"
@@ -58,6 +58,7 @@ constexpr const char* Usage =
     "  --zoom N        the box's Zoom in percent (25 to 400, default 100)\n"
     "  --line-limit N  the bytes of a markup line kept (default 255; 0 keeps whole lines); each line\n"
     "                  cut is told on standard error as \"line N: cut at L bytes (M)\", N counted from 1\n"
+    "  --right-to-left the page read from the right: the box's BiDiMode bdRightToLeft\n"
     "  --dump          one line per placed control on standard output, and no picture\n"
     "File names in the page (pictures, glyphs) are taken from the page's folder.\n";
 
@@ -73,6 +74,7 @@ struct Options {
     int lineLimit = TScrivet::DefaultLineLimit;
     std::optional<int> height;
     bool dump = false;
+    bool rightToLeft = false;
     bool picture = true;
 };
 
@@ -113,6 +115,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (arg == "--dump") {
             options.dump = true;
+        } else if (arg == "--right-to-left") {
+            options.rightToLeft = true;
         } else if (arg == "-o" && hasValue) {
             options.out = argv[++i];
         } else if (arg == "--settings" && hasValue) {
@@ -270,6 +274,7 @@ int main(int argc, char** argv)
     box.SetShowEntryPoints(true);
     box.SetZoom(options->zoom);
     box.SetLineLimit(options->lineLimit);
+    if (options->rightToLeft) box.SetBiDiMode(bdRightToLeft);
     box.SetOnLineCut([&messages, limit = options->lineLimit](TComponent*, int line, int length) {
         ++messages;
         if (limit != 0)

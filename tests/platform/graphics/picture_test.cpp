@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/graphics/picture.h>
 #include <scrivet/platform/qt/picture_image.h>
@@ -26,6 +29,47 @@ protected:
         return picture.Image()->image.pixel(x, y) & 0xFFFFFF;
     }
 };
+
+// The process's peak resident memory in MiB, from when ResetPeakMemory last ran.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+long PeakMemoryMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
+    return -1;
+}
+
+TEST_F(PictureTest, AnEightBitPictureIsWidenedWithoutItsSourceAndAWholeWideCopyAtOnce)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own memory hides the picture's";
+#endif
+    // 64 MiB at 8 bits, 256 MiB at 32: together they once peaked at 346 MB.
+    const std::string file = Write("full.bmp", FullRle8(8192, 8192));
+    TPicture picture;
+    ResetPeakMemory();
+    const long before = PeakMemoryMiB();
+    picture.LoadFromFile(file, [](TPictureSize) { return TPictureSize{339, 339}; });
+    EXPECT_LT(PeakMemoryMiB() - before, 160);
+    EXPECT_EQ(picture.Width(), 8192);
+    ASSERT_EQ(picture.Image()->image.size(), QSize(339, 339));
+    // Rows of the two colours by turns narrow to their mean.
+    const Rgb mean = PixelOf(picture, 170, 170);
+    EXPECT_NEAR(static_cast<int>(mean >> 16), (0x20 + 0xF0) / 2, 3);
+    EXPECT_NEAR(static_cast<int>(mean >> 8 & 0xFF), (0x40 + 0xE0) / 2, 3);
+    EXPECT_NEAR(static_cast<int>(mean & 0xFF), (0x80 + 0xD0) / 2, 3);
+
+    // Kept whole, the two would pass the bound together: refused, saying so.
+    TPicture whole;
+    try {
+        whole.LoadFromFile(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_NE(std::string(e.what()).find("too large to widen"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(whole.Empty());
+}
 
 std::vector<Rgb> GreyPalette(int count)
 {

@@ -1,0 +1,113 @@
+// The pass's words in the world's scripts: a run written without spaces cut
+// where its script breaks, a right-to-left line noted for reordering, and the
+// widths of shaped words remembered for the pass.
+#include <scrivet/component/markup/content_pass.h>
+
+#include <algorithm>
+
+#include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/scrivet.h>
+#include <scrivet/platform/graphics/scripts.h>
+#include <scrivet/platform/graphics/textmetrics.h>
+
+namespace scrivet {
+
+void TContentPass::PlaceScriptWord(std::string_view word, const TFont& font, int width)
+{
+    if (HoldsRightToLeft(word)) lineRightToLeft_ = true;
+    if (CurX + width > wrapLimit_ && HoldsSpacelessRun(word))
+        PlaceRun(word, font, width);
+    else
+        PlaceLabel(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+}
+
+namespace {
+constexpr std::string_view SoftHyphen = "\xC2\xAD";
+}  // namespace
+
+void TContentPass::NewLine()
+{
+    CurY = AdvanceCoordinate(CurY, CurLineHeight);
+    CurX = Box.FIndent;
+}
+
+void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
+{
+    // Where a piece may end: each place the run breaks, then its own end.
+    std::vector<std::size_t> ends = RunBreakPlaces(run);
+    ends.push_back(run.size());
+    const int hyphen = TextWidth(font, "-");
+    // The width of the piece from from to ends[k], on a line that ends after it.
+    const auto pieceWidth = [&](std::size_t from, std::size_t k) {
+        if (from == 0 && k + 1 == ends.size()) return width;
+        const std::string_view piece = run.substr(from, ends[k] - from);
+        return TextWidth(font, piece) + (k + 1 < ends.size() && piece.ends_with(SoftHyphen) ? hyphen : 0);
+    };
+    std::size_t from = 0;  // where the rest of the run starts
+    std::size_t next = 0;  // the first end after it
+    while (true) {
+        // The last end the line reaches.
+        std::size_t fit = ends.size();
+        int fitWidth = 0;
+        for (std::size_t k = next; k < ends.size(); ++k) {
+            const int w = pieceWidth(from, k);
+            if (CurX + w > wrapLimit_) break;
+            fit = k;
+            fitWidth = w;
+        }
+        const bool fits = fit < ends.size();
+        if (!fits) {
+            fit = next;
+            fitWidth = pieceWidth(from, next);
+            if (CurX > Box.FIndent && Box.FIndent + fitWidth <= wrapLimit_) {
+                // Not a piece fits behind what the line holds: the run goes on below.
+                NewLine();
+                continue;
+            }
+        }
+        const std::string_view piece = run.substr(from, ends[fit] - from);
+        const bool last = fit + 1 == ends.size();
+        auto* label = new TSILabel(Box, piece, font, TSILabel::AsIs, fitWidth);
+        label->SetContinuesRun(from > 0);
+        label->SetHyphenAtEnd(!last && piece.ends_with(SoftHyphen));
+        if (fits) {
+            label->ShowOnPage(Box, CurX, CurY);
+            CurX += fitWidth;
+        } else {
+            // A piece wider than the whole line is placed as a long word is.
+            PlaceLabel(label);
+        }
+        if (last) return;
+        NewLine();
+        from = ends[fit];
+        next = fit + 1;
+    }
+}
+
+int TContentPass::ShapedWidth(const TFont& font, std::string_view word)
+{
+    // Plain Latin, Greek and Cyrillic words are summed from the face's advances
+    // at once; the rest is shaped, and worth remembering.
+    bool shaped = false;
+    for (const char c : word)
+        if (static_cast<unsigned char>(c) >= 0xCC) {
+            shaped = true;
+            break;
+        }
+    if (!shaped) return TextWidth(font, word);
+    if (!widths_ || !widthsFont_.SharesData(font)) {
+        const TFontFace* face = &font.Face();
+        auto kept = std::find_if(shapedWidths_.begin(), shapedWidths_.end(),
+                                 [face](const TShapedWidths& w) { return &w.font.Face() == face; });
+        if (kept == shapedWidths_.end()) kept = shapedWidths_.insert(shapedWidths_.end(), TShapedWidths{font, {}});
+        widths_ = &kept->widths;
+        widthsFont_ = font;
+    }
+    const auto found = widths_->find(word);
+    if (found != widths_->end()) return found->second;
+    const int width = TextWidth(font, word);
+    widths_->emplace(word, width);
+    return width;
+}
+
+}  // namespace scrivet

@@ -1,0 +1,125 @@
+// Line breaks by Qt's boundary finder; word order by ICU's bidirectional
+// algorithm, which Qt itself stands on.
+#include <scrivet/platform/graphics/scripts.h>
+
+#include <QString>
+#include <QTextBoundaryFinder>
+#include <unicode/ubidi.h>
+
+#include <memory>
+
+#include <scrivet/platform/qt/text_engine.h>
+
+namespace scrivet {
+
+namespace {
+// The bytes of the character that starts at text[at]: a valid UTF-8 sequence,
+// or one byte.
+std::size_t CharBytes(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    if (length == 1 || at + length > text.size()) return 1;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 1;
+    return length;
+}
+
+constexpr char32_t ZeroWidthSpace = 0x200B;
+constexpr char32_t SoftHyphen = 0x00AD;
+
+// A character of a script written without spaces, or of its punctuation.
+bool IsSpaceless(char32_t c)
+{
+    return (c >= 0x0E00 && c <= 0x0EFF) ||    // Thai, Lao
+           (c >= 0x1000 && c <= 0x109F) ||    // Myanmar
+           (c >= 0x1100 && c <= 0x11FF) ||    // hangul jamo
+           (c >= 0x1780 && c <= 0x17FF) ||    // Khmer
+           (c >= 0x2E80 && c <= 0xA4CF) ||    // CJK radicals, punctuation, kana, ideographs, Yi
+           (c >= 0xA960 && c <= 0xA97F) ||    // hangul jamo
+           (c >= 0xAC00 && c <= 0xD7FF) ||    // hangul
+           (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||    // CJK compatibility forms
+           (c >= 0xFF00 && c <= 0xFFEF) ||    // fullwidth and halfwidth forms
+           (c >= 0x20000 && c <= 0x3FFFF);    // ideographs beyond the first plane
+}
+
+char32_t CodePoint(const QString& text, qsizetype at)
+{
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size()) return QChar::surrogateToUcs4(c, text.at(at + 1));
+    return c.unicode();
+}
+}  // namespace
+
+std::vector<std::size_t> RunBreakPlaces(std::string_view text)
+{
+    // The text decoded, with the byte offset of each of its UTF-16 units.
+    QString decoded;
+    std::vector<std::size_t> byteAt;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharBytes(text, at);
+        const qsizetype before = decoded.size();
+        AppendDecodedText(decoded, text.substr(at, length));
+        byteAt.insert(byteAt.end(), static_cast<std::size_t>(decoded.size() - before), at);
+        at += length;
+    }
+    std::vector<std::size_t> places;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, decoded);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < decoded.size(); at = finder.toNextBoundary()) {
+        if (!(finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)) continue;
+        qsizetype beforeAt = at - 1;
+        if (beforeAt > 0 && decoded.at(beforeAt).isLowSurrogate()) --beforeAt;
+        const char32_t before = CodePoint(decoded, beforeAt);
+        const char32_t after = CodePoint(decoded, at);
+        if (before == '-') continue;
+        if (before == ZeroWidthSpace || before == SoftHyphen || IsSpaceless(before) || IsSpaceless(after))
+            places.push_back(byteAt[static_cast<std::size_t>(at)]);
+    }
+    return places;
+}
+
+std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft)
+{
+    const int count = static_cast<int>(words.size());
+    QString line;
+    std::vector<int32_t> starts;
+    starts.reserve(words.size());
+    for (const std::string_view word : words) {
+        if (!line.isEmpty()) line += QChar(' ');
+        starts.push_back(static_cast<int32_t>(line.size()));
+        if (word.empty()) line += QChar(0xFFFC);  // an object: neutral
+        else AppendDecodedText(line, word);
+    }
+    std::vector<int> order(words.size());
+    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
+    UErrorCode error = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_openSized(static_cast<int32_t>(line.size()), 0, &error),
+                                                        ubidi_close);
+    if (U_FAILURE(error)) return order;
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(line.utf16()), static_cast<int32_t>(line.size()),
+                  rightToLeft ? UBIDI_RTL : UBIDI_LTR, nullptr, &error);
+    if (U_FAILURE(error)) return order;
+    // A word's level is that of its first strong character, or of its first
+    // character when it has none.
+    std::vector<UBiDiLevel> levels(words.size());
+    for (int i = 0; i < count; ++i) {
+        const int32_t start = starts[static_cast<std::size_t>(i)];
+        const int32_t end = i + 1 < count ? starts[static_cast<std::size_t>(i) + 1] - 1 : static_cast<int32_t>(line.size());
+        int32_t at = start;
+        for (int32_t k = start; k < end; ++k) {
+            const QChar::Direction d = line.at(k).direction();
+            if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL) {
+                at = k;
+                break;
+            }
+        }
+        levels[static_cast<std::size_t>(i)] = ubidi_getLevelAt(bidi.get(), at);
+    }
+    std::vector<int32_t> visual(words.size());
+    ubidi_reorderVisual(levels.data(), count, visual.data());
+    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = visual[static_cast<std::size_t>(i)];
+    return order;
+}
+
+}  // namespace scrivet
