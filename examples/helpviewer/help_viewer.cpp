@@ -22,6 +22,7 @@ constexpr int ButtonHeight = 26;
 constexpr int Gap = 4;
 // How long the box keeps one size before the page is built again for it.
 constexpr int SettleMilliseconds = 150;
+constexpr int SideWidth = 250;
 
 fs::path ExeFolder() { return fs::path(Application->ExeName()).parent_path(); }
 
@@ -131,6 +132,15 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     message_->SetAlignment(taLeftJustify);
     message_->SetAlign(alClient);
 
+    // The side panel, at the left of the page while shown.
+    side_ = new THelpSidePanel(this);
+    side_->SetParent(this);
+    side_->SetAlign(alLeft);
+    side_->SetWidth(SideWidth);
+    side_->SetVisible(false);
+    side_->SetOnOpen([this](const std::string& target, const TSearchHit* hit) { OpenFromSide(target, hit); });
+    side_->SetOnSearch([this](const std::string& text) { SearchPages(text); });
+
     Box = new THelpBox(this);
     Box->SetParent(this);
     Box->SetAlign(alClient);
@@ -162,6 +172,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     AddAction(ShortCut(VK_RIGHT, {ssAlt}), {}, &THelpViewer::GoForward);
     AddAction(ShortCut(VK_F1 + 4), {ShortCut('R', {ssCtrl})}, &THelpViewer::Reload);
     AddAction(ShortCut('F', {ssCtrl}), {}, &THelpViewer::ShowFind);
+    AddAction(ShortCut('F', {ssCtrl, ssShift}), {}, &THelpViewer::ShowSearch);
+    AddAction(ShortCut(VK_F1 + 8), {}, &THelpViewer::ToggleSidePanel);
     AddAction(ShortCut(VK_F1 + 2), {}, &THelpViewer::FindNext);
     AddAction(ShortCut(VK_F1 + 2, {ssShift}), {}, &THelpViewer::FindPrevious);
     // Escape is the box's own (it clears the selection) while no find bar shows.
@@ -338,6 +350,10 @@ bool THelpViewer::ShowPage(const fs::path& file)
     }
     page_ = file;
     SetCaption(file.empty() ? "Scrivet Help" : file.filename().string());
+    if (!folder_.Empty()) {
+        side_->SetFolder(folder_.Path());
+        side_->SetCurrentPage(file.empty() ? std::string() : fs::path(folder_.Shown(file)).generic_string());
+    }
     Status("");
     Build();
     return true;
@@ -549,6 +565,58 @@ void THelpViewer::UpdateSection()
     for (TSIEntryPoint* m : markers)
         if (m->Top() <= reference) at = m->EntryNumber();
     section_->SetCaption(at > 0 ? "Section " + std::to_string(at) + " of " + std::to_string(markers.size()) : "");
+}
+
+void THelpViewer::ToggleSidePanel()
+{
+    side_->SetVisible(!side_->Visible());
+    if (side_->Visible())
+        side_->FocusFirst();
+    else
+        Box->SetFocus();
+}
+
+void THelpViewer::ShowSearch()
+{
+    if (side_->Mode() != THelpSidePanel::TMode::Search) side_->ShowMode(THelpSidePanel::TMode::Search);
+    if (side_->Field()->Text().empty() && !findEdit_->Text().empty()) side_->Field()->SetText(findEdit_->Text());
+    side_->SetVisible(true);
+    side_->FocusFirst();
+    side_->Field()->SelectAll();
+}
+
+void THelpViewer::SearchPages(const std::string& text)
+{
+    TSearchOptions options;
+    options.matchCase = matchCase_->Checked();
+    options.wholeWords = wholeWords_->Checked();
+    searchText_ = text;
+    Status(side_->Search(text, options));
+}
+
+void THelpViewer::OpenFromSide(const std::string& target, const TSearchHit* hit)
+{
+    // The side panel's targets are the help folder's, whatever page shows.
+    const std::optional<TPageLink> link = ParsePageLink(target);
+    const std::optional<fs::path> file = link ? folder_.Resolve(folder_.Path(), link->file) : std::nullopt;
+    if (!file) {
+        Status("Link outside the help folder: " + target);
+        return;
+    }
+    const int line = hit ? hit->line : -1;
+    if (!Visit(*file, link->entry) || line < 0) return;
+    // The page's own find marks the place: the first of them on the hit's line or after it.
+    TFindOptions options;
+    if (matchCase_->Checked()) options.Include(foMatchCase);
+    if (wholeWords_->Checked()) options.Include(foWholeWord);
+    Box->ClearFind();
+    findKey_.clear();
+    const int count = Box->FindCount(searchText_, options);
+    const auto& starts = Box->LineStarts();
+    const int from = line < static_cast<int>(starts.size()) ? starts[static_cast<std::size_t>(line)] : 0;
+    for (int i = 0; i < count && Box->FindText(searchText_, options); ++i)
+        if (Box->FoundFirst() >= from) break;
+    Status("Line " + std::to_string(line + 1) + " of " + hit->page);
 }
 
 void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)

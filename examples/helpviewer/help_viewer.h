@@ -10,6 +10,7 @@
 #include "help_box.h"
 #include "history.h"
 #include "page_links.h"
+#include "side_panel.h"
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/action.h>
 #include <scrivet/platform/controls/button.h>
@@ -56,6 +57,16 @@ public:
     void FindNext() { FindStep(+1); }
     void FindPrevious() { FindStep(-1); }
     bool FindBarShown() const { return findBar_->Visible(); }
+
+    // F9 shows and hides the side panel: the contents, the index, and the
+    // places a search across the pages found.
+    void ToggleSidePanel();
+    // Ctrl+Shift+F: the side panel's search field.
+    void ShowSearch();
+    // Searches every page of the help folder with the find options; the
+    // status line says how many places on how many pages.
+    void SearchPages(const std::string& text);
+    THelpSidePanel* SidePanel() const { return side_; }
     scrivet::TEdit* FindEdit() const { return findEdit_; }
     scrivet::TCheckBox* MatchCase() const { return matchCase_; }
     scrivet::TCheckBox* WholeWords() const { return wholeWords_; }
@@ -113,6 +124,8 @@ private:
     void RenameBitmap(scrivet::TComponent* sender, std::string& fileName);
     void IconClicked(const std::string& fileName);
     void HoverLink(const scrivet::TWordLink* link);
+    // A link of the side panel: a page of the help folder, at the place a search found.
+    void OpenFromSide(const std::string& target, const TSearchHit* hit);
 
     scrivet::TPanel* toolBar_ = nullptr;
     scrivet::TPanel* findBar_ = nullptr;
@@ -127,6 +140,8 @@ private:
     scrivet::TButton* forward_ = nullptr;
     scrivet::TTimer* settle_ = nullptr;
     scrivet::TButton* more_ = nullptr;
+    THelpSidePanel* side_ = nullptr;
+    std::string searchText_;
     struct TToolButton {
         scrivet::TButton* button;
         void (THelpViewer::*command)();

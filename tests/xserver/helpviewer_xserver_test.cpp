@@ -439,3 +439,30 @@ TEST_F(HelpViewerOnXServer, TabReachesLinksReturnFollowsThemAndAWebLinkGoesToThe
     QFile::remove(opener);
 }
 }  // namespace
+
+namespace {
+TEST_F(HelpViewerOnXServer, F9ShowsTheContentsTheIndexNarrowsByKeysAndASearchOpensThePageFound)
+{
+    Start({QString(SCRIVET_HELP_PAGES) + "/viewer.txt"}, "viewer.txt");
+    Key("F9");
+    QTest::qWait(300);
+    Save("help_9_contents.png");
+    // The contents' first link is the first page, index.txt.
+    Key("Tab");
+    Key("Return");
+    ASSERT_TRUE(WaitForTitle("index.txt"));
+
+    // Search: the places are listed, and the one opened is marked on its page.
+    Key("ctrl+shift+f");
+    Xdo({"type", "--delay", "30", "broken line"});
+    Key("Return");
+    EXPECT_TRUE(StatusShows("1 place on 1 page"));
+    Save("help_10_search.png");
+    Key("Tab");
+    Key("Tab");
+    Key("Return");
+    ASSERT_TRUE(WaitForTitle("viewer.txt"));
+    EXPECT_TRUE(WaitFor([&] { return CountPixels(Grab(), IsFindMark) > 30; })) << "the place is marked";
+    Save("help_11_found.png");
+}
+}  // namespace

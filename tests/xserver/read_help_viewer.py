@@ -4,7 +4,8 @@ Finds the window as a frame named by the page's title, its tool bar and its
 named buttons with their tips, the status bar, and the find field named
 "Find"; finds a link of the page as a link object with its target, jumps
 through it and hears the title change; then finds a word with Ctrl+F and hears
-the status bar tell "1 of N". Exits 0 when every step holds.
+the status bar tell "1 of N"; shows the contents with F9 and reads their
+links. Exits 0 when every step holds.
     read_help_viewer.py PID
 """
 import re
@@ -101,7 +102,9 @@ def main():
         fail("no status bar")
     print("frame:", frame.name, "| tool bar:", names, "| status bar:", status.name)
 
-    page = find(frame, lambda n: n.getRole() == pyatspi.ROLE_DOCUMENT_FRAME)
+    # The page: the document that shows (the side panel's list is hidden).
+    page = find(frame, lambda n: n.getRole() == pyatspi.ROLE_DOCUMENT_FRAME
+                and n.getState().contains(pyatspi.STATE_SHOWING))
     links = [page.getChildAtIndex(i) for i in range(page.childCount)]
     links = [l for l in links if l.getRole() == pyatspi.ROLE_LINK]
     if not links:
@@ -137,6 +140,22 @@ def main():
     if not any(re.fullmatch(r"1 of \d+", name or "") for name in told):
         fail("no announcement of the count, heard %s" % told)
     print("heard:", [t for t in told if t])
+
+    # F9: the contents, a list of links to the pages and their sections.
+    subprocess.run(["xdotool", "key", "Escape", "F9"], check=True)
+
+    def contents():
+        lists = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DOCUMENT_FRAME and n.name == "Contents"
+                         and n.getState().contains(pyatspi.STATE_SHOWING))
+        if not lists:
+            return None
+        entries = [lists[0].getChildAtIndex(i) for i in range(lists[0].childCount)]
+        return [(e.name, e.description) for e in entries if e.getRole() == pyatspi.ROLE_LINK]
+
+    entries = wait_for(contents, 10)
+    if not entries or ("Using the viewer", "viewer.txt") not in entries:
+        fail("the contents read %s" % entries)
+    print("contents:", entries[:4], "...")
 
 
 main()
