@@ -149,4 +149,34 @@ TEST_F(ZoomTest, CtrlKeysAndTheWheelChangeItWhileTheBoxHasTheFocus)
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(box.Zoom(), 90);
 }
+TEST_F(ZoomTest, AZoomedLengthRoundsToTheNearestPixel)
+{
+    struct Case {
+        int length, zoom, zoomed;
+    };
+    for (const Case& c : {Case{16, 110, 18}, Case{7, 110, 8}, Case{13, 90, 12}, Case{16, 90, 14}, Case{100, 33, 33}}) {
+        box.SetZoom(c.zoom);
+        EXPECT_EQ(box.Zoomed(c.length), c.zoomed) << c.length << " at " << c.zoom;
+    }
+    box.SetZoom(110);
+    box.SetLineHeight(16);
+    Build({"first", "second"});
+    EXPECT_EQ(Word("second").Top() - Word("first").Top(), 18);
+}
+
+TEST_F(ZoomTest, CtrlAndTheWheelOverABoxWithoutTheFocusScrollItAndLeaveTheZoom)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back("line" + std::to_string(i));
+    Build(lines);
+    box.Show();
+    box.UpdateLayout();
+    ASSERT_FALSE(box.Focused());
+    QWidget* viewport = NativeWidget<QAbstractScrollArea>(box)->viewport();
+    QWheelEvent event(QPointF(20, 20), viewport->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    EXPECT_EQ(box.Zoom(), 100);
+    EXPECT_GT(box.VertScrollBar().Position(), 0) << "the wheel scrolled instead";
+}
 }  // namespace

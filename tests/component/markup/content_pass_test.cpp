@@ -143,6 +143,21 @@ TEST_F(ContentPassTest, TheWrapLimitIsExactAtItsEdge)
     EXPECT_EQ(words[1].left, 10);
 }
 
+TEST_F(ContentPassTest, AWordAgainstACommandAtTheEdgeWrapsToTheIndentAndTheWordAfterFollows)
+{
+    const int end = 10 + W("preambles") + Space() + W("bold,");
+    box.SetWidth(end + 29);
+    Build({"preambles bold,{fontstyle=n}a"});
+    auto words = Layout();
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[1].caption, "bold,");
+    EXPECT_EQ(words[1].left, 10);
+    EXPECT_EQ(words[1].top, 5 + 16);
+    EXPECT_EQ(words[2].caption, "a");
+    EXPECT_EQ(words[2].top, 5 + 16);
+    EXPECT_EQ(words[2].left, 10 + W("bold,") + Space()) << "the pass puts a space before a brace";
+}
+
 TEST_F(ContentPassTest, ATooWideWordLeavesItsLineEmptyAndStartsTheNext)
 {
     box.SetWidth(60);

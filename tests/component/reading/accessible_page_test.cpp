@@ -108,6 +108,27 @@ TEST_F(AccessiblePage, BoundariesRectanglesAndPointsMatchThePaintedWords)
     EXPECT_EQ(text->offsetAtPoint(ScreenBounds(box).bottomRight() - QPoint(2, 2)), -1);
 }
 
+TEST_F(AccessiblePage, AtTheEndOfTheTextNothingComesAfterAndTheLastWordAndLineStand)
+{
+    Build({"first line", "second line end"});
+    QAccessibleTextInterface* text = Text();
+    const int length = text->characterCount();
+    const int last = OffsetOf("end");
+    int start = 0, end = 0;
+    for (QAccessible::TextBoundaryType boundary : {QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+        start = end = 0;
+        EXPECT_EQ(text->textAfterOffset(last, boundary, &start, &end), "") << boundary;
+        EXPECT_EQ(start, -1) << boundary;
+        EXPECT_EQ(end, -1) << boundary;
+    }
+    EXPECT_EQ(text->textAtOffset(length, QAccessible::WordBoundary, &start, &end), "end");
+    EXPECT_EQ(start, last);
+    EXPECT_EQ(end, length);
+    EXPECT_EQ(text->textAtOffset(length, QAccessible::LineBoundary, &start, &end), "second line end");
+    EXPECT_EQ(start, OffsetOf("second"));
+    EXPECT_EQ(end, length);
+}
+
 TEST_F(AccessiblePage, TheSelectedWordsAreTheSelection)
 {
     Build({"one two three four"});

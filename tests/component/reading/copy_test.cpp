@@ -127,6 +127,20 @@ TEST_F(CopyTest, CtrlASelectsEveryWordAndEscapeOrAPressBesideThemClears)
     EXPECT_EQ(Selection(), "....");
 }
 
+TEST_F(CopyTest, APlainLetterKeyLeavesTheSelectionAndIsNotTaken)
+{
+    Build({"zero one two"});
+    Drag(0, 1);
+    box->SetFocus();
+    for (uint16_t key : {uint16_t{'A'}, uint16_t{'C'}}) {
+        EXPECT_FALSE(box->KeyMessage(key, {})) << static_cast<char>(key);
+        EXPECT_FALSE(box->KeyMessage(key, {ssShift})) << static_cast<char>(key);
+    }
+    FocusKey(Qt::Key_A);
+    EXPECT_EQ(Selection(), "xx.");
+    EXPECT_EQ(Clipboard().AsText(), "before");
+}
+
 struct TextCase {
     const char* name;
     std::vector<std::string> page;

@@ -105,6 +105,17 @@ TEST_F(CoarseStampTest, ARewriteKeepingSizeAndStampIsSeenWhileTheStampIsRecent)
     EXPECT_EQ(Read(), "ddd") << "settled: the stamp alone tells, and no real change keeps it this late";
 }
 
+TEST_F(CoarseStampTest, ASettledFileWhoseSizeAloneChangedIsReadAgain)
+{
+    now = Stamp + 10 * Second;
+    Write("[s]\nk=aaa\n");
+    EXPECT_EQ(Read(), "aaa");
+    EXPECT_EQ(Read(), "aaa");
+    // The same identity and times: only the size tells.
+    Write("[s]\nk=longer\n");
+    EXPECT_EQ(Read(), "longer");
+}
+
 TEST_F(ProfileCacheTest, AFilePastTheSizeLimitReadsAsMissing)
 {
     std::string text = "[s]\nk=v\n;";
