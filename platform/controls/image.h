@@ -10,6 +10,7 @@ namespace scrivet {
 class SCRIVET_API TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* owner);
+    TImage(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TImage"; }
 
     TPicture& Picture() { return picture_; }
@@ -25,6 +26,7 @@ public:
     void Paint(TPaintCanvas& canvas) override;
 
 private:
+    void SetUp();
     void PictureChanged();
     void FitToPicture();
 

@@ -15,6 +15,7 @@ namespace scrivet {
 class SCRIVET_API TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
+    TWinControl(TComponent* owner, TListedOnJoin listed);
     ~TWinControl() override;
     const char* ClassName() const override { return "TWinControl"; }
 
