@@ -4,6 +4,7 @@
 
 #include "bench/bench_page.h"
 #include "bench/help_page_ratios.h"
+#include "bench/script_page_ratios.h"
 #include "bench/item_ratios.h"
 #include "bench/reader_zoom_ratios.h"
 #include "bench/reading_ratios.h"
@@ -81,6 +82,7 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
                                                                                      : "flows differ");
     PrintItemRatios(out, times);
     PrintHelpPageRatios(out, times);
+    PrintScriptPageRatios(out, times);
     PrintReadingRatios(out, times);
     PrintReaderZoomRatios(out, times);
 }

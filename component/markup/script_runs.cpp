@@ -46,14 +46,22 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
     std::size_t from = 0;  // where the rest of the run starts
     std::size_t next = 0;  // the first end after it
     while (true) {
-        // The last end the line reaches.
+        // The last end the line reaches: found by the pieces' widths summed,
+        // then measured whole, and an end earlier while that does not fit.
         std::size_t fit = ends.size();
-        int fitWidth = 0;
+        int sum = 0;
         for (std::size_t k = next; k < ends.size(); ++k) {
-            const int w = pieceWidth(from, k);
-            if (CurX + w > wrapLimit_) break;
+            const std::size_t start = k == next ? from : ends[k - 1];
+            sum += TextWidth(font, run.substr(start, ends[k] - start));
+            const std::string_view piece = run.substr(from, ends[k] - from);
+            if (CurX + sum + (k + 1 < ends.size() && piece.ends_with(SoftHyphen) ? hyphen : 0) > wrapLimit_) break;
             fit = k;
-            fitWidth = w;
+        }
+        int fitWidth = 0;
+        while (fit < ends.size()) {
+            fitWidth = pieceWidth(from, fit);
+            if (CurX + fitWidth <= wrapLimit_) break;
+            fit = fit > next ? fit - 1 : ends.size();
         }
         const bool fits = fit < ends.size();
         if (!fits) {
@@ -87,14 +95,16 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
 int TContentPass::ShapedWidth(const TFont& font, std::string_view word)
 {
     // Plain Latin, Greek and Cyrillic words are summed from the face's advances
-    // at once; the rest is shaped, and worth remembering.
+    // at once, and so are runs of ideographs and kana (all but a few of those
+    // that start with one); the rest is shaped, and worth remembering.
+    const auto lead = static_cast<unsigned char>(word.front());
     bool shaped = false;
     for (const char c : word)
         if (static_cast<unsigned char>(c) >= 0xCC) {
             shaped = true;
             break;
         }
-    if (!shaped) return TextWidth(font, word);
+    if (!shaped || (lead >= 0xE3 && lead <= 0xE9)) return TextWidth(font, word);
     if (!widths_ || !widthsFont_.SharesData(font)) {
         const TFontFace* face = &font.Face();
         auto kept = std::find_if(shapedWidths_.begin(), shapedWidths_.end(),

@@ -65,6 +65,17 @@ bool NeedsShaping(char32_t c)
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x0591 && c < 0x0800);
 }
 
+// Characters a face draws at their own advance whatever stands beside them.
+bool IsUnshapedWide(char32_t c)
+{
+    return (c >= 0x3041 && c <= 0x30FF) ||   // kana
+           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs, extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||   // ideographs
+           (c >= 0xAC00 && c <= 0xD7A3) ||   // hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
+           (c >= 0xFF01 && c <= 0xFF60);     // full-width forms
+}
+
 int PixelSizeFor(int height)
 {
     if (height < 0) return -height;
@@ -154,6 +165,25 @@ int16_t TFontFace::Advance(char32_t c) const
     return a;
 }
 
+int16_t TFontFace::WideAdvance(char32_t c) const
+{
+    const auto measure = [&] {
+        return static_cast<int16_t>(metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(c)))));
+    };
+    if (c >= WideFirst && c < WideEnd) {
+        if (!wideTable) {
+            wideTable = std::make_unique<std::array<int16_t, WideEnd - WideFirst>>();
+            wideTable->fill(Unknown);
+        }
+        int16_t& a = (*wideTable)[c - WideFirst];
+        if (a == Unknown) a = measure();
+        return a;
+    }
+    const auto [at, added] = wideAdvance.try_emplace(c, int16_t{0});
+    if (added) at->second = measure();
+    return at->second;
+}
+
 std::string DefaultFontName() { return "DejaVu Sans"; }
 
 const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style)
@@ -224,6 +254,22 @@ bool FastWidth(const TFontFace& face, std::string_view text, int& width)
 }
 }  // namespace
 
+namespace {
+// The sum of the wide advances of a text made only of unshaped wide characters;
+// false for any other text.
+bool WideWidth(const TFontFace& face, std::string_view text, int& width)
+{
+    int w = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = NextChar(text, pos);
+        if (!IsUnshapedWide(c)) return false;
+        w += face.WideAdvance(c);
+    }
+    width = w;
+    return true;
+}
+}  // namespace
+
 int TextWidth(const TFont& font, std::string_view text)
 {
     const TFontFace& face = font.Face();
@@ -241,6 +287,7 @@ int TextWidth(const TFont& font, std::string_view text)
     // character's first byte.
     int rest = 0;
     if (FastWidth(face, text.substr(i), rest)) return sum + rest;
+    if (i == 0 && WideWidth(face, text, rest)) return rest;
     return face.metrics.horizontalAdvance(DecodeText(text));
 }
 

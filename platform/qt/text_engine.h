@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <string_view>
 
 #include <scrivet/platform/graphics/font.h>
@@ -33,6 +35,16 @@ struct TFontFace {
     static constexpr uint32_t NoGlyph = UINT32_MAX;
     mutable std::array<int16_t, FastRange> advance;
     mutable std::array<uint32_t, FastRange> glyph;
+    // Advances of the ideographs, kana, hangul syllables and full-width forms
+    // met so far, each measured alone (in the fallback face when this one lacks
+    // it): they are never shaped, so a run of them is as wide as their sum.
+    // Kana and the main ideograph blocks, from WideFirst on, in a table made
+    // on first use; the rest by character.
+    static constexpr char32_t WideFirst = 0x3000;
+    static constexpr char32_t WideEnd = 0xA000;
+    mutable std::unique_ptr<std::array<int16_t, WideEnd - WideFirst>> wideTable;
+    mutable std::unordered_map<char32_t, int16_t> wideAdvance;
+    int16_t WideAdvance(char32_t c) const;
 
     // The fonts that hold this face; at 0 it waits in the idle list.
     mutable int holders = 0;
