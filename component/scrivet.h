@@ -276,6 +276,8 @@ protected:
     // over its item.
     void PaintUnderControls(TPaintCanvas& canvas, const TRect& clientRect) override;
     void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
+    // In caret browsing the caret stays in the view as it scrolls.
+    void Scrolled() override;
 
 private:
     int ScaleLength(int length) const;
@@ -299,6 +301,8 @@ private:
     void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
     // What a reader is told of the child at index that is an item or a link.
     TAccessibleInfo ReaderInfoOf(int child) const;
+    // The first words after an entry marker: its section's title.
+    std::string SectionStart(int marker) const;
     // The reader's text brought up to the page, the caret and the text
     // selection, each made when first needed.
     TReaderText& ReadingText() const;
@@ -310,6 +314,8 @@ private:
     // own handling of the same message.
     void CaretMouse(TMouseMessage message, TMouseButton button, TShiftState shift, TPoint point);
     void TextSelectionChanged();
+    // A drag by character has the pointer at a point of the view.
+    void DragTextTo(TPoint client);
 
     friend class TContentPass;
     friend class TCaret;

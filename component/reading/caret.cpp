@@ -79,6 +79,30 @@ void TCaret::MoveTo(int offset, bool vertical)
     box_.NotifyAccessible(TAccessibleEvent::CaretMoved);
 }
 
+void TCaret::FollowView()
+{
+    if (!browsing_ || placing_) return;
+    TReaderText& text = Text();
+    if (text.RowCount() == 0) return;
+    const int top = box_.VertScrollBar().Position();
+    const int bottom = top + box_.ClientHeight();
+    const TRect r = Bounds();
+    if (r.top >= top && r.bottom <= bottom) return;
+    int row = text.RowAt(top);
+    if (r.top >= bottom) {
+        // Left below the view: the last row in it.
+        row = text.RowAt(bottom);
+        if (text.RowBottom(row) > bottom && row > 0) --row;
+    } else if (text.RowTop(row) < top && row + 1 < text.RowCount()) {
+        ++row;
+    }
+    InvalidateCaret();
+    offset_ = text.RowStart(row);
+    goalX_ = -1;
+    Restart();
+    box_.NotifyAccessible(TAccessibleEvent::CaretMoved);
+}
+
 void TCaret::PageChanged()
 {
     offset_ = 0;
@@ -111,7 +135,9 @@ int TCaret::Target(uint16_t key, TShiftState shift)
         const int page = std::max(1, box_.ClientHeight() - box_.LineHeight());
         const int by = key == VK_NEXT ? page : -page;
         TControlScrollBar& vert = box_.VertScrollBar();
+        placing_ = true;
         vert.SetPosition(vert.Position() + by);
+        placing_ = false;
         // The row that stands where the caret stood in the view, kept wholly in
         // the view so the view moves by the page and no more.
         const TRect r = Bounds();

@@ -32,6 +32,9 @@ public:
     // (with Ctrl the page's), Page Up and Page Down by the view's height,
     // which they also scroll. -1 for any other key.
     int Target(uint16_t key, TShiftState shift);
+    // The view scrolled: a caret it left behind comes to the nearest row
+    // wholly in the view, and a reader hears where.
+    void FollowView();
     // A new page: the caret goes back to its start.
     void PageChanged();
     // The caret's rectangle in the page's coordinates, as wide as the desktop's caret.
@@ -54,6 +57,8 @@ private:
     int goalX_ = -1;
     bool browsing_ = false;
     bool shown_ = true;
+    // Set while a key scrolls the view on its way to the caret's new place.
+    bool placing_ = false;
 };
 
 }  // namespace scrivet

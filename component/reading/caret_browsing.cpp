@@ -1,5 +1,6 @@
 // Caret browsing and the text selection on the box: F7 and the caret keys, the
 // mouse's clicks and drags by character, and a reader's caret.
+#include <algorithm>
 #include <cstdlib>
 
 #include <scrivet/component/reading/caret.h>
@@ -7,6 +8,7 @@
 #include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/base/keys.h>
+#include <scrivet/platform/controls/timer.h>
 #include <scrivet/platform/core/desktop_metrics.h>
 
 namespace scrivet {
@@ -14,6 +16,8 @@ namespace scrivet {
 namespace {
 // How far the pointer may stray between the clicks of a triple click.
 constexpr int ClickSlop = 4;
+// How often a drag held past the view's edge scrolls on, in milliseconds.
+constexpr int DragScrollInterval = 50;
 }  // namespace
 
 TCaret& TScrivet::Caret() const
@@ -35,6 +39,11 @@ void TScrivet::SetCaretBrowsing(bool value)
     if (value == CaretBrowsing()) return;
     Caret().SetBrowsing(value);
     if (value) NotifyAccessible(TAccessibleEvent::CaretMoved);
+}
+
+void TScrivet::Scrolled()
+{
+    if (caret_) caret_->FollowView();
 }
 
 int TScrivet::CaretOffset() const { return caret_ ? caret_->Offset() : 0; }
@@ -83,6 +92,30 @@ bool TScrivet::SetAccessibleTextSelection(TTextRange range)
     return true;
 }
 
+void TScrivet::DragTextTo(TPoint client)
+{
+    TTextSelection& selection = TextSel();
+    selection.dragPoint = client;
+    // Past the top or the bottom the page scrolls under the pointer, and goes
+    // on scrolling while the pointer stays there.
+    const int over = client.y < 0 ? client.y : client.y > ClientHeight() ? client.y - ClientHeight() : 0;
+    TControlScrollBar& vert = VertScrollBar();
+    if (over != 0) vert.SetPosition(vert.Position() + over);
+    const TPoint scroll = ScrollOffset();
+    const TPoint at{client.x + scroll.x, std::clamp(client.y, 0, ClientHeight() - 1) + scroll.y};
+    SelectText(selection.Anchor(), ReadingText().OffsetAt(at));
+    if (over == 0) {
+        if (selection.dragScroll) selection.dragScroll->SetEnabled(false);
+        return;
+    }
+    if (!selection.dragScroll) {
+        selection.dragScroll = std::make_unique<TTimer>(nullptr);
+        selection.dragScroll->SetInterval(DragScrollInterval);
+        selection.dragScroll->SetOnTimer([this](TComponent*) { DragTextTo(TextSel().dragPoint); });
+    }
+    selection.dragScroll->SetEnabled(true);
+}
+
 bool TScrivet::CaretKey(uint16_t key, TShiftState shift)
 {
     if (key == VK_F7) {
@@ -112,18 +145,15 @@ void TScrivet::CaretMouse(TMouseMessage message, TMouseButton button, TShiftStat
 {
     if (message == TMouseMessage::Move) {
         if (!textSelection_ || !textSelection_->dragging || !shift.Contains(ssLeft)) return;
-        // Past the top or the bottom the page scrolls under the pointer.
-        const int y = point.y - ScrollOffset().y;
-        TControlScrollBar& vert = VertScrollBar();
-        if (y < 0) vert.SetPosition(vert.Position() + y);
-        else if (y > ClientHeight()) vert.SetPosition(vert.Position() + y - ClientHeight());
-        SelectText(textSelection_->Anchor(), ReadingText().OffsetAt(point));
+        const TPoint scroll = ScrollOffset();
+        DragTextTo({point.x - scroll.x, point.y - scroll.y});
         return;
     }
     if (button != mbLeft) return;
     if (message == TMouseMessage::Release) {
         if (!textSelection_ || !textSelection_->dragging) return;
         textSelection_->dragging = false;
+        if (textSelection_->dragScroll) textSelection_->dragScroll->SetEnabled(false);
         if (!textSelection_->Empty()) OfferSelection();
         return;
     }

@@ -3,7 +3,9 @@
 #include <scrivet/component/items/entrypoint.h>
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/reading/page_walker.h>
 #include <scrivet/component/reading/reader_text.h>
+#include <scrivet/component/textutil.h>
 #include <scrivet/component/scrivet.h>
 
 namespace scrivet {
@@ -65,7 +67,33 @@ TAccessibleInfo TScrivet::ReaderInfoOf(int child) const
         const TControl* next = child + 1 < ControlCount() ? Controls(child + 1) : nullptr;
         return icon->ReaderInfo(next && next->Tag() > 0 && next->Visible());
     }
-    return c->AccessibleInfo();
+    TAccessibleInfo info = c->AccessibleInfo();
+    if (dynamic_cast<const TSIEntryPoint*>(c))
+        if (const std::string words = SectionStart(child); !words.empty()) info.name += ": " + words;
+    return info;
+}
+
+std::string TScrivet::SectionStart(int marker) const
+{
+    // The rest of the marker's markup line, or the next line's words when the
+    // marker stands alone; a few words are a section's title.
+    constexpr int MostWords = 8;
+    std::string words;
+    int count = 0;
+    int wordsLine = -1;
+    WalkPage(*this, marker + 1, ControlCount() - 1, [&](const TPageStep& step) {
+        if (count >= MostWords || step.kind != TPageStepKind::Word) return;
+        if (wordsLine >= 0 && step.line != wordsLine) {
+            count = MostWords;
+            return;
+        }
+        const auto& label = static_cast<const TLabel&>(*step.control);
+        if (!words.empty()) words += ' ';
+        words += TrimSpaces(label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption());
+        wordsLine = step.line;
+        ++count;
+    });
+    return words;
 }
 
 TAccessibleInfo TSIEntryPoint::AccessibleInfo() const

@@ -6,9 +6,13 @@
 #include <scrivet/component/reading/reader_text.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/stringgrid.h>
+#include <scrivet/platform/controls/timer.h>
 #include <scrivet/platform/graphics/canvas.h>
 
 namespace scrivet {
+
+TTextSelection::TTextSelection() = default;
+TTextSelection::~TTextSelection() = default;
 
 std::string TTextSelection::Text(const TReaderText& text) const
 {

@@ -4,6 +4,7 @@
 // the word selection: it never changes a word label, and is painted over the
 // page in the palette's highlight colours.
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include <scrivet/platform/base/types.h>
@@ -14,6 +15,7 @@ namespace scrivet {
 class TPaintCanvas;
 class TReaderText;
 class TScrivet;
+class TTimer;
 
 class TTextSelection {
 public:
@@ -38,9 +40,16 @@ public:
     // the characters drawn again over it.
     void Paint(TPaintCanvas& canvas, const TRect& clientRect, const TScrivet& box, const TReaderText& text) const;
 
-    // The mouse's part: a drag by character going on, and the last double
-    // click, which a third click soon after at the same place makes a triple.
+    TTextSelection();
+    ~TTextSelection();
+
+    // The mouse's part: a drag by character going on, where the pointer last
+    // was (in the view) and the clock that scrolls on while it is held past
+    // an edge; the last double click, which a third click soon after at the
+    // same place makes a triple.
     bool dragging = false;
+    TPoint dragPoint{};
+    std::unique_ptr<TTimer> dragScroll;
     std::chrono::steady_clock::time_point doubleClickAt{};
     TPoint doubleClickPoint{};
 

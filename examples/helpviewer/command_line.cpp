@@ -25,6 +25,9 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             std::optional<int> zoom = hasValue ? Number(args[++i]) : std::nullopt;
             if (!zoom || *zoom < 25 || *zoom > 400) return {o, "--zoom takes a percentage from 25 to 400"};
             o.zoom = *zoom;
+        } else if (arg == "--home") {
+            if (!hasValue) return {o, "--home takes a page"};
+            o.home = args[++i];
         } else if (arg == "--screenshot") {
             if (!hasValue) return {o, "--screenshot takes a file name"};
             o.screenshot = args[++i];
@@ -47,14 +50,18 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
 std::string Usage(const std::string& program)
 {
     return "usage: " + program +
-           " [PAGE[#N]] [--zoom PERCENT] [--screenshot FILE]\n"
+           " [PAGE[#N]] [--zoom PERCENT] [--home PAGE] [--screenshot FILE]\n"
            "Shows a help page of Scrivet markup; without PAGE, a welcome page.\n"
            "  PAGE#N             open the page at its entry point N\n"
            "  --zoom PERCENT     show pages at that size, 25 to 400 (default 100)\n"
+           "  --home PAGE        the page Alt+Home opens (default: the first page)\n"
            "  --screenshot FILE  write a picture of the window to FILE and end\n"
            "  --help             show this text\n"
            "In the window: a click on a page name opens it; Alt+Left or Backspace goes back,\n"
            "Alt+Right forward; F5 reloads; Next and Previous step through the sections;\n"
            "Ctrl+F finds (Return and F3 the next, Shift with them the previous, Escape ends);\n"
-           "Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel zoom; Ctrl+A and Ctrl+C copy.\n";
+           "Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel zoom; Ctrl+A and Ctrl+C copy;\n"
+           "Tab reaches the links and Return follows one; F9 shows the contents and index,\n"
+           "Ctrl+Shift+F searches every page; Alt+Home goes home, Ctrl+O opens a page,\n"
+           "Ctrl+D bookmarks it, Ctrl+W closes the window.\n";
 }

@@ -10,6 +10,8 @@ struct TCommandLine {
     int entry = 0;
     int zoom = 100;
     std::string screenshot;
+    // The page Alt+Home opens; empty for the first page.
+    std::string home;
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include <scrivet/component/items/icon.h>
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/controls/dialogs.h>
 #include <scrivet/platform/controls/popupmenu.h>
 #include <scrivet/platform/controls/web_address.h>
 #include <scrivet/platform/core/application.h>
@@ -70,6 +71,7 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     AddButton("Find", "Find on the page (Ctrl+F)", &THelpViewer::ShowFind);
     AddButton("Zoom out", "Smaller (Ctrl+Minus)", &THelpViewer::ZoomOut);
     AddButton("Zoom in", "Larger (Ctrl+Plus)", &THelpViewer::ZoomIn);
+    AddButton("Bookmarks", "Bookmarks and recent pages (Ctrl+D bookmarks this one)", &THelpViewer::ShowBookmarksMenu);
     // What a narrow window has no room for is in a menu at the tool bar's end.
     more_ = new TButton(this);
     more_->SetParent(toolBar_);
@@ -174,6 +176,10 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     AddAction(ShortCut('F', {ssCtrl}), {}, &THelpViewer::ShowFind);
     AddAction(ShortCut('F', {ssCtrl, ssShift}), {}, &THelpViewer::ShowSearch);
     AddAction(ShortCut(VK_F1 + 8), {}, &THelpViewer::ToggleSidePanel);
+    AddAction(ShortCut(VK_HOME, {ssAlt}), {}, &THelpViewer::GoHome);
+    AddAction(ShortCut('O', {ssCtrl}), {}, &THelpViewer::OpenPageDialog);
+    AddAction(ShortCut('D', {ssCtrl}), {}, &THelpViewer::AddBookmark);
+    AddAction(ShortCut('W', {ssCtrl}), {}, &THelpViewer::Close);
     AddAction(ShortCut(VK_F1 + 2), {}, &THelpViewer::FindNext);
     AddAction(ShortCut(VK_F1 + 2, {ssShift}), {}, &THelpViewer::FindPrevious);
     // Escape is the box's own (it clears the selection) while no find bar shows.
@@ -189,6 +195,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     // Messages of the page (a line that fails, a picture that does not load)
     // go to the status line rather than one dialog each.
     Application->SetMessagePresenter([this](const std::string& message) { Status(message); });
+    bookmarks_.Load();
+    recent_.Load();
     UpdateButtons();
     // A reader opens the viewer to read: the keys scroll the page at once,
     // rather than reaching the tool bar's first button.
@@ -257,6 +265,7 @@ bool THelpViewer::OpenFirstPage(const fs::path& file, int entry)
     std::error_code ec;
     const fs::path real = fs::canonical(ResolveFileName(absolute.string()), ec);
     folder_ = THelpFolder((ec ? absolute : real).parent_path());
+    if (home_.empty()) home_ = absolute;
     return Visit(absolute, entry);
 }
 
@@ -315,6 +324,10 @@ bool THelpViewer::Visit(const fs::path& file, int entry)
     if (!history_.Empty()) RememberPlace();
     if (!ShowPage(file)) return false;
     history_.Visit({file.string(), 0, 0, Box->Zoom()});
+    if (!file.empty()) {
+        recent_.PutFirst(file.string());
+        recent_.Save();
+    }
     // A number the page has no marker for leaves the view at the top, and says so.
     if (entry > 0 && !GoToEntry(entry))
         Status("No entry point " + std::to_string(entry) + " in " + folder_.Shown(file));
@@ -617,6 +630,69 @@ void THelpViewer::OpenFromSide(const std::string& target, const TSearchHit* hit)
     for (int i = 0; i < count && Box->FindText(searchText_, options); ++i)
         if (Box->FoundFirst() >= from) break;
     Status("Line " + std::to_string(line + 1) + " of " + hit->page);
+}
+
+void THelpViewer::SetHome(const fs::path& page) { home_ = page.empty() ? page : fs::absolute(page); }
+
+void THelpViewer::GoHome()
+{
+    if (home_.empty())
+        Visit({}, 0);
+    else
+        OpenPage(home_);
+}
+
+void THelpViewer::OpenPage(const fs::path& file)
+{
+    const fs::path absolute = fs::absolute(file);
+    // A page of the help folder is one more step; any other starts a new help folder.
+    if (!folder_.Empty() && folder_.Holds(absolute))
+        Visit(absolute, 0);
+    else
+        OpenFirstPage(absolute);
+}
+
+void THelpViewer::OpenPageDialog()
+{
+    const std::string chosen = PromptForOpenFile(*this, "Open a help page", PageFolder().string(), "Help pages (*.txt)");
+    if (!chosen.empty()) OpenPage(chosen);
+}
+
+void THelpViewer::AddBookmark()
+{
+    if (page_.empty()) {
+        Status("The welcome page needs no bookmark");
+        return;
+    }
+    if (!bookmarks_.Add(page_.string())) {
+        Status(bookmarks_.Holds(page_.string()) ? "Already bookmarked" : "Too many bookmarks");
+        return;
+    }
+    Status(bookmarks_.Save() ? "Bookmarked " + page_.filename().string()
+                             : "Cannot save the bookmarks in " + ViewerConfigFolder().string());
+}
+
+std::vector<TMenuItem> THelpViewer::BookmarksMenu()
+{
+    std::vector<TMenuItem> items;
+    items.push_back({"Bookmark this page (Ctrl+D)", !page_.empty() && !bookmarks_.Holds(page_.string()),
+                     [this] { AddBookmark(); }});
+    auto add = [&](const std::string& heading, const std::vector<std::string>& pages) {
+        items.push_back({heading, false, {}});
+        for (const std::string& page : pages)
+            items.push_back({"    " + fs::path(page).filename().string() + "  (" + fs::path(page).parent_path().string() + ")",
+                             true, [this, page] { OpenPage(page); }});
+    };
+    add(bookmarks_.Pages().empty() ? "No bookmarks" : "Bookmarks", bookmarks_.Pages());
+    if (!recent_.Pages().empty()) add("Recent pages", recent_.Pages());
+    return items;
+}
+
+void THelpViewer::ShowBookmarksMenu()
+{
+    TButton* shown = toolButtons_.back().button;
+    TWinControl& under = shown->Visible() ? static_cast<TWinControl&>(*shown) : *more_;
+    PopupMenu(under, {0, under.Height()}, BookmarksMenu());
 }
 
 void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)

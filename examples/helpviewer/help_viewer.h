@@ -10,6 +10,7 @@
 #include "help_box.h"
 #include "history.h"
 #include "page_links.h"
+#include "page_list.h"
 #include "side_panel.h"
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/action.h>
@@ -18,6 +19,7 @@
 #include <scrivet/platform/controls/edit.h>
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/controls/panel.h>
+#include <scrivet/platform/controls/popupmenu.h>
 #include <scrivet/platform/controls/timer.h>
 
 class THelpViewer : public scrivet::TForm {
@@ -67,6 +69,24 @@ public:
     // status line says how many places on how many pages.
     void SearchPages(const std::string& text);
     THelpSidePanel* SidePanel() const { return side_; }
+
+    // Home (Alt+Home): the page given as home, else the first page opened,
+    // else the welcome page.
+    void SetHome(const std::filesystem::path& page);
+    void GoHome();
+    // A page from outside the history (the Open dialog, a bookmark): one more
+    // step in the help folder, or the first page of a new one.
+    void OpenPage(const std::filesystem::path& file);
+    // Ctrl+O: the desktop's dialog for a page file.
+    void OpenPageDialog();
+    // Ctrl+D: the page shown joins the bookmarks, kept in the user's
+    // configuration folder; every page opened is a recent page there too.
+    void AddBookmark();
+    const TPageList& Bookmarks() const { return bookmarks_; }
+    const TPageList& RecentPages() const { return recent_; }
+    // The Bookmarks button's menu: bookmark this page, the bookmarks, the recent pages.
+    std::vector<scrivet::TMenuItem> BookmarksMenu();
+    void ShowBookmarksMenu();
     scrivet::TEdit* FindEdit() const { return findEdit_; }
     scrivet::TCheckBox* MatchCase() const { return matchCase_; }
     scrivet::TCheckBox* WholeWords() const { return wholeWords_; }
@@ -142,6 +162,9 @@ private:
     scrivet::TButton* more_ = nullptr;
     THelpSidePanel* side_ = nullptr;
     std::string searchText_;
+    std::filesystem::path home_;
+    TPageList bookmarks_{ViewerConfigFolder() / "bookmarks.txt", 200};
+    TPageList recent_{ViewerConfigFolder() / "recent.txt", 10};
     struct TToolButton {
         scrivet::TButton* button;
         void (THelpViewer::*command)();

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     THelpViewer* viewer = nullptr;
     app.CreateForm(viewer);
     viewer->SetZoom(options.zoom);
+    if (!options.home.empty()) viewer->SetHome(options.home);
     if (options.page.empty())
         viewer->OpenWelcome();
     else

@@ -10,6 +10,13 @@ namespace scrivet {
 // that cannot come. While a TMessageFlood lives, it decides which messages show.
 void ShowMessage(const std::string& message);
 
+class TWinControl;
+// The desktop's dialog for choosing a file to open, over the window: starts in
+// the folder and offers the files the filter names ("Pages (*.txt)"). The
+// path chosen, or empty when the user cancelled.
+std::string PromptForOpenFile(TWinControl& window, const std::string& title, const std::string& folder,
+                              const std::string& filter);
+
 // Keeps a flood of messages from burying the user: while it lives, the first
 // Shown messages show as they are and any further ones are only counted.
 // Finish shows one closing message with the count, when there is one. Floods

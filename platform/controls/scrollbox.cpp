@@ -75,6 +75,7 @@ void TScrollBox::FollowScroll()
     SyncWindowsNearView();
     for (TWinControl* c : WindowChildren()) c->PushBoundsToPeer();
     BoxPeer().InvalidateAll();
+    Scrolled();
     if (onScroll_) onScroll_(this);
 }
 

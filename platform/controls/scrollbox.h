@@ -81,6 +81,8 @@ public:
 
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
+    // The scroll position changed, by the user or the program, before OnScroll.
+    virtual void Scrolled() {}
 
 private:
     friend class TControlScrollBar;

@@ -209,8 +209,9 @@ TEST(CommandLine, PagesEntryPointsAndMistakes)
     EXPECT_EQ(parsed.options.screenshot, "out.png");
     EXPECT_TRUE(ParseCommandLine({}).options.page.empty()) << "the welcome page";
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_EQ(ParseCommandLine({"a.txt", "--home", "start.txt"}).options.home, "start.txt");
     for (const std::vector<std::string>& bad :
-         std::vector<std::vector<std::string>>{{"a.txt", "b.txt"}, {"--screenshot"}, {"a.txt#0"}, {"-x"}})
+         std::vector<std::vector<std::string>>{{"a.txt", "b.txt"}, {"--screenshot"}, {"a.txt#0"}, {"-x"}, {"--home"}})
         EXPECT_NE(ParseCommandLine(bad).error, "") << bad[0];
 }
 
@@ -448,7 +449,7 @@ TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowTool
     EXPECT_EQ(byRole[QAccessible::StatusBar][0]->text(QAccessible::Name), "Status");
     QAccessibleInterface* tools = byRole[QAccessible::ToolBar][0];
     EXPECT_EQ(tools->text(QAccessible::Name), "Tool bar");
-    ASSERT_GE(tools->childCount(), 8);
+    ASSERT_GE(tools->childCount(), 9);
     EXPECT_EQ(tools->child(0)->text(QAccessible::Name), "Back");
     EXPECT_EQ(tools->child(0)->text(QAccessible::Description), "Back to the page before (Alt+Left)");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()))->text(QAccessible::Name), "Find");
@@ -466,7 +467,56 @@ TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowTool
     EXPECT_EQ(shown(), "Back Forward Reload More ");
     viewer->SetBounds(0, 0, 700, 360);
     QTest::qWait(0);
-    EXPECT_EQ(shown(), "Back Forward Reload Previous Next Find Zoom out Zoom in ");
+    EXPECT_EQ(shown(), "Back Forward Reload Previous Next Find Zoom out Zoom in Bookmarks ");
+}
+
+TEST_F(HelpViewerTest, HomeBookmarksAndRecentPagesSurviveARestartAndCtrlWCloses)
+{
+    const fs::path config = ViewerConfigFolder();
+    ASSERT_FALSE(config.empty());
+    fs::remove_all(config);
+    ClickWord("other.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(viewer->PagePath(), root / "index.txt") << "the first page is home";
+    viewer->SetHome(root / "other.txt");
+    viewer->GoHome();
+    EXPECT_EQ(viewer->PagePath(), root / "other.txt");
+    EXPECT_EQ(viewer->History().Size(), 4u) << "home is one more step, Back comes back";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(viewer->StatusText(), "Bookmarked other.txt");
+    viewer->AddBookmark();
+    EXPECT_EQ(viewer->StatusText(), "Already bookmarked");
+    std::ifstream saved(config / "bookmarks.txt");
+    std::string line;
+    std::getline(saved, line);
+    EXPECT_EQ(line, (root / "other.txt").string());
+    for (const auto& entry : fs::directory_iterator(config))
+        EXPECT_EQ(entry.path().filename().string().find(".bookmarks"), std::string::npos) << "no temporary file left";
+
+    // Another run of the viewer finds them, and the recent pages newest first.
+    THelpViewer again(nullptr);
+    ASSERT_EQ(again.Bookmarks().Pages(), std::vector<std::string>{(root / "other.txt").string()});
+    ASSERT_GE(again.RecentPages().Pages().size(), 2u);
+    EXPECT_EQ(again.RecentPages().Pages()[0], (root / "other.txt").string());
+    EXPECT_EQ(again.RecentPages().Pages()[1], (root / "index.txt").string());
+    const std::vector<TMenuItem> menu = again.BookmarksMenu();
+    ASSERT_GE(menu.size(), 3u);
+    EXPECT_EQ(menu[1].Caption, "Bookmarks");
+    EXPECT_FALSE(menu[1].Enabled) << "a heading";
+    menu[2].OnClick();
+    EXPECT_EQ(again.PagePath(), root / "other.txt") << "a bookmark opens its page";
+
+    // A configuration folder that cannot be written: the message says so, the page stays.
+    fs::remove_all(config);
+    Write(config, "a file where the folder should be");
+    viewer->GoBack();
+    viewer->AddBookmark();
+    EXPECT_EQ(viewer->StatusText(), "Cannot save the bookmarks in " + config.string());
+    fs::remove(config);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(viewer->Visible());
 }
 
 TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)

@@ -18,7 +18,7 @@ log="$(mktemp)"
 workdir="$(mktemp -d)"
 trap 'kill "$a11y_launcher" 2>/dev/null || true; [ -n "${viewer_pid:-}" ] && kill "$viewer_pid" 2>/dev/null || true; rm -rf "$log" "$workdir"' EXIT
 pages="$(dirname "$viewer")/pages"
-(cd "$workdir" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$viewer" "$pages/viewer.txt" >"$log" 2>&1) &
+(cd "$workdir" && exec env XDG_CONFIG_HOME="$workdir/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$viewer" "$pages/viewer.txt" >"$log" 2>&1) &
 viewer_pid=$!
 status=0
 timeout 60 /usr/bin/python3 "$here/read_help_viewer.py" "$viewer_pid" || status=$?

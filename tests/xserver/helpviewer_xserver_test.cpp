@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <algorithm>
@@ -126,6 +127,8 @@ protected:
         env_.insert("DBUS_SESSION_BUS_ADDRESS", *address_);
         env_.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         env_.insert("QT_QPA_PLATFORM", "xcb");
+        // Bookmarks and recent pages go to a folder of the test's own.
+        env_.insert("XDG_CONFIG_HOME", config_.path());
     }
     void TearDown() override
     {
@@ -239,6 +242,7 @@ protected:
 
     static inline QProcess* bus_ = nullptr;
     static inline QString* address_ = nullptr;
+    QTemporaryDir config_;
     QProcessEnvironment env_;
     QProcess viewer_;
     QString window_;
@@ -464,5 +468,19 @@ TEST_F(HelpViewerOnXServer, F9ShowsTheContentsTheIndexNarrowsByKeysAndASearchOpe
     ASSERT_TRUE(WaitForTitle("viewer.txt"));
     EXPECT_TRUE(WaitFor([&] { return CountPixels(Grab(), IsFindMark) > 30; })) << "the place is marked";
     Save("help_11_found.png");
+}
+}  // namespace
+
+namespace {
+TEST_F(HelpViewerOnXServer, CtrlDBookmarksThePageForTheNextRunAndCtrlWCloses)
+{
+    Start({QString(SCRIVET_HELP_PAGES) + "/viewer.txt"}, "viewer.txt");
+    Key("ctrl+d");
+    EXPECT_TRUE(StatusShows("Bookmarked viewer.txt"));
+    Key("ctrl+w");
+    ASSERT_TRUE(WaitFor([&] { return viewer_.state() == QProcess::NotRunning; })) << "Ctrl+W closed the window";
+    QFile saved(config_.filePath("scrivet-help/bookmarks.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()).trimmed(), QDir(SCRIVET_HELP_PAGES).absoluteFilePath("viewer.txt"));
 }
 }  // namespace

@@ -4,7 +4,8 @@ Presses "Set text to Scrivet" through its accessible action, waits to hear that
 the page's text changed, reads the page from the box's text interface and its
 one item (the rule), checks a word's rectangle lies on the box, selects the
 word by a right press through the X server and hears and reads it as the
-selection, and presses "Close" the same way.
+selection, walks it with the caret (caret_walk.py), and presses "Close" the
+same way.
 Exits 0 when every step holds.
 """
 import subprocess
@@ -13,6 +14,8 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+import caret_walk
 
 
 def find(node, predicate, depth=0):
@@ -130,6 +133,8 @@ def main():
     if text.getText(first, last) != "afraid":
         fail("the selection reads %r" % text.getText(first, last))
     print("selected:", text.getText(first, last))
+
+    caret_walk.walk(box, page, fail)
 
     close = find(app, lambda n: n.name == "Close" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     if close is None:

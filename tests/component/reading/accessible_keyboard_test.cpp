@@ -33,7 +33,7 @@ TEST_F(AccessibleKeyboard, TheFocusedChildFollowsTheCursor)
         FocusKey(Qt::Key_Tab);
         names.push_back(FocusedName());
     }
-    EXPECT_EQ(names, (std::vector<QString>{"Entry point 1", "Sound: bell.wav", "Show hidden text"}));
+    EXPECT_EQ(names, (std::vector<QString>{"Entry point 1: first and", "Sound: bell.wav", "Show hidden text"}));
     FocusKey(Qt::Key_Tab);
     // The table holds the focus itself: the document's own child is then none.
     EXPECT_EQ(FocusedName(), "none");

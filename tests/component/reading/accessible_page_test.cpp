@@ -166,10 +166,10 @@ TEST_F(AccessiblePage, ItemsAreChildrenInTextOrderAndPressLikeAClick)
         QString name;
     };
     const std::vector<Row> expected = {
-        {QAccessible::Button, "Entry point 1"},     {QAccessible::Button, "Sound: bell.wav"},
+        {QAccessible::Button, "Entry point 1: Start here"},     {QAccessible::Button, "Sound: bell.wav"},
         {QAccessible::Separator, ""},               {QAccessible::Button, "Show hidden text"},
         {QAccessible::Grouping, ""},                {QAccessible::Graphic, "pic.bmp"},
-        {QAccessible::Table, ""},                   {QAccessible::Button, "Entry point 2"},
+        {QAccessible::Table, ""},                   {QAccessible::Button, "Entry point 2: End"},
     };
     ASSERT_EQ(doc->childCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < doc->childCount(); ++i) {

@@ -156,6 +156,29 @@ TEST_F(Caret, PageDownMovesTheCaretAndTheViewByTheViewsHeight)
     EXPECT_LE(last.Top() + last.Height(), Position() + box->ClientHeight());
 }
 
+TEST_F(Caret, ACaretTheViewScrolledAwayFromComesIntoTheView)
+{
+    Build(LongText(80));
+    box->SetFocus();
+    box->SetCaretBrowsing(true);
+    auto caretRowIsInView = [&] {
+        const std::string at = FromCaret().substr(0, FromCaret().find(' '));
+        const TSILabel& word = Word(at);
+        return word.Top() >= Position() && word.Top() + word.Height() <= Position() + box->ClientHeight();
+    };
+    box->VertScrollBar().SetPosition(500);
+    EXPECT_TRUE(caretRowIsInView());
+    EXPECT_EQ(FromCaret().substr(0, 4), "line");
+    // Back up the page: the caret, now below the view, follows it.
+    box->VertScrollBar().SetPosition(100);
+    EXPECT_TRUE(caretRowIsInView());
+    // Without caret browsing the caret stays where it was.
+    box->SetCaretBrowsing(false);
+    const int offset = box->CaretOffset();
+    box->VertScrollBar().SetPosition(900);
+    EXPECT_EQ(box->CaretOffset(), offset);
+}
+
 TEST_F(Caret, TabStillStepsThroughTheItems)
 {
     BuildWrapped();
