@@ -297,6 +297,8 @@ private:
     void MarkLinks();
     // The broken underline under the links to missing targets.
     void PaintMissingLinks(TPaintCanvas& canvas, const TRect& clientRect);
+    // While caret browsing, FindText puts the caret at the start of the place found.
+    void MoveCaretToFound();
     // The find highlight: behind the found words, or over those a selection covers.
     void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
     // What a reader is told of the child at index that is an item or a link.

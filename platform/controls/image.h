@@ -9,6 +9,7 @@ namespace scrivet {
 class TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* owner);
+    TImage(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TImage"; }
 
     TPicture& Picture() { return picture_; }
@@ -24,6 +25,7 @@ public:
     void Paint(TPaintCanvas& canvas) override;
 
 private:
+    void SetUp();
     void PictureChanged();
     void FitToPicture();
 

@@ -68,6 +68,7 @@ public:
 class TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(TComponent* owner);
+    TStringGrid(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TStringGrid"; }
     TAccessibleInfo AccessibleInfo() const override { return {.role = TAccessibleRole::Table, .name = AccessibleName()}; }
 
@@ -163,6 +164,7 @@ protected:
     void FontChanged() override;
 
 private:
+    void SetUp();
     TStringGridPeer& GridPeer();
     void Changed();
     void Repaint();

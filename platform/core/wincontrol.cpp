@@ -12,6 +12,8 @@ namespace scrivet {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) { isWindowControl_ = true; }
 
+TWinControl::TWinControl(TComponent* owner, TListedOnJoin listed) : TControl(owner, listed) { isWindowControl_ = true; }
+
 TWinControl::~TWinControl()
 {
     *alive_ = false;

@@ -14,6 +14,7 @@ namespace scrivet {
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
+    TWinControl(TComponent* owner, TListedOnJoin listed);
     ~TWinControl() override;
     const char* ClassName() const override { return "TWinControl"; }
 

@@ -61,7 +61,9 @@ void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock);
 // The file is looked at afresh at every call, but parsed again only when it
 // changed: its identity, size and times are compared with the last read, and
 // while its last change is too recent for its time stamp to tell a later one
-// apart, its bytes are compared too.
+// apart, its bytes are compared too. A name no file has exactly, found under
+// another spelling or not at all, is looked for again in its folder only when
+// the folder's status changed or was as recent.
 int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,
                             char* Buffer, int BufferSize, const std::string& FileName);
 
