@@ -45,6 +45,26 @@ bool IsSpaceless(char32_t c)
            (c >= 0x20000 && c <= 0x3FFFF);    // ideographs beyond the first plane
 }
 
+// The code point that starts at text[at], a byte outside a valid sequence
+// standing for itself (as a Windows-1252 letter it is left to right).
+char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + k])); };
+    switch (length) {
+    case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    case 3: return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    case 4: return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+    default: return byte(0);
+    }
+}
+
+// An ideograph: between two of them a line may always break.
+bool IsIdeograph(char32_t c)
+{
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
 char32_t CodePoint(const QString& text, qsizetype at)
 {
     const QChar c = text.at(at);
@@ -55,6 +75,20 @@ char32_t CodePoint(const QString& text, qsizetype at)
 
 std::vector<std::size_t> RunBreakPlaces(std::string_view text)
 {
+    // A run of ideographs alone breaks after each of them, as the rules say,
+    // without asking the boundary finder.
+    std::vector<std::size_t> between;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharBytes(text, at);
+        if (!IsIdeograph(DecodeAt(text, at, length))) {
+            between.clear();
+            break;
+        }
+        at += length;
+        if (at < text.size()) between.push_back(at);
+        else return between;
+    }
+
     // The text decoded, with the byte offset of each of its UTF-16 units.
     QString decoded;
     std::vector<std::size_t> byteAt;
@@ -82,19 +116,6 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
 
 namespace {
 enum class TStrong : uint8_t { None, Left, Right };
-
-// The code point that starts at text[at], a byte outside a valid sequence
-// standing for itself (as a Windows-1252 letter it is left to right).
-char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + k])); };
-    switch (length) {
-    case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-    case 3: return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    case 4: return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
-    default: return byte(0);
-    }
-}
 
 // The levels of words that hold only letters, marks, spaces and punctuation:
 // no digits, which the algorithm's weak rules join to their neighbours, and
