@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 class TWinControl;
 
 // Paints what a window control shows in its client area now, children included,
 // into an image that is then thrown away: one repaint of the visible area.
-void RenderClientArea(TWinControl& control);
+SCRIVET_API void RenderClientArea(TWinControl& control);
 
 // Writes a picture of the whole window, frame and children included, as a PNG.
 // It is painted band by band into the picture, each band asking only for what
@@ -18,6 +20,6 @@ void RenderClientArea(TWinControl& control);
 // window pixel, drawn as a screen of that density draws it: text and lines at
 // device resolution, bitmaps smoothly scaled. False when the file cannot be
 // written or the window has no size.
-bool SaveWindowPicture(TWinControl& control, const std::string& path, int scale = 1);
+SCRIVET_API bool SaveWindowPicture(TWinControl& control, const std::string& path, int scale = 1);
 
 }  // namespace scrivet
