@@ -7,6 +7,8 @@ packages+=(fonts-noto-core fonts-noto-cjk)
 # The end-to-end tests: a real X server and its input, its clipboard, and a real
 # accessibility client on its own session bus.
 packages+=(xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi)
+# PDFs read back as text (pdftotext, pdfinfo).
+packages+=(poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
