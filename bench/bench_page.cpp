@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "bench/help_page_markup.h"
+#include "bench/item_page_markup.h"
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/graphics/render.h>
 
@@ -42,6 +43,12 @@ const TBenchPage& BenchHelpPage(int wordCount)
 {
     static std::map<int, TBenchPage> pages;
     return KeptPage(pages, wordCount, HelpPageMarkup);
+}
+
+const TBenchPage& BenchItemPage(int wordCount)
+{
+    static std::map<int, TBenchPage> pages;
+    return KeptPage(pages, wordCount, ItemPageMarkup);
 }
 
 TFont PageFont()

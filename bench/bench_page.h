@@ -26,6 +26,8 @@ struct TBenchPage {
 const TBenchPage& BenchPage(int wordCount);
 // The same words with entry points, icons, hidden texts, rules and frames.
 const TBenchPage& BenchHelpPage(int wordCount);
+// The help page with pictures and tables too.
+const TBenchPage& BenchItemPage(int wordCount);
 
 // The demo form's font: Height -13, name "System" (no such face here, so the
 // default face is drawn).

@@ -2,12 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/bench_page.h"
 
@@ -30,7 +33,26 @@ struct TFreshRun {
     double box = 0;
     double page = 0;
     double faults = 0;
+    double faultFloor = 0;
 };
+
+// Seconds to fault in that many fresh pages of memory, each written once, as
+// the page's first build meets the pool's and the heap's fresh memory.
+double FaultInSeconds(long pages)
+{
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t bytes = static_cast<std::size_t>(std::max(pages, 1L)) * pageSize;
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return 0;
+    // Small pages, as the pool asks for its blocks.
+    madvise(mapped, bytes, MADV_NOHUGEPAGE);
+    auto* memory = static_cast<volatile char*>(mapped);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t at = 0; at < bytes; at += pageSize) memory[at] = 1;
+    const double seconds = SecondsSince(start);
+    munmap(mapped, bytes);
+    return seconds;
+}
 
 bool RunFreshProcess(TFreshRun& run)
 {
@@ -39,7 +61,7 @@ bool RunFreshProcess(TFreshRun& run)
         "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + ColdBuildFlag;
     FILE* child = popen(command.c_str(), "r");
     if (!child) return false;
-    const bool read = std::fscanf(child, "%lf %lf %lf", &run.box, &run.page, &run.faults) == 3;
+    const bool read = std::fscanf(child, "%lf %lf %lf %lf", &run.box, &run.page, &run.faults, &run.faultFloor) == 4;
     return pclose(child) == 0 && read;
 }
 
@@ -47,6 +69,7 @@ void Scrivet_FirstBuild(benchmark::State& state)
 {
     double box = 0;
     double faults = 0;
+    double faultFloor = 0;
     for (auto _ : state) {
         TFreshRun run;
         if (!RunFreshProcess(run)) {
@@ -56,10 +79,12 @@ void Scrivet_FirstBuild(benchmark::State& state)
         state.SetIterationTime(run.page);
         box += run.box;
         faults += run.faults;
+        faultFloor += run.faultFloor;
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["box_ms"] = box * 1e3 / runs;
     state.counters["page_faults"] = faults / runs;
+    state.counters["fault_ms"] = faultFloor * 1e3 / runs;
 }
 }  // namespace
 
@@ -77,5 +102,6 @@ void RunColdBuild()
     const auto pageStart = std::chrono::steady_clock::now();
     box->SetContents();
     const double pageSeconds = SecondsSince(pageStart);
-    std::printf("%.9f %.9f %ld\n", boxSeconds, pageSeconds, MinorFaults() - faultsBefore);
+    const long faults = MinorFaults() - faultsBefore;
+    std::printf("%.9f %.9f %ld %.9f\n", boxSeconds, pageSeconds, faults, FaultInSeconds(faults));
 }

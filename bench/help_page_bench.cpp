@@ -51,6 +51,12 @@ void Scrivet_SetContentsHelpPage(benchmark::State& state)
     state.counters["children"] = box ? box->ControlCount() : 0;
 }
 
+void Scrivet_SetContentsItemPage(benchmark::State& state)
+{
+    std::unique_ptr<TScrivet> box = TimeSetContents(state, BenchItemPage(static_cast<int>(state.range(0))));
+    state.counters["children"] = box ? box->ControlCount() : 0;
+}
+
 // Each click scrolls the next marker in at the bottom, and the next click is on
 // that one; at the last marker the box goes back up.
 void Scrivet_ClickEntryPoint(benchmark::State& state)
@@ -92,5 +98,6 @@ void Scrivet_ClickHiddenIcon(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(Scrivet_SetContentsHelpPage)->Arg(LargestPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scrivet_SetContentsItemPage)->Arg(LargestPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scrivet_ClickEntryPoint)->Arg(LargestPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrivet_ClickHiddenIcon)->Arg(LargestPage)->Unit(benchmark::kMicrosecond);

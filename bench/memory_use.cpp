@@ -9,6 +9,7 @@
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/small_object_pool.h>
 #include <scrivet/platform/graphics/render.h>
+#include <scrivet/platform/storage/stringlist.h>
 
 using namespace scrivet;
 
@@ -66,6 +67,13 @@ TMemoryUse MeasureMemoryUse(int wordCount)
         RenderClientArea(*box);
         box->ControlAtPos({box->ClientWidth() / 2, box->ClientHeight() / 2});
         use.scrivetShown = Sum(use.scrivet, shown.Stop(wordCount));
+    }
+    {
+        // The markup the box keeps, added line by line as the box's Lines are.
+        TMemoryProbe kept;
+        TStringList lines;
+        for (const std::string& line : page.markup) lines.Add(line);
+        use.scrivetWithMarkup = Sum(use.scrivet, kept.Stop(wordCount));
     }
     {
         QWidget parent;

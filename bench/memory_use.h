@@ -13,6 +13,8 @@ struct TBytesPerWord {
 struct TMemoryUse {
     int wordCount = 0;
     TBytesPerWord scrivet;
+    // The same with the page's markup that the box keeps in Lines.
+    TBytesPerWord scrivetWithMarkup;
     // After the first paint and hit test too, which build the spatial index.
     TBytesPerWord scrivetShown;
     TBytesPerWord qlabel;

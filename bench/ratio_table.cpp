@@ -39,9 +39,9 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     const int small = PageSizes[0];
     const int large = LargestPage;
     std::fprintf(out, "\nTargets (%d words unless said)                   threshold    value\n", large);
-    Target(out, "FLTK help view / Scrivet", true, 2.5, Ratio(time("FLTK_HelpView", large), scrivet(large)));
+    Target(out, "FLTK help view / Scrivet", true, 5, Ratio(time("FLTK_HelpView", large), scrivet(large)));
     Target(out, "QTextDocument / Scrivet", true, 15, Ratio(time("QTextDocument_Layout", large), scrivet(large)));
-    Target(out, "Scrivet / lower bound", false, 6, Ratio(scrivet(large), time("LowerBound_Measure", large)));
+    Target(out, "Scrivet / lower bound", false, 2.5, Ratio(scrivet(large), time("LowerBound_Measure", large)));
     Target(out, "Scrivet 100k words / 1k words", false, 110, Ratio(scrivet(large), scrivet(small)));
     Target(out, "second SetContents / first", false, 1,
            Ratio(time("Scrivet_SetContentsAgain", large), scrivet(large)));
@@ -52,12 +52,23 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     Target(out, "scroll a line and paint, 100k / 1k words", false, 1.5,
            Ratio(time("Scrivet_ScrollAndPaint", large), time("Scrivet_ScrollAndPaint", small)));
     Target(out, "bytes per word after SetContents (whole heap)", false, 100, memory.scrivet.heap);
+    Target(out, "the same, the kept markup included", false, 80, memory.scrivetWithMarkup.heap);
     Target(out, "first build in a fresh process / warm, page", false, 1.5, Ratio(time("Scrivet_FirstBuild", large), scrivet(large)));
-    Target(out, "help page / plain page", false, 1.15,
+    const std::optional<double> cold = time("Scrivet_FirstBuild", large);
+    const std::optional<double> faultFloor = times.Counter("Scrivet_FirstBuild", large, "fault_ms");
+    Target(out, "(first build - warm) / faulting its pages in", false, 1.15,
+           Ratio(cold && scrivet(large) ? std::optional(*cold - *scrivet(large)) : std::nullopt,
+                 faultFloor ? std::optional(*faultFloor / 1e3) : std::nullopt));
+    Target(out, "help page / plain page", false, 1.10,
            Ratio(time("Scrivet_SetContentsHelpPage", large), scrivet(large)));
+    Target(out, "help page with pictures and tables / plain page", false, 1.15,
+           Ratio(time("Scrivet_SetContentsItemPage", large), scrivet(large)));
+    Target(out, "1k words, no settings file / with one", false, 1.5,
+           Ratio(time("Scrivet_SetContentsNoSettings", small), time("Scrivet_SetContentsWithSettings", small)));
     std::fprintf(out, "\nBytes per word, %d words            operator new   whole heap\n", memory.wordCount);
     const std::pair<const char*, TBytesPerWord> uses[] = {
         {"Scrivet after SetContents", memory.scrivet},
+        {"the same with its kept markup", memory.scrivetWithMarkup},
         {"Scrivet after the first paint", memory.scrivetShown},
         {"one QLabel per word", memory.qlabel},
     };
@@ -71,10 +82,11 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     auto millis = [](std::optional<double> seconds) { return Format(seconds ? std::optional(*seconds * 1e3) : seconds); };
     std::fprintf(out,
                  "\nFirst build of the %d-word page in a fresh process (medians): box %s ms, page %s ms"
-                 " (%s page faults); warm page %s ms\n",
+                 " (%s page faults; as many fresh pages faulted in alone: %s ms); warm page %s ms\n",
                  large, Format(times.Counter("Scrivet_FirstBuild", large, "box_ms")).c_str(),
                  millis(time("Scrivet_FirstBuild", large)).c_str(),
-                 Format(times.Counter("Scrivet_FirstBuild", large, "page_faults")).c_str(), millis(scrivet(large)).c_str());
+                 Format(times.Counter("Scrivet_FirstBuild", large, "page_faults")).c_str(),
+                 Format(faultFloor).c_str(), millis(scrivet(large)).c_str());
 
     std::fprintf(out, "\nTop of the last word, %d words: Scrivet %d, lower bound %d, QLabel %d (%s)\n",
                  check.wordCount, check.scrivet, check.lowerBound, check.qlabel,

@@ -1,8 +1,17 @@
-# cmake --install: headers, the two libraries and a package for find_package(Scrivet).
+# cmake --install: headers, the libraries and a package for find_package(Scrivet).
 include(CMakePackageConfigHelpers)
 
-install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+if(BUILD_SHARED_LIBS)
+  install(TARGETS scrivet EXPORT ScrivetTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # The shared library takes Qt and ICU along itself; a static host links them too.
+  set(SCRIVET_PC_LIBS "-lscrivet")
+  set(SCRIVET_PC_REQUIRES "Requires.private: Qt6Widgets Qt6PrintSupport icu-uc")
+else()
+  install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  set(SCRIVET_PC_LIBS "-lscrivet_component -lscrivet_platform")
+  set(SCRIVET_PC_REQUIRES "Requires: Qt6Widgets Qt6PrintSupport icu-uc")
+endif()
 # The public headers keep their folders; no other header is installed.
 include(${CMAKE_CURRENT_LIST_DIR}/public_headers.cmake)
 foreach(header ${SCRIVET_PUBLIC_HEADERS})

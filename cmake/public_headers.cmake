@@ -13,6 +13,7 @@ set(SCRIVET_PUBLIC_HEADERS
     component/items/selection_colors.h
     component/items/wordlabel.h
     platform/base/events.h
+    platform/base/export.h
     platform/base/exceptions.h
     platform/base/keys.h
     platform/base/set.h

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/scrollbox.h>
 #include <scrivet/platform/storage/stringlist.h>
 
@@ -42,7 +43,7 @@ using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& Fi
 
 // A word of the page that a host made a link: where it leads, and whether that
 // is known to be missing (such a link is drawn with a broken underline).
-struct TWordLink {
+struct SCRIVET_API TWordLink {
     std::string Target;
     bool Missing = false;
 };
@@ -56,7 +57,7 @@ class TFindState;
 // Where a place stands among the page's words: the child indexes of its first
 // and last word, and the byte offsets of its start in the first word's shown
 // text and of its end in the last one's (the text a word shows, in UTF-8).
-struct TFoundPlace {
+struct SCRIVET_API TFoundPlace {
     int firstChild = -1;
     std::size_t firstFrom = 0;
     int lastChild = -1;
@@ -67,7 +68,7 @@ class TCaret;
 class TReaderText;
 class TTextSelection;
 
-class TScrivet : public TScrollBox {
+class SCRIVET_API TScrivet : public TScrollBox {
 public:
     explicit TScrivet(TComponent* owner);
     ~TScrivet() override;
@@ -306,6 +307,8 @@ private:
     void MarkLinks();
     // The broken underline under the links to missing targets.
     void PaintMissingLinks(TPaintCanvas& canvas, const TRect& clientRect);
+    // While caret browsing, FindText puts the caret at the start of the place found.
+    void MoveCaretToFound();
     // The find highlight: behind the found words, or over those a selection covers.
     void PaintFoundWords(TPaintCanvas& canvas, const TRect& clientRect, bool overWords);
     // What a reader is told of the child at index that is an item or a link.

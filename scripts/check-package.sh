@@ -42,6 +42,8 @@ install_route() {
 check_package() {
   local name="$1" prefix="$check/$1/prefix" out="$check/$1"
   local -x PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+  # A host built by hand finds a shared libscrivet where the package put it.
+  local -x LD_LIBRARY_PATH="$prefix/lib"
 
   # Nothing but scrivet/ under include, and in it the public headers alone.
   [ "$(ls "$prefix/include")" = scrivet ] || fail "include/ holds more than scrivet/"
@@ -91,8 +93,31 @@ check_package() {
 grep -oE '^ +(component|platform)/[a-z_/]+\.h' "$root/cmake/public_headers.cmake" | sed 's/^ *//' | sort >"$check/public-headers"
 [ -s "$check/public-headers" ] || fail "cmake/public_headers.cmake lists no header"
 
+# What the public headers declare is what a shared libscrivet exports.
+python3 "$root/scripts/mark-exports.py" || fail "public declarations without SCRIVET_API"
+
 install_route static
 check_package static
+install_route shared -DBUILD_SHARED_LIBS=ON
+check_package shared
+
+# The shared library: one libscrivet with a versioned soname, exporting the
+# public interface and none of the plumbing; the hosts load it.
+library="$(readlink -f "$check/shared/prefix/lib/libscrivet.so")"
+soname="$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')"
+[ "$soname" = libscrivet.so.0 ] || fail "libscrivet's soname is '$soname'"
+[ ! -e "$check/shared/prefix/lib/libscrivet_component.a" ] || fail "the shared package installs the static libraries"
+nm -DC --defined-only "$library" >"$check/shared/exports"
+grep -q 'scrivet::TScrivet::SetContents()' "$check/shared/exports" || fail "libscrivet does not export TScrivet"
+! grep -E 'scrivet::(TContentPass|PlaceWord|ExpandTemplate|TWordTable|PageText)\b' "$check/shared/exports" \
+  || fail "libscrivet exports the plumbing above"
+for host in first-host-cmake/first-host first-host-pkg-config/first-host; do
+  LD_LIBRARY_PATH="$check/shared/prefix/lib" ldd "$check/shared/$host" | grep -q 'libscrivet\.so\.0 => /' \
+    || fail "$host does not load libscrivet.so.0"
+done
+for kind in static shared; do
+  echo "check-package: the first host, $kind: $(stat -c %s "$check/$kind/first-host-cmake/first-host") bytes"
+done
 
 # Every installed header compiles by itself with only the package's flags, and
 # a host that includes an internal one does not compile.

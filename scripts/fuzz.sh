@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer into build-fuzz/ (or FUZZ_BUILD_DIR) and fuzzes
 # one target for a bounded time, starting from its saved corpus.
 #   bash scripts/fuzz.sh TARGET [SECONDS] [WORKERS] [libFuzzer flags...]
-# TARGET is markup, profile, form_description or picture. New inputs collect in
+# TARGET is markup, profile, form_description, picture or reading. New inputs collect in
 # build-fuzz/found/TARGET; add the ones worth keeping to fuzz/corpus/TARGET
 # (libFuzzer's -merge=1 picks those that add coverage).
 set -euo pipefail

@@ -7,7 +7,8 @@
 // word, as the bench's QLabel_PerWord leaves the heap), trim (malloc_trim).
 // PROBE_ORDER=blocks builds all plain pages first; PROBE_NOTRIM=1 keeps the
 // heap from giving memory back; PROBE_CALLGRIND=1 counts each build apart
-// under callgrind --instr-atstart=no.
+// under callgrind --instr-atstart=no; PROBE_ITEMS=1 takes the help page with
+// pictures and tables for the help page.
 #include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
     }
     TApplication app(argc, argv);
     const TBenchPage& plain = BenchPage(LargestPage);
-    const TBenchPage& help = BenchHelpPage(LargestPage);
+    const TBenchPage& help = std::getenv("PROBE_ITEMS") ? BenchItemPage(LargestPage) : BenchHelpPage(LargestPage);
     BenchPage(PageSizes[0]);
     int rounds = 9;
     const bool instrument = std::getenv("PROBE_CALLGRIND") != nullptr;

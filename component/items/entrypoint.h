@@ -3,11 +3,12 @@
 // of its line. Clicking it scrolls the box to the marker with the next number.
 #include <cstdint>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/label.h>
 
 namespace scrivet {
 
-class TSIEntryPoint : public TLabel {
+class SCRIVET_API TSIEntryPoint : public TLabel {
 public:
     explicit TSIEntryPoint(TComponent* owner);
     TSIEntryPoint(TComponent* owner, TListedOnJoin listed);

@@ -6,11 +6,12 @@
 #include <string>
 
 #include <scrivet/component/scrivet.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/speedbutton.h>
 
 namespace scrivet {
 
-class TSIIcon : public TSpeedButton {
+class SCRIVET_API TSIIcon : public TSpeedButton {
 public:
     explicit TSIIcon(TComponent* owner);
     TSIIcon(TComponent* owner, TListedOnJoin listed);
@@ -40,6 +41,6 @@ private:
 };
 
 // The glyph file name of a kind, before the host's hook has its say.
-const char* GlyphFileName(TSIIconType kind);
+SCRIVET_API const char* GlyphFileName(TSIIconType kind);
 
 }  // namespace scrivet

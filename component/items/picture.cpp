@@ -32,7 +32,7 @@ int PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
             PlaceWord("[Picture]", Left, Top, Box.Zoomed16(Box.LineHeight()), Box.ZoomedFont(Box.Font()), 0, Box);
             return 0;
         }
-        auto* image = new TImage(&Box);
+        auto* image = new TImage(&Box, TComponent::ListedOnJoin);
         image->SetParent(&Box);
         image->SetLeft(Left);
         image->SetTop(Top);

@@ -3,11 +3,12 @@
 // pair, so each label keeps a 16-bit place in a table of the pairs in use.
 #include <cstdint>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 
-struct TSelectionColors {
+struct SCRIVET_API TSelectionColors {
     TColor selected = 0;
     TColor unselected = 0;
     bool operator==(const TSelectionColors&) const = default;
@@ -18,9 +19,9 @@ namespace SelectionColorTable {
 constexpr uint16_t Apart = 0xFFFF;
 namespace Detail {
 // The pair asked for last: a page's words all ask for the same one.
-extern TSelectionColors last;
-extern uint16_t lastPlace;
-uint16_t PlaceOther(TSelectionColors colors);
+extern SCRIVET_API TSelectionColors last;
+extern SCRIVET_API uint16_t lastPlace;
+SCRIVET_API uint16_t PlaceOther(TSelectionColors colors);
 }  // namespace Detail
 
 // The place of the pair, added when new; Apart when the table holds as many
@@ -29,7 +30,7 @@ inline uint16_t Place(TSelectionColors colors)
 {
     return colors == Detail::last ? Detail::lastPlace : Detail::PlaceOther(colors);
 }
-TSelectionColors At(uint16_t place);
+SCRIVET_API TSelectionColors At(uint16_t place);
 }  // namespace SelectionColorTable
 
 }  // namespace scrivet

@@ -15,7 +15,8 @@ namespace scrivet {
 int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font, std::string OptionText,
                const TCanvas& MeasureCanvas, TScrivet& Box)
 {
-    auto* grid = new TStringGrid(&Box);
+    // Listed by the box's child list, as the words are, from the moment it joins.
+    auto* grid = new TStringGrid(&Box, TComponent::ListedOnJoin);
     // A page may hold thousands: only those near the view keep a native window.
     grid->SetWindowNearViewOnly(true);
     grid->SetParent(&Box);

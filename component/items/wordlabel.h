@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include <scrivet/component/items/selection_colors.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/label.h>
 
 namespace scrivet {
 
 class TScrivet;
 
-class TSILabel : public TLabel {
+class SCRIVET_API TSILabel : public TLabel {
 public:
     explicit TSILabel(TComponent* owner);
     TSILabel(TComponent* owner, TListedOnJoin listed);

@@ -39,9 +39,12 @@ void TContentPass::ApplyStandardSection()
 {
     const std::string file = SettingsFileName();
     // The first read that fails ends this step; what was read before it stays.
+    // No settings file, the usual case, has no font size: no number to read.
+    const std::string size = ReadSetting(StandardSection, "Fontsize", file);
+    if (size.empty()) return;
     try {
         TFont font = Box.Font();
-        font.SetSize(static_cast<int16_t>(ReadNumber(ReadSetting(StandardSection, "Fontsize", file))));
+        font.SetSize(static_cast<int16_t>(ReadNumber(size)));
         Box.SetFont(font);
         std::string name = ReadSetting(StandardSection, "Fontname", file);
         if (!name.empty()) {

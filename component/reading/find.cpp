@@ -4,6 +4,7 @@
 
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/reading/find_state.h>
+#include <scrivet/component/reading/reader_text.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/graphics/textmetrics.h>
@@ -96,7 +97,23 @@ bool TScrivet::FindText(const std::string& text, TFindOptions options)
     if (place.top < top || place.bottom > top + ClientHeight())
         VertScrollBar().SetPosition(place.top - 2 * LineHeight());
     ScrollRectInView(place);
+    if (CaretBrowsing()) MoveCaretToFound();
     return true;
+}
+
+void TScrivet::MoveCaretToFound()
+{
+    // The reader's text holds what the word paints, its outer spaces too.
+    const TReaderText& reader = ReadingText();
+    const TControl* word = Controls(FoundFirst());
+    const int run = reader.RunOf(word);
+    if (run < 0) return;
+    const std::string& painted = reader.Run(run).text;
+    const std::size_t lead = std::min(painted.find_first_not_of(' '), painted.size());
+    const std::string shown = ShownWordText(word->CaptionView());
+    const auto characters = std::count_if(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(FoundPlace().firstFrom),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    SetCaretOffset(reader.RunStart(run) + static_cast<int>(lead + static_cast<std::size_t>(characters)));
 }
 
 int TScrivet::FindCount(const std::string& text, TFindOptions options) const

@@ -14,15 +14,20 @@
 namespace scrivet {
 
 namespace {
+// Without a branch a byte, as words are short and nearly all ASCII.
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    unsigned char bits = 0;
+    for (char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
 }
 
-void FoldAscii(std::string& s, std::size_t from)
+// ASCII's capitals made small in one pass over a whole text: the bytes of
+// other characters are never ASCII, so a text folded by the platform already
+// stays as it is.
+void FoldAscii(std::string& s)
 {
-    for (std::size_t i = from; i < s.size(); ++i)
-        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] + 32);
+    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
 }
 
 // The shown words of the page joined by single spaces, as compared, with where
@@ -64,20 +69,21 @@ struct TFindPage {
     }
 };
 
-// A shown text that is plain ASCII is compared as it is (folded by ASCII's
-// rule, which is Unicode's for those letters), so the Latin page pays nothing
-// more; any other goes through the platform's normalisation and folding.
-void AppendCompared(TFindPage& page, std::string_view shown, bool fold)
+// Appends a text as compared, all but the folding of ASCII's capitals, which
+// the caller does for its whole text at once (FoldAscii); gives where each
+// byte appended comes from when that is not the byte itself (see
+// TComparedText). A plain ASCII text is compared as it is (ASCII's folding is
+// Unicode's for those letters), so the Latin page pays nothing more; any other
+// goes through the platform's normalisation and folding.
+std::vector<uint32_t> AppendCompared(std::string& text, std::string_view shown, bool fold)
 {
-    const std::size_t from = page.text.size();
     if (IsAscii(shown)) {
-        page.text += shown;
-        if (fold) FoldAscii(page.text, from);
-        return;
+        text += shown;
+        return {};
     }
     TComparedText compared = ComparedText(shown, fold);
-    page.text += compared.text;
-    if (!compared.sourceAt.empty()) page.sources.emplace_back(page.starts.size() - 1, std::move(compared.sourceAt));
+    text += compared.text;
+    return std::move(compared.sourceAt);
 }
 
 TFindPage ReadPage(const TScrivet& box, bool fold)
@@ -97,11 +103,14 @@ TFindPage ReadPage(const TScrivet& box, bool fold)
         // Most captions are shown as they are: plain ASCII, no accelerator, no
         // outer spaces.
         if (caption.find('&') == std::string::npos && !caption.empty() && caption.front() != ' ' &&
-            caption.back() != ' ' && IsAscii(caption))
-            AppendCompared(page, caption, fold);
-        else
-            AppendCompared(page, ShownWordText(caption), fold);
+            caption.back() != ' ' && IsAscii(caption)) {
+            page.text += caption;
+        } else if (std::vector<uint32_t> source = AppendCompared(page.text, ShownWordText(caption), fold);
+                   !source.empty()) {
+            page.sources.emplace_back(page.starts.size() - 1, std::move(source));
+        }
     }
+    if (fold) FoldAscii(page.text);
     return page;
 }
 
@@ -114,16 +123,10 @@ std::string Needle(std::string_view text, bool fold)
     while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (!needle.empty()) needle += ' ';
-        const std::string word = Utf8Text(text.substr(at, end - at));
-        if (IsAscii(word)) {
-            const std::size_t from = needle.size();
-            needle += word;
-            if (fold) FoldAscii(needle, from);
-        } else {
-            needle += ComparedText(word, fold).text;
-        }
+        AppendCompared(needle, Utf8Text(text.substr(at, end - at)), fold);
         at = end;
     }
+    if (fold) FoldAscii(needle);
     return needle;
 }
 

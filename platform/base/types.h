@@ -2,6 +2,7 @@
 // Basic value types of the window class library: colours, geometry, mouse input.
 #include <cstdint>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/set.h>
 
 namespace scrivet {
@@ -71,13 +72,13 @@ constexpr bool SizeInRange(int size) { return static_cast<unsigned>(size) <= sta
 // A position moved by an amount, stopping at the bound instead of wrapping.
 constexpr int AdvanceCoordinate(int position, long long amount) { return ClampCoordinate(position + amount); }
 
-struct TPoint {
+struct SCRIVET_API TPoint {
     int x = 0;
     int y = 0;
     bool operator==(const TPoint&) const = default;
 };
 
-struct TRect {
+struct SCRIVET_API TRect {
     int left = 0;
     int top = 0;
     int right = 0;

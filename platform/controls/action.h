@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/core/component.h>
 
@@ -14,16 +15,16 @@ namespace scrivet {
 class TWinControl;
 
 // The native side: the shortcuts of one action in one window.
-class TShortCutPeer {
+class SCRIVET_API TShortCutPeer {
 public:
     virtual ~TShortCutPeer() = default;
     virtual void SetEnabled(bool enabled) = 0;
 };
 
-std::unique_ptr<TShortCutPeer> CreateShortCutPeer(TWinControl& window, const std::vector<TShortCut>& keys,
-                                                  std::function<void()> run);
+SCRIVET_API std::unique_ptr<TShortCutPeer> CreateShortCutPeer(TWinControl& window, const std::vector<TShortCut>& keys,
+                                                              std::function<void()> run);
 
-class TAction : public TComponent {
+class SCRIVET_API TAction : public TComponent {
 public:
     explicit TAction(TComponent* owner);
     ~TAction() override;

@@ -2,6 +2,7 @@
 // The bevel: a windowless outline, box, frame or single line, that looks sunk
 // into its parent (a darker upper-left and a lighter lower-right edge) or raised
 // out of it. It is decoration only: the mouse goes to what lies beneath it.
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/graphiccontrol.h>
 
 namespace scrivet {
@@ -9,7 +10,7 @@ namespace scrivet {
 enum TBevelShape : uint8_t { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle : uint8_t { bsLowered, bsRaised };
 
-class TBevel : public TGraphicControl {
+class SCRIVET_API TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* owner);
     TBevel(TComponent* owner, TListedOnJoin listed);

@@ -4,11 +4,12 @@
 #include <memory>
 
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
 
-class TButton : public TWinControl {
+class SCRIVET_API TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
     const char* ClassName() const override { return "TButton"; }
@@ -26,6 +27,6 @@ private:
     TNotifyEvent onClick_;
 };
 
-std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& button);
+SCRIVET_API std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& button);
 
 }  // namespace scrivet

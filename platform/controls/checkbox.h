@@ -4,16 +4,17 @@
 #include <memory>
 
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
 
-class TCheckBoxPeer : public TWindowPeer {
+class SCRIVET_API TCheckBoxPeer : public TWindowPeer {
 public:
     virtual void SetChecked(bool checked) = 0;
 };
 
-class TCheckBox : public TWinControl {
+class SCRIVET_API TCheckBox : public TWinControl {
 public:
     explicit TCheckBox(TComponent* owner);
     const char* ClassName() const override { return "TCheckBox"; }
@@ -37,6 +38,6 @@ private:
     bool checked_ = false;
 };
 
-std::unique_ptr<TCheckBoxPeer> CreateCheckBoxPeer(TCheckBox& box);
+SCRIVET_API std::unique_ptr<TCheckBoxPeer> CreateCheckBoxPeer(TCheckBox& box);
 
 }  // namespace scrivet

@@ -2,9 +2,11 @@
 // The desktop's clipboard, as text.
 #include <string>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
-class TClipboard {
+class SCRIVET_API TClipboard {
 public:
     // The clipboard's text (UTF-8); empty when it holds none.
     std::string AsText() const;
@@ -16,6 +18,6 @@ public:
     void SetSelectionText(const std::string& text);
 };
 
-TClipboard& Clipboard();
+SCRIVET_API TClipboard& Clipboard();
 
 }  // namespace scrivet

@@ -5,17 +5,18 @@
 #include <string>
 
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
 
-class TEditPeer : public TWindowPeer {
+class SCRIVET_API TEditPeer : public TWindowPeer {
 public:
     virtual void SetText(const std::string& text) = 0;
     virtual void SelectAll() = 0;
 };
 
-class TEdit : public TWinControl {
+class SCRIVET_API TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* owner);
     const char* ClassName() const override { return "TEdit"; }
@@ -46,6 +47,6 @@ private:
     TKeyEvent onKeyDown_;
 };
 
-std::unique_ptr<TEditPeer> CreateEditPeer(TEdit& edit);
+SCRIVET_API std::unique_ptr<TEditPeer> CreateEditPeer(TEdit& edit);
 
 }  // namespace scrivet

@@ -6,11 +6,12 @@
 // screen.
 #include <memory>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
 
-class TForm : public TWinControl {
+class SCRIVET_API TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -38,6 +39,6 @@ private:
     int textHeight_;
 };
 
-std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form);
+SCRIVET_API std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& form);
 
 }  // namespace scrivet

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
-class TGridAxis {
+class SCRIVET_API TGridAxis {
 public:
     int Count() const { return count_; }
     // New cells take size; the ones kept keep theirs.

@@ -4,7 +4,11 @@
 
 namespace scrivet {
 
-TImage::TImage(TComponent* owner) : TGraphicControl(owner)
+TImage::TImage(TComponent* owner) : TGraphicControl(owner) { SetUp(); }
+
+TImage::TImage(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed) { SetUp(); }
+
+void TImage::SetUp()
 {
     SetBounds(0, 0, 105, 105);
     picture_.SetOnChange([this] { PictureChanged(); });

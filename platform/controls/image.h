@@ -1,14 +1,16 @@
 #pragma once
 // The image: a windowless control showing a picture, at its own size or, with
 // Stretch, scaled to the control's size.
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/graphiccontrol.h>
 #include <scrivet/platform/graphics/picture.h>
 
 namespace scrivet {
 
-class TImage : public TGraphicControl {
+class SCRIVET_API TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* owner);
+    TImage(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TImage"; }
 
     TPicture& Picture() { return picture_; }
@@ -24,6 +26,7 @@ public:
     void Paint(TPaintCanvas& canvas) override;
 
 private:
+    void SetUp();
     void PictureChanged();
     void FitToPicture();
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/graphiccontrol.h>
 #include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
 
-class TLabel : public TGraphicControl {
+class SCRIVET_API TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner);
     TLabel(TComponent* owner, TListedOnJoin listed);
@@ -54,10 +55,10 @@ private:
 
 // The text a caption shows, and the byte offset in it of the accelerator
 // character (npos when there is none).
-struct TAccelText {
+struct SCRIVET_API TAccelText {
     std::string text;
     std::size_t accelPos = std::string::npos;
 };
-TAccelText StripAccelChar(std::string_view caption);
+SCRIVET_API TAccelText StripAccelChar(std::string_view caption);
 
 }  // namespace scrivet

@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 #include <scrivet/platform/storage/stringlist.h>
 
 namespace scrivet {
 
 // The memo's native editor.
-class TMemoPeer : public TWindowPeer {
+class SCRIVET_API TMemoPeer : public TWindowPeer {
 public:
     // Lines separated by line feeds.
     virtual void SetText(const std::string& text) = 0;
@@ -20,7 +21,7 @@ public:
     virtual void SetReadOnly(bool readOnly) = 0;
 };
 
-class TMemo : public TWinControl {
+class SCRIVET_API TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* owner);
     const char* ClassName() const override { return "TMemo"; }
@@ -53,6 +54,6 @@ private:
     bool readOnly_ = false;
 };
 
-std::unique_ptr<TMemoPeer> CreateMemoPeer(TMemo& memo);
+SCRIVET_API std::unique_ptr<TMemoPeer> CreateMemoPeer(TMemo& memo);
 
 }  // namespace scrivet

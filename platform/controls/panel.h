@@ -4,6 +4,7 @@
 // or a status line.
 #include <memory>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
@@ -13,7 +14,7 @@ enum TPanelBevel : uint8_t { bvNone, bvLowered, bvRaised };
 
 class TPanelPeer;
 
-class TPanel : public TWinControl {
+class SCRIVET_API TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
     const char* ClassName() const override { return "TPanel"; }
@@ -45,11 +46,11 @@ private:
 };
 
 // The panel's native side: how the caption and the bevel look.
-class TPanelPeer : public TWindowPeer {
+class SCRIVET_API TPanelPeer : public TWindowPeer {
 public:
     virtual void SetLook(TAlignment alignment, TPanelBevel bevel) = 0;
 };
 
-std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel);
+SCRIVET_API std::unique_ptr<TPanelPeer> CreatePanelPeer(TPanel& panel);
 
 }  // namespace scrivet

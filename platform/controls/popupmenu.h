@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 
 class TWinControl;
 
-struct TMenuItem {
+struct SCRIVET_API TMenuItem {
     std::string Caption;
     bool Enabled = true;
     std::function<void()> OnClick;
@@ -19,6 +20,6 @@ struct TMenuItem {
 // Opens the menu at a point of the control's client area and returns at once;
 // the chosen item's OnClick runs later, from the message loop, unless the
 // control is gone by then.
-void PopupMenu(TWinControl& control, TPoint at, std::vector<TMenuItem> items);
+SCRIVET_API void PopupMenu(TWinControl& control, TPoint at, std::vector<TMenuItem> items);
 
 }  // namespace scrivet

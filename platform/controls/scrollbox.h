@@ -2,6 +2,7 @@
 // The scroll box: a window control whose children keep their coordinates while
 // the box scrolls over their extent.
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
@@ -10,7 +11,7 @@ class TScrollBox;
 
 enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
 
-class TControlScrollBar {
+class SCRIVET_API TControlScrollBar {
 public:
     TControlScrollBar(TScrollBox& box, TScrollBarKind kind) : box_(box), kind_(kind) {}
 
@@ -38,7 +39,7 @@ private:
     int increment_ = 8;
 };
 
-class TScrollBox : public TWinControl {
+class SCRIVET_API TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* owner);
     const char* ClassName() const override { return "TScrollBox"; }

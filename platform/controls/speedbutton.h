@@ -2,12 +2,13 @@
 // The speed button: a windowless button showing a glyph. It looks raised, and
 // pressed while the left button is held on it; every press of a double click
 // makes a click of its own.
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/graphiccontrol.h>
 #include <scrivet/platform/graphics/bitmap.h>
 
 namespace scrivet {
 
-class TSpeedButton : public TGraphicControl {
+class SCRIVET_API TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
     TSpeedButton(TComponent* owner, TListedOnJoin listed);

@@ -35,7 +35,11 @@ int FixedExtent(const TGridAxis& axis)
 }
 }  // namespace
 
-TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner)
+TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) { SetUp(); }
+
+TStringGrid::TStringGrid(TComponent* owner, TListedOnJoin listed) : TWinControl(owner, listed) { SetUp(); }
+
+void TStringGrid::SetUp()
 {
     cols_.fixed = rows_.fixed = 1;
     cols_.first = rows_.first = 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/grid_axis.h>
 #include <scrivet/platform/core/wincontrol.h>
 
@@ -44,13 +45,13 @@ enum TGridOption : uint8_t {
 };
 using TGridOptions = TSet<TGridOption>;
 
-struct TGridCoord {
+struct SCRIVET_API TGridCoord {
     int X = 0;
     int Y = 0;
     bool operator==(const TGridCoord&) const = default;
 };
 
-struct TGridRect {
+struct SCRIVET_API TGridRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -59,15 +60,16 @@ struct TGridRect {
 };
 
 // The grid's window: it shows the bars the cells need and repaints.
-class TStringGridPeer : public TWindowPeer {
+class SCRIVET_API TStringGridPeer : public TWindowPeer {
 public:
     // Counts, sizes, options or the scroll position changed.
     virtual void GridChanged() = 0;
 };
 
-class TStringGrid : public TWinControl {
+class SCRIVET_API TStringGrid : public TWinControl {
 public:
     explicit TStringGrid(TComponent* owner);
+    TStringGrid(TComponent* owner, TListedOnJoin listed);
     const char* ClassName() const override { return "TStringGrid"; }
     TAccessibleInfo AccessibleInfo() const override { return {.role = TAccessibleRole::Table, .name = AccessibleName()}; }
 
@@ -163,6 +165,7 @@ protected:
     void FontChanged() override;
 
 private:
+    void SetUp();
     TStringGridPeer& GridPeer();
     void Changed();
     void Repaint();
@@ -205,6 +208,6 @@ private:
     TStringGridPeer* gridPeer_ = nullptr;
 };
 
-std::unique_ptr<TStringGridPeer> CreateStringGridPeer(TStringGrid& grid);
+SCRIVET_API std::unique_ptr<TStringGridPeer> CreateStringGridPeer(TStringGrid& grid);
 
 }  // namespace scrivet

@@ -3,21 +3,22 @@
 #include <memory>
 
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/component.h>
 
 namespace scrivet {
 
 // The native side: a clock that calls back until stopped.
-class TTimerPeer {
+class SCRIVET_API TTimerPeer {
 public:
     virtual ~TTimerPeer() = default;
     virtual void Start(int milliseconds) = 0;
     virtual void Stop() = 0;
 };
 
-std::unique_ptr<TTimerPeer> CreateTimerPeer(std::function<void()> tick);
+SCRIVET_API std::unique_ptr<TTimerPeer> CreateTimerPeer(std::function<void()> tick);
 
-class TTimer : public TComponent {
+class SCRIVET_API TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 class TControl;
@@ -27,7 +29,7 @@ enum class TAccessibleRole : uint8_t {
     Pane,
 };
 
-struct TAccessibleInfo {
+struct SCRIVET_API TAccessibleInfo {
     TAccessibleRole role = TAccessibleRole::None;
     std::string name;
     // What more a reader may ask for: a link's target.
@@ -41,7 +43,7 @@ struct TAccessibleInfo {
 };
 
 // A window control's text made of windowless children, in reading order.
-struct TAccessibleText {
+struct SCRIVET_API TAccessibleText {
     struct TRun {
         // The control that shows the text, or none for a separator between words.
         const TControl* control = nullptr;
@@ -61,7 +63,7 @@ struct TAccessibleText {
 };
 
 // A stretch of a control's text, in characters from start up to end.
-struct TTextRange {
+struct SCRIVET_API TTextRange {
     int start = 0;
     int end = 0;
     bool Empty() const { return start == end; }

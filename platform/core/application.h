@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/component.h>
 
 namespace scrivet {
@@ -19,7 +20,7 @@ class TForm;
 
 using TMessagePresenter = std::function<void(const std::string& message)>;
 
-class TApplication : public TComponent {
+class SCRIVET_API TApplication : public TComponent {
 public:
     // Starts the native toolkit. Without a display it renders offscreen.
     TApplication(int& argc, char** argv);
@@ -72,8 +73,8 @@ private:
     TForm* mainForm_ = nullptr;
 };
 
-extern TApplication* Application;
+extern SCRIVET_API TApplication* Application;
 
-void ShowMessageOnStderr(const std::string& message);
+SCRIVET_API void ShowMessageOnStderr(const std::string& message);
 
 }  // namespace scrivet

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
-class TCompactString {
+class SCRIVET_API TCompactString {
 public:
     TCompactString() noexcept { bytes_[LastByte] = 0; }
     explicit TCompactString(std::string_view text) { Init(text); }

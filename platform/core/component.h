@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 struct TComponentExtra;
 
-class TComponent {
+class SCRIVET_API TComponent {
 public:
     // In the header: a page makes one component per word.
     explicit TComponent(TComponent* owner)

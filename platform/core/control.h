@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 #include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/core/compact_string.h>
@@ -16,7 +17,7 @@ namespace scrivet {
 class TWinControl;
 class TPaintCanvas;
 
-class TControl : public TComponent {
+class SCRIVET_API TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     // In the header: a page's words are freed by their parent, which has taken

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 #include <scrivet/platform/core/accessible.h>
 #include <scrivet/platform/graphics/font.h>
@@ -12,7 +13,7 @@ namespace scrivet {
 
 class TControl;
 
-class TWindowPeer {
+class SCRIVET_API TWindowPeer {
 public:
     virtual ~TWindowPeer() = default;
 
@@ -53,7 +54,7 @@ public:
 };
 
 // A window with scroll bars over its children's extent.
-class TScrollBoxPeer : public TWindowPeer {
+class SCRIVET_API TScrollBoxPeer : public TWindowPeer {
 public:
     // The extent of the content; the peer shows a bar where it does not fit.
     virtual void SetScrollRanges(int horizontal, int vertical) = 0;
@@ -65,7 +66,7 @@ public:
 class TWinControl;
 class TScrollBox;
 
-std::unique_ptr<TWindowPeer> CreateWindowPeer(TWinControl& control);
-std::unique_ptr<TScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& control);
+SCRIVET_API std::unique_ptr<TWindowPeer> CreateWindowPeer(TWinControl& control);
+SCRIVET_API std::unique_ptr<TScrollBoxPeer> CreateScrollBoxPeer(TScrollBox& control);
 
 }  // namespace scrivet

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <new>
 
+#include <scrivet/platform/base/export.h>
+
 // Under AddressSanitizer a block on a free list is poisoned, so a use after
 // free or a second free of a pooled object is reported as for the heap.
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,26 +35,26 @@ constexpr std::size_t Granularity = 16;
 constexpr std::size_t LargestPooled = 256;
 
 namespace Detail {
-struct FreeNode {
+struct SCRIVET_API FreeNode {
     FreeNode* next;
 };
 constexpr std::size_t ClassCount = LargestPooled / Granularity;
 // Plain static storage, set up before any code runs and never torn down, so an
 // object freed during the program's exit still finds its list.
-extern FreeNode* freeLists[ClassCount];
+extern SCRIVET_API FreeNode* freeLists[ClassCount];
 // The part of each class's newest block not handed out yet.
-struct FreshRange {
+struct SCRIVET_API FreshRange {
     char* next;
     char* end;
 };
-extern FreshRange fresh[ClassCount];
-void Refill(std::size_t cls);
+extern SCRIVET_API FreshRange fresh[ClassCount];
+SCRIVET_API void Refill(std::size_t cls);
 constexpr std::size_t ClassOf(std::size_t size) { return (size + Granularity - 1) / Granularity - 1; }
 constexpr std::size_t SizeOfClass(std::size_t cls) { return (cls + 1) * Granularity; }
 }  // namespace Detail
 
 // The bytes of the larger blocks, which are mapped apart from the heap.
-std::size_t BytesMapped();
+SCRIVET_API std::size_t BytesMapped();
 
 inline void* Allocate(std::size_t size)
 {

@@ -12,6 +12,8 @@ namespace scrivet {
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) { isWindowControl_ = true; }
 
+TWinControl::TWinControl(TComponent* owner, TListedOnJoin listed) : TControl(owner, listed) { isWindowControl_ = true; }
+
 TWinControl::~TWinControl()
 {
     *alive_ = false;
@@ -384,7 +386,12 @@ void TWinControl::InsertControl(TControl* control)
         // Its window links only itself into the tab chain: chaining the whole
         // list again for every child made a page of many tables quadratic. One
         // kept near the view gets its window once it has its place.
-        if (peer_ && !win->windowNearViewOnly_) win->Peer().SetParentPeer(peer_.get());
+        if (peer_ && (win->peer_ || !win->windowNearViewOnly_)) {
+            // A window made before it had this parent links itself here.
+            const bool hadWindow = win->peer_ != nullptr;
+            win->Peer().SetParentPeer(peer_.get());
+            if (hadWindow) LinkIntoTabChain(*win);
+        }
     }
     ChildLayoutChanged();
     if (control->FollowsLayout()) ++followers_;

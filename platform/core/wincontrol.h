@@ -6,14 +6,16 @@
 #include <vector>
 
 #include <scrivet/platform/base/events.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/core/control.h>
 #include <scrivet/platform/core/peer.h>
 
 namespace scrivet {
 
-class TWinControl : public TControl {
+class SCRIVET_API TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
+    TWinControl(TComponent* owner, TListedOnJoin listed);
     ~TWinControl() override;
     const char* ClassName() const override { return "TWinControl"; }
 

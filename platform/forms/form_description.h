@@ -27,16 +27,17 @@
 #include <vector>
 
 #include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/base/export.h>
 
 namespace scrivet {
 
 // A description that does not read; the message begins with its line.
-class EReadError : public Exception {
+class SCRIVET_API EReadError : public Exception {
 public:
     using Exception::Exception;
 };
 
-struct TDescValue {
+struct SCRIVET_API TDescValue {
     enum class Type : uint8_t { Integer, Ident, String, Set, List };
     Type type = Type::Integer;
     int64_t integer = 0;
@@ -49,7 +50,7 @@ struct TDescValue {
     bool operator==(const TDescValue&) const = default;
 };
 
-struct TDescProperty {
+struct SCRIVET_API TDescProperty {
     std::string name;
     TDescValue value;
     int line = 0;
@@ -57,7 +58,7 @@ struct TDescProperty {
     bool operator==(const TDescProperty& o) const { return name == o.name && value == o.value; }
 };
 
-struct TDescObject {
+struct SCRIVET_API TDescObject {
     std::string name;
     std::string className;
     int line = 0;
@@ -71,7 +72,7 @@ struct TDescObject {
 };
 
 // Throws EReadError for text that is not one well-formed object.
-TDescObject ParseFormDescription(std::string_view text);
-std::string PrintFormDescription(const TDescObject& root);
+SCRIVET_API TDescObject ParseFormDescription(std::string_view text);
+SCRIVET_API std::string PrintFormDescription(const TDescObject& root);
 
 }  // namespace scrivet

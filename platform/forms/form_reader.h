@@ -2,6 +2,7 @@
 // Reads form descriptions into components.
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/forms/form_description.h>
 
 namespace scrivet {
@@ -16,10 +17,10 @@ class TComponent;
 // EReadError naming the line and frees every component the read created; root
 // itself may then have taken some of its own properties, so a caller that made
 // root for the read frees it too, as CreateForm does.
-void ReadComponent(std::string_view text, TComponent& root);
+SCRIVET_API void ReadComponent(std::string_view text, TComponent& root);
 
 // Reads the description registered with root's class; a class without one
 // reads nothing.
-void ReadFormDescription(TComponent& root);
+SCRIVET_API void ReadFormDescription(TComponent& root);
 
 }  // namespace scrivet

@@ -2,6 +2,7 @@
 // Writes components as form descriptions.
 #include <string>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/forms/form_description.h>
 
 namespace scrivet {
@@ -13,7 +14,7 @@ class TComponent;
 // stored at all; an event is written when a published method is bound to it (a
 // handler set in code has no name to write). Throws Exception for a component
 // whose class is not registered.
-TDescObject DescribeComponent(const TComponent& root);
-std::string WriteComponent(const TComponent& root);
+SCRIVET_API TDescObject DescribeComponent(const TComponent& root);
+SCRIVET_API std::string WriteComponent(const TComponent& root);
 
 }  // namespace scrivet

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <scrivet/platform/base/exceptions.h>
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 #include <scrivet/platform/core/component.h>
 #include <scrivet/platform/storage/stringlist.h>
@@ -29,7 +30,7 @@ enum class TPropertyKind : uint8_t { Integer, Boolean, String, Color, Enumeratio
 // int64_t; an Event holds the name of the method bound to it, empty when none is.
 using TPropertyValue = std::variant<int64_t, bool, std::string, TStringList>;
 
-struct TPropertyInfo {
+struct SCRIVET_API TPropertyInfo {
     std::string name;
     TPropertyKind kind = TPropertyKind::Integer;
     // The identifiers of an enumeration's values or of a set's members, by ordinal.
@@ -64,20 +65,20 @@ struct TClosureOf<std::function<void(A...)>> {
     using type = TMethodClosure<A...>;
 };
 
-struct TMethodInfo {
+struct SCRIVET_API TMethodInfo {
     std::string name;
     std::type_index handlerType;
     // The method bound to the object, as a handler inside std::any.
     std::function<std::any(TComponent& object)> bind;
 };
 
-struct TFieldInfo {
+struct SCRIVET_API TFieldInfo {
     std::string name;
     std::function<bool(const TComponent*)> accepts;
     std::function<void(TComponent& object, TComponent* value)> assign;
 };
 
-struct TClassInfo {
+struct SCRIVET_API TClassInfo {
     std::string name;
     std::type_index type;
     std::function<TComponent*(TComponent* owner)> create;
@@ -94,18 +95,18 @@ struct TClassInfo {
 };
 
 // Throws Exception when a class of that name is registered already.
-const TClassInfo& RegisterClass(TClassInfo info);
-const TClassInfo* FindClass(std::string_view name);
+SCRIVET_API const TClassInfo& RegisterClass(TClassInfo info);
+SCRIVET_API const TClassInfo* FindClass(std::string_view name);
 // The class of the object's own type; none when that type is not registered.
-const TClassInfo* FindClassOf(const TComponent& object);
-const TClassInfo* FindClassOf(std::type_index type);
+SCRIVET_API const TClassInfo* FindClassOf(const TComponent& object);
+SCRIVET_API const TClassInfo* FindClassOf(std::type_index type);
 
 template <class T>
 const TClassInfo& ClassOf();
 
 // The names of the colour constants, as descriptions write them.
-std::optional<TColor> ColorFromIdent(std::string_view ident);
-std::optional<std::string> ColorToIdent(TColor color);
+SCRIVET_API std::optional<TColor> ColorFromIdent(std::string_view ident);
+SCRIVET_API std::optional<std::string> ColorToIdent(TColor color);
 
 // Builds the table of class T. Rows take the getter and setter of a property;
 // a class derived from a registered one starts from its parent's table.

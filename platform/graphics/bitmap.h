@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 
 namespace scrivet {
 
 // Decoded pixels as 0xAARRGGBB, row by row from the top. Copies of a bitmap
 // share them; they never change once read.
-struct TBitmapPixels {
+struct SCRIVET_API TBitmapPixels {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> argb;
@@ -22,7 +23,7 @@ struct TBitmapPixels {
 // far as the loader goes: a glyph of a button is a few dozen pixels a side.
 constexpr int MaxBitmapSide = 1024;
 
-class TBitmap {
+class SCRIVET_API TBitmap {
 public:
     int Width() const { return pixels_ ? pixels_->width : 0; }
     int Height() const { return pixels_ ? pixels_->height : 0; }
@@ -49,7 +50,7 @@ private:
 // a file changed meanwhile is read afresh only after the last scope ends. A
 // name with no file is looked for again each time. The content pass holds one
 // for its page, whose icons all read the same few glyph files.
-class TBitmapFileScope {
+class SCRIVET_API TBitmapFileScope {
 public:
     TBitmapFileScope();
     ~TBitmapFileScope();
@@ -59,6 +60,6 @@ public:
 
 // The backend's reader behind both, with their failures; none for a file that
 // does not exist when a missing file is no failure.
-std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails);
+SCRIVET_API std::shared_ptr<const TBitmapPixels> ReadBitmapFile(const std::string& fileName, bool missingFails);
 
 }  // namespace scrivet

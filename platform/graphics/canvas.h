@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/types.h>
 #include <scrivet/platform/graphics/font.h>
 
@@ -12,7 +13,7 @@ class TBitmap;
 class TControl;
 class TPicture;
 
-class TCanvas {
+class SCRIVET_API TCanvas {
 public:
     virtual ~TCanvas() = default;
 
@@ -28,7 +29,7 @@ private:
 };
 
 // A canvas bound to a control, measuring text for it.
-class TControlCanvas : public TCanvas {
+class SCRIVET_API TControlCanvas : public TCanvas {
 public:
     TControl* Control() const { return control_; }
     void SetControl(TControl* control) { control_ = control; }
@@ -39,7 +40,7 @@ private:
 
 // The canvas a windowless control paints on. Coordinates are the control's own
 // between BeginControl and EndControl, and drawing is clipped to it.
-class TPaintCanvas : public TCanvas {
+class SCRIVET_API TPaintCanvas : public TCanvas {
 public:
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color) { brushColor_ = color; }

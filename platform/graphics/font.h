@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/base/set.h>
 #include <scrivet/platform/base/types.h>
 
@@ -16,7 +17,7 @@ using TFontStyles = TSet<TFontStyle>;
 // text facility and shared by every font of the same name, height and style.
 struct TFontFace;
 
-class TFont {
+class SCRIVET_API TFont {
 public:
     // The longest face name the font facility holds, in bytes.
     static constexpr std::size_t MaxNameLength = 31;

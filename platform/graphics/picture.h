@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 // The decoded pixels, owned by the backend.
@@ -28,7 +30,7 @@ constexpr int64_t MaxPictureBytes = int64_t{256} << 20;
 // would take more is refused before any pixel is decoded.
 constexpr int64_t MaxPagePictureBytes = int64_t{512} << 20;
 
-struct TPictureSize {
+struct SCRIVET_API TPictureSize {
     int width = 0;
     int height = 0;
     bool operator==(const TPictureSize&) const = default;
@@ -41,13 +43,13 @@ using TShownSize = std::function<TPictureSize(TPictureSize natural)>;
 // it with (device pixels to a pixel, 1 to start with), or the densest screen's
 // when that is denser: a program that paints at a scale of its own says so
 // before the page is built.
-void SetPictureDeviceScale(int scale);
+SCRIVET_API void SetPictureDeviceScale(int scale);
 
 // While one lives (they nest), a file decoded for a shown size is decoded once
 // and shared by every picture loaded from it for that size, as long as the file
 // stays as it was, and the pictures decoded count against MaxPagePictureBytes.
 // The content pass holds one for its page.
-class TPictureDecodeScope {
+class SCRIVET_API TPictureDecodeScope {
 public:
     TPictureDecodeScope();
     ~TPictureDecodeScope();
@@ -55,7 +57,7 @@ public:
     TPictureDecodeScope& operator=(const TPictureDecodeScope&) = delete;
 };
 
-class TPicture {
+class SCRIVET_API TPicture {
 public:
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -86,11 +88,11 @@ private:
 
 // The kind a file name's extension names (the text after the last dot of the
 // name's last part), or none.
-bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind);
+SCRIVET_API bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind);
 
 // Performed by the backend: decodes the file as that kind, within the bounds,
 // and keeps it at the shown size; natural is the picture's own size.
-std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
-                                                       const TShownSize& shown, TPictureSize& natural);
+SCRIVET_API std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
+                                                                   const TShownSize& shown, TPictureSize& natural);
 
 }  // namespace scrivet

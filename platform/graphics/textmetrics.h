@@ -8,40 +8,41 @@
 #include <string>
 #include <string_view>
 
+#include <scrivet/platform/base/export.h>
 #include <scrivet/platform/graphics/font.h>
 
 namespace scrivet {
 
 constexpr int DefaultFontSize = 10;
 // The desktop's default interface face.
-std::string DefaultFontName();
+SCRIVET_API std::string DefaultFontName();
 
 // The face for a name, height and style, counted as held by the caller until
 // it calls ReleaseFontFace. Faces nobody holds are kept for reuse, the most
 // recently released IdleFacesKept of them; older ones are freed.
-const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style);
-void RetainFontFace(const TFontFace& face);
-void ReleaseFontFace(const TFontFace& face);
+SCRIVET_API const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style);
+SCRIVET_API void RetainFontFace(const TFontFace& face);
+SCRIVET_API void ReleaseFontFace(const TFontFace& face);
 constexpr int IdleFacesKept = 128;
 // How many faces exist, held or idle.
-int FontFaceCount();
+SCRIVET_API int FontFaceCount();
 
 // The text as UTF-8 throughout: each byte that stands for a Windows-1252
 // character written as that character, so texts of either spelling compare.
-std::string Utf8Text(std::string_view text);
+SCRIVET_API std::string Utf8Text(std::string_view text);
 
-int TextWidth(const TFont& font, std::string_view text);
+SCRIVET_API int TextWidth(const TFont& font, std::string_view text);
 // The advances TextWidth sums for the characters of codes 0 to 127 in the font,
 // in pixels; UnmeasuredAdvance for one not measured yet, ShapedAdvance for one
 // that needs the shaped path. A text of those characters whose advances are all
 // known is as wide as their sum. The table is the font's face's, valid while the
 // font is unchanged; measuring may fill in more of it.
-const int16_t* AsciiAdvances(const TFont& font);
+SCRIVET_API const int16_t* AsciiAdvances(const TFont& font);
 constexpr int16_t UnmeasuredAdvance = -1;
 constexpr int16_t ShapedAdvance = -2;
 // Height of a line of text in the font: ascent plus descent.
-int TextHeight(const TFont& font);
+SCRIVET_API int TextHeight(const TFont& font);
 // Distance from the top of a line to its baseline.
-int TextAscent(const TFont& font);
+SCRIVET_API int TextAscent(const TFont& font);
 
 }  // namespace scrivet

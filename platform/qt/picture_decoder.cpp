@@ -13,7 +13,9 @@
 #include <cstring>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/qt/picture_image.h>
@@ -117,11 +119,37 @@ struct TDecoded {
     std::shared_ptr<const TPictureImage> picture;
 };
 
+long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
+// A file found under a name, as stat tells it: any write, rename over it or
+// change of its permissions gives another.
+struct TFileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+    bool operator==(const TFileState&) const = default;
+};
+
+TFileState StateOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+// What a decoded file's header said, kept with the state it was read in, so a
+// page naming the file again finds its decoded pixels without opening it.
+struct THeaderRead {
+    TFileState state;
+    TPictureSize own;
+};
+
 // Only the user-interface thread decodes pictures.
 struct TDecodeScope {
     int depth = 0;
     int64_t used = 0;
     std::map<TDecodedKey, TDecoded> decoded;
+    std::map<std::pair<std::string, TGraphicKind>, THeaderRead> headers;
 };
 
 TDecodeScope& Scope()
@@ -131,6 +159,25 @@ TDecodeScope& Scope()
 }
 
 int deviceScale = 1;
+
+// The picture decoded in the scope from the file found at path, when it is as
+// it was when decoded and was decoded for the size it shows at now.
+std::shared_ptr<const TPictureImage> KeptDecode(const TDecodeScope& scope, const std::string& path, TGraphicKind kind,
+                                                const TShownSize& shown, TPictureSize& natural)
+{
+    const auto header = scope.headers.find({path, kind});
+    if (header == scope.headers.end()) return nullptr;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || StateOf(info) != header->second.state) return nullptr;
+    const TPictureSize own = header->second.own;
+    TPictureSize target = shown ? shown(own) : own;
+    target = {std::max(target.width, 1), std::max(target.height, 1)};
+    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), kind, target};
+    const auto kept = scope.decoded.find(key);
+    if (kept == scope.decoded.end()) return nullptr;
+    natural = kept->second.natural;
+    return kept->second.picture;
+}
 
 // The pixels a picture shown at that size is drawn with: as many as the
 // densest screen draws it with, but never more than it has.
@@ -154,6 +201,7 @@ TPictureDecodeScope::~TPictureDecodeScope()
     if (--scope.depth > 0) return;
     scope.used = 0;
     scope.decoded.clear();
+    scope.headers.clear();
 }
 
 std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
@@ -163,6 +211,9 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     // its header said.
     QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
     const std::string path = ResolveFileName(fileName);
+    TDecodeScope& scope = Scope();
+    if (scope.depth > 0 && !path.empty())
+        if (auto kept = KeptDecode(scope, path, kind, shown, natural)) return kept;
     EndWatchingFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     struct stat info {};
     if (path.empty() || !file.Open() || stat(path.c_str(), &info) != 0) throw EFOpenError("Cannot open file " + fileName);
@@ -175,10 +226,7 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     TPictureSize target = shown ? shown(own) : own;
     target = {std::max(target.width, 1), std::max(target.height, 1)};
 
-    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size,
-                          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec, kind,
-                          target};
-    TDecodeScope& scope = Scope();
+    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), kind, target};
     if (scope.depth > 0) {
         if (const auto kept = scope.decoded.find(key); kept != scope.decoded.end()) {
             natural = kept->second.natural;
@@ -209,7 +257,10 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
         // Scaled once, as drawing would scale it, and the rest let go.
         if (kept != picture->image.size()) picture->image = ScaledSmoothly(picture->image, kept);
     }
-    if (scope.depth > 0) scope.decoded[key] = {natural, picture};
+    if (scope.depth > 0) {
+        scope.decoded[key] = {natural, picture};
+        scope.headers[{path, kind}] = {StateOf(info), own};
+    }
     return picture;
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 // The name under which the regular file called fileName exists: fileName itself
@@ -12,13 +14,13 @@ namespace scrivet {
 // whose name equals the last part of fileName without regard to ASCII case (the
 // folder part is used as written). Empty when there is none, or more than one
 // such file to choose from.
-std::string ResolveFileName(const std::string& fileName);
+SCRIVET_API std::string ResolveFileName(const std::string& fileName);
 
 // While one lives (they nest), each folder is listed at most once for the names
 // not spelled exactly as their files are, and later such names are looked up
 // in memory: a page naming thousands of missing files in a large folder lists
 // it once. A file added to a folder meanwhile is seen only under its exact name.
-class TFolderListingScope {
+class SCRIVET_API TFolderListingScope {
 public:
     TFolderListingScope();
     ~TFolderListingScope();
@@ -27,10 +29,10 @@ public:
 };
 
 // True when ResolveFileName finds a file.
-bool FileExists(const std::string& fileName);
+SCRIVET_API bool FileExists(const std::string& fileName);
 
 // The file ResolveFileName finds, opened for reading in binary; a failed stream
 // when there is none.
-std::ifstream OpenFile(const std::string& fileName);
+SCRIVET_API std::ifstream OpenFile(const std::string& fileName);
 
 }  // namespace scrivet

@@ -86,15 +86,45 @@ struct CachedFile {
     TProfile profile;
 };
 
+bool Settled(const TProfileFileStatus& stamp) {
+    return Seams().clock() - std::max(stamp.modifiedNs, stamp.changedNs) > StampTickNs;
+}
+
+// The spelling found for a name that no file has exactly, kept while its
+// folder's status stays as it was: a folder gets a new time stamp whenever a
+// name in it comes or goes, so a program without its settings file looks at
+// the folder each time instead of listing it.
+struct KeptSpelling {
+    std::string name;
+    TProfileFileStatus folder;
+    bool settled = false;
+    std::string found;
+};
+
+// The name the file goes by (empty when there is none) and its status.
+std::string FoundName(const std::string& name, TProfileFileStatus& stamp) {
+    if (Seams().status(name, stamp) && stamp.regular) return name;
+    static KeptSpelling kept;
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
+    TProfileFileStatus folderStamp;
+    if (!Seams().status(folder, folderStamp)) return {};
+    if (kept.name != name || kept.folder != folderStamp || !kept.settled) {
+        const bool settled = Settled(folderStamp);
+        kept = {name, folderStamp, settled, ResolveFileName(name)};
+    }
+    if (kept.found.empty() || !Seams().status(kept.found, stamp)) return {};
+    return kept.found;
+}
+
 const TProfile* ProfileOf(const std::string& name) {
     static CachedFile cache;
     if (name.empty()) return nullptr;
-    const std::string fileName = ResolveFileName(name);
     TProfileFileStatus stamp;
-    if (fileName.empty() || !Seams().status(fileName, stamp) || !stamp.regular || stamp.size < 0 ||
-        static_cast<uint64_t>(stamp.size) > MaxProfileFileSize)
+    const std::string fileName = FoundName(name, stamp);
+    if (fileName.empty() || !stamp.regular || stamp.size < 0 || static_cast<uint64_t>(stamp.size) > MaxProfileFileSize)
         return nullptr;
-    const bool settled = Seams().clock() - std::max(stamp.modifiedNs, stamp.changedNs) > StampTickNs;
+    const bool settled = Settled(stamp);
     const bool sameFile = cache.name == fileName && cache.stamp == stamp;
     if (sameFile && cache.settled) return &cache.profile;
     std::optional<std::string> bytes = ReadBytes(fileName, static_cast<std::size_t>(stamp.size));

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
 // The largest profile file read; a larger one reads as missing.
@@ -18,7 +20,7 @@ constexpr std::size_t MaxProfileFileSize = 256 * 1024;
 // enclosed in matching quotes loses them. Only the first section of a name is
 // searched and the first of repeated keys wins. Lines starting with ';' or '#'
 // are comments; a UTF-8 byte order mark and CRLF line ends are accepted.
-class TProfile {
+class SCRIVET_API TProfile {
 public:
     explicit TProfile(std::string_view text = {});
     // The value, or nullptr when the section or the key is missing.
@@ -33,7 +35,7 @@ private:
 };
 
 // What the profile cache knows of a file without reading it.
-struct TProfileFileStatus {
+struct SCRIVET_API TProfileFileStatus {
     bool regular = false;
     uint64_t device = 0;
     uint64_t inode = 0;
@@ -49,7 +51,7 @@ struct TProfileFileStatus {
 // For tests: a file system whose time stamps are coarser than the changes.
 using TProfileStatusReader = std::function<bool(const std::string& fileName, TProfileFileStatus& status)>;
 using TProfileClock = std::function<int64_t()>;
-void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock);
+SCRIVET_API void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock);
 
 // Copies the value of Key in Section of FileName, or Default when the file,
 // the section or the key is missing, into Buffer: at most BufferSize - 1
@@ -61,8 +63,10 @@ void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock);
 // The file is looked at afresh at every call, but parsed again only when it
 // changed: its identity, size and times are compared with the last read, and
 // while its last change is too recent for its time stamp to tell a later one
-// apart, its bytes are compared too.
-int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,
-                            char* Buffer, int BufferSize, const std::string& FileName);
+// apart, its bytes are compared too. A name no file has exactly, found under
+// another spelling or not at all, is looked for again in its folder only when
+// the folder's status changed or was as recent.
+SCRIVET_API int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,
+                                        char* Buffer, int BufferSize, const std::string& FileName);
 
 }  // namespace scrivet

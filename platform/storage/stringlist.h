@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <scrivet/platform/base/export.h>
+
 namespace scrivet {
 
-class TStringList {
+class SCRIVET_API TStringList {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     // Throws EListError for an index outside the list.

@@ -3,6 +3,7 @@
 // built, rebuilt, and words freed or moved elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,9 +11,12 @@
 #include <scrivet/component/items/icon.h>
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/controls/bevel.h>
+#include <scrivet/platform/controls/image.h>
+#include <scrivet/platform/controls/stringgrid.h>
 #include <scrivet/platform/controls/label.h>
 #include <scrivet/platform/core/wincontrol.h>
 #include "tests/component/page_fixture.h"
+#include "tests/support/bitmap_files.h"
 #include "tests/support/glyphs.h"
 
 using namespace scrivet;
@@ -38,21 +42,30 @@ protected:
 // what the box owns, in the order it was made, is its child list.
 TEST_F(PageOwnership, WhatAPageMakesIsOwnedInTheOrderItCame)
 {
+    const std::string picture = (Home() / "picture.bmp").string();
+    bitmap_files::WriteFile(picture, bitmap_files::BitmapBytes(bitmap_files::Gradient(20, 10)));
     box.SetShowEntryPoints(true);
-    box.SetFullBMPPathPrompt([](TComponent*, std::string& name) { name = GlyphPath(name); });
+    box.SetFullBMPPathPrompt([](TComponent*, std::string& name) {
+        if (!name.starts_with('/')) name = GlyphPath(name);
+    });
     const std::vector<std::vector<std::string>> pages = {
         {"one two three", "{fontcolor=red} four_and_a_half five"},
         {"{entrypoint} words {drawline}", "Listen {sound=bell.wav} or open {hidden=the_text} here.", "{startbox}",
          "framed {hidden=more} lines", "{stopbox}", "{entrypoint} end"},
-        {"before", "{starttable=2}", "a | b", "c | d", "{stoptable}", "after the table"},
+        {"before", "{starttable=2}", "a | b", "c | d", "{stoptable}", "after the table {picture=" + picture +
+                                                                             "} and a picture"},
     };
     for (const auto& page : pages) {
         for (int pass = 0; pass < 2; ++pass) {  // the second frees the first
             Build(page);
             ASSERT_GT(box.ControlCount(), 3);
+            EXPECT_TRUE(Messages().empty()) << page.front();
             EXPECT_EQ(Owned(), Children()) << page.front();
         }
     }
+    const std::vector<TComponent*> last = Children();
+    EXPECT_EQ(std::ranges::count_if(last, [](TComponent* c) { return dynamic_cast<TStringGrid*>(c); }), 1);
+    EXPECT_EQ(std::ranges::count_if(last, [](TComponent* c) { return dynamic_cast<TImage*>(c); }), 1);
 }
 
 TEST_F(PageOwnership, ComponentsMadeBetweenPagesKeepTheirPlace)

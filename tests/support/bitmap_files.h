@@ -145,10 +145,8 @@ inline std::string BitmapHeaderOnly(int width, int height, int bits)
     return s + body;
 }
 
-// An RLE8 bitmap of two colours whose data ends after a few pixels: a file of
-// 66 bytes that decodes to a picture of any size, the rest in the
-// first colour.
-inline std::string EndedRle8(int width, int height)
+// An RLE8 bitmap of width by height in two colours, its data as given.
+inline std::string TwoColourRle8(int width, int height, const std::string& data)
 {
     Bitmap b;
     b.width = width;
@@ -156,12 +154,20 @@ inline std::string EndedRle8(int width, int height)
     b.bits = 8;
     b.compression = Compression::Rle8;
     b.palette = {0x204080, 0xF0E0D0};
-    const std::string body = InfoAndPixels(b, height, std::string("\x10\x01\x00\x01", 4));
+    const std::string body = InfoAndPixels(b, height, data);
     std::string s = "BM";
     Put32(s, 14 + static_cast<uint32_t>(body.size()));
     Put32(s, 0);
     Put32(s, 14 + 40 + 8);
     return s + body;
+}
+
+// An RLE8 bitmap of two colours whose data ends after a few pixels: a file of
+// 66 bytes that decodes to a picture of any size, the rest in the
+// first colour.
+inline std::string EndedRle8(int width, int height)
+{
+    return TwoColourRle8(width, height, std::string("\x10\x01\x00\x01", 4));
 }
 
 // An RLE8 bitmap with every pixel written, in runs of at most 255: rows of
@@ -177,18 +183,7 @@ inline std::string FullRle8(int width, int height)
         rows += std::string("\x00\x00", 2);
     }
     rows += std::string("\x00\x01", 2);
-    Bitmap b;
-    b.width = width;
-    b.height = height;
-    b.bits = 8;
-    b.compression = Compression::Rle8;
-    b.palette = {0x204080, 0xF0E0D0};
-    const std::string body = InfoAndPixels(b, height, rows);
-    std::string s = "BM";
-    Put32(s, 14 + static_cast<uint32_t>(body.size()));
-    Put32(s, 0);
-    Put32(s, 14 + 40 + 8);
-    return s + body;
+    return TwoColourRle8(width, height, rows);
 }
 
 // An icon of one 32-bit image: the colour rows, then an AND mask of zeros.

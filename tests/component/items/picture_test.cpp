@@ -224,3 +224,23 @@ TEST_F(PicturePageTest, AnotherSpellingOfTheOneFileLoadsIt)
     EXPECT_EQ(Images()[0]->Height(), 40);
     EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(PicturePageTest, AFileChangedWithinAPageIsDecodedAgain)
+{
+    const std::string photo = Picture("photo.bmp", 50, 40);
+    int looks = 0;
+    // The third time the page names it, the file has been written anew, smaller.
+    box.SetFullBMPPathPrompt([&](TComponent*, std::string&) {
+        if (++looks == 3) Picture("photo.bmp", 30, 20);
+    });
+    Build(std::vector<std::string>(4, "{picture=" + photo + "}"));
+    const auto images = Images();
+    ASSERT_EQ(images.size(), 4u);
+    EXPECT_EQ(images[1]->Picture().Image(), images[0]->Picture().Image());
+    for (int i : {2, 3}) {
+        EXPECT_EQ(images[i]->Height(), 20) << i;
+        EXPECT_EQ(images[i]->Picture().Image()->image.size(), QSize(30, 20)) << i;
+    }
+    EXPECT_EQ(images[3]->Picture().Image(), images[2]->Picture().Image());
+    EXPECT_TRUE(Messages().empty());
+}

@@ -195,6 +195,25 @@ TEST_F(FindTest, TheMarkCoversTheMatchedCharactersAndThePlacesOfTheSameText)
     EXPECT_EQ(viewport->grab().toImage(), before) << "ClearFind removes every mark";
 }
 
+// While caret browsing, the caret goes to the start of each place found; the
+// caret stays where it was while browsing is off.
+TEST_F(FindTest, TheCaretMovesToThePlaceFound)
+{
+    Build({"see index.txt, for", "the \xD0\x9F\xD1\x80\xD0\xB8txt next_txt"});
+    ASSERT_TRUE(box->FindText("txt"));
+    EXPECT_EQ(box->CaretOffset(), 0);
+    box->SetCaretBrowsing(true);
+    std::vector<int> offsets;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(box->FindText("txt"));
+        offsets.push_back(box->CaretOffset());
+    }
+    // "see index." is 10 characters, "see index.txt, for\nthe При" 26.
+    EXPECT_EQ(offsets, (std::vector<int>{26, 35, 10}));
+    const std::string reader = box->ReaderText();
+    EXPECT_EQ(reader.substr(10, 3), "txt");
+}
+
 TEST_F(FindTest, ANewPageForgetsTheLastFind)
 {
     Build({"apple apple"});

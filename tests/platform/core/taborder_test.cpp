@@ -121,20 +121,25 @@ TEST_F(TabOrderTest, AControlJoiningAShownWindowComesLastForTheTabKey)
     c->SetTabStop(true);
     form.Show();
     c->SetTabOrder(0);
-    TWinControl* d = Add(new TButton(&form), "d");
+    // One made with its window before it joins, and one made as it joins.
+    TWinControl* d = new TButton(&form);
+    d->SetName("d");
+    d->Peer();
+    d->SetParent(&form);
     d->SetBounds(10, 170, 100, 30);
-    d->SetVisible(true);
+    TWinControl* e = Add(new TButton(&form), "e");
+    e->SetBounds(120, 170, 100, 30);
     QWidget* window = NativeWidget(form);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
     NativeWidget(*c)->setFocus();
     std::string visited;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        for (TWinControl* w : {a, b, c, d})
+        for (TWinControl* w : {a, b, c, d, e})
             if (QApplication::focusWidget() == NativeWidget(*w)) visited += w->Name();
     }
-    EXPECT_EQ(visited, "abdc");
+    EXPECT_EQ(visited, "abdec");
 }
 }  // namespace

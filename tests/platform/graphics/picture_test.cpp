@@ -13,6 +13,12 @@ using namespace scrivet;
 
 using namespace bitmap_files;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCRIVET_PICTURE_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 class PictureTest : public AppFixture {
 protected:
@@ -42,7 +48,7 @@ long PeakMemoryMiB()
 
 TEST_F(PictureTest, AnEightBitPictureIsWidenedWithoutItsSourceAndAWholeWideCopyAtOnce)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(SCRIVET_PICTURE_UNDER_ASAN)
     GTEST_SKIP() << "the sanitizer's own memory hides the picture's";
 #endif
     // 64 MiB at 8 bits, 256 MiB at 32: together they once peaked at 346 MB.

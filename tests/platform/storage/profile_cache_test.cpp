@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <array>
 #include <chrono>
@@ -114,6 +115,63 @@ TEST_F(CoarseStampTest, ASettledFileWhoseSizeAloneChangedIsReadAgain)
     // The same identity and times: only the size tells.
     Write("[s]\nk=longer\n");
     EXPECT_EQ(Read(), "longer");
+}
+
+// The spelling found for a name no file has exactly is kept while its folder is
+// unchanged; with a clock an hour ahead every folder looks long unchanged, so
+// only the folder's own status can tell that a name came, went or changed.
+class SettledFolderTest : public ProfileCacheTest {
+protected:
+    void SetUp() override
+    {
+        ProfileCacheTest::SetUp();
+        SetProfileCacheSeams({}, [] {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            return (static_cast<int64_t>(now.tv_sec) + 3600) * 1000000000 + now.tv_nsec;
+        });
+    }
+    void TearDown() override
+    {
+        SetProfileCacheSeams({}, {});
+        ProfileCacheTest::TearDown();
+    }
+    void WriteAs(const std::string& leaf, const std::string& text)
+    {
+        std::ofstream(dir / leaf, std::ios::binary | std::ios::trunc) << text;
+        Stamp();
+    }
+    // The kernel's time stamps move in ticks; a folder changed twice within
+    // one would keep its stamp, so each change here is given a later second.
+    void Stamp()
+    {
+        std::filesystem::last_write_time(dir, std::filesystem::file_time_type::clock::now() +
+                                                  std::chrono::seconds(++changes_));
+    }
+
+private:
+    int changes_ = 0;
+};
+
+TEST_F(SettledFolderTest, ANameSpelledOtherwiseFollowsTheFolder)
+{
+    EXPECT_EQ(Read(), "none");
+    EXPECT_EQ(Read(), "none");
+    WriteAs("Settings.INI", "[s]\nk=first\n");
+    EXPECT_EQ(Read(), "first") << "a file that came under another spelling";
+    std::ofstream(dir / "Settings.INI", std::ios::binary | std::ios::trunc) << "[s]\nk=second\n";
+    EXPECT_EQ(Read(), "second") << "the file found changed in place";
+    std::filesystem::rename(dir / "Settings.INI", dir / "SETTINGS.ini");
+    Stamp();
+    EXPECT_EQ(Read(), "second") << "renamed to a third spelling";
+    WriteAs("settings.Ini", "[s]\nk=third\n");
+    EXPECT_EQ(Read(), "none") << "two spellings: neither is chosen";
+    std::filesystem::remove(dir / "SETTINGS.ini");
+    Stamp();
+    EXPECT_EQ(Read(), "third");
+    std::filesystem::remove(dir / "settings.Ini");
+    Stamp();
+    EXPECT_EQ(Read(), "none");
 }
 
 TEST_F(ProfileCacheTest, AFilePastTheSizeLimitReadsAsMissing)
