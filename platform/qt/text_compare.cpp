@@ -15,6 +15,32 @@ QString Form(const QString& text, bool foldCase)
     return form;
 }
 
+// Whether a UTF-8 text holds only characters that neither folding nor NFC
+// changes, nor composes with or is reordered against a neighbour: ASCII but
+// for its capitals when folding, CJK punctuation, kana and ideographs (but
+// the combining marks among them). Such a text, most of a Chinese or Japanese
+// page, is its own compared form without a trip through the toolkit.
+bool StaysAsItIs(std::string_view utf8, bool foldCase)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            if (foldCase && c >= 'A' && c <= 'Z') return false;
+            ++i;
+            continue;
+        }
+        if ((c & 0xF0) != 0xE0 || i + 2 >= utf8.size()) return false;
+        const char32_t code = (char32_t{c & 0x0Fu} << 12) | (char32_t{static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu} << 6) |
+                              (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+        const bool stable = (code >= 0x3000 && code <= 0x3029) || (code >= 0x3030 && code <= 0x3098) ||
+                            (code >= 0x309B && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
+                            (code >= 0x4E00 && code <= 0x9FFF);
+        if (!stable) return false;
+        i += 3;
+    }
+    return true;
+}
+
 // How many bytes the UTF-16 units from to to of text take in UTF-8.
 uint32_t Utf8Length(const QString& text, qsizetype from, qsizetype to)
 {
@@ -29,6 +55,7 @@ uint32_t Utf8Length(const QString& text, qsizetype from, qsizetype to)
 
 TComparedText ComparedText(std::string_view utf8, bool foldCase)
 {
+    if (StaysAsItIs(utf8, foldCase)) return {std::string(utf8), {}};
     const QString source = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     TComparedText compared;
     const QString whole = Form(source, foldCase);
