@@ -131,4 +131,53 @@ for internal in component/markup/content_pass.h component/items/place_word.h com
   ! echo "#include <scrivet/$internal>" | g++ $cflags -fsyntax-only -x c++ - 2>/dev/null \
     || fail "a host that includes $internal compiles"
 done
-echo "check-package: the package serves its hosts"
+# The Debian packages, built from a copy of the tree (dpkg-buildpackage writes
+# beside the source), then installed by dpkg into a fresh, empty root: the
+# packages' own files alone, their dependencies (libc, Qt) taken from this
+# system, which must hold them. The first host is built against that root by
+# CMake and by pkg-config, and runs with the root's libscrivet.
+bash "$root/scripts/install-deps.sh" package
+deb="$check/debian"
+version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+tree="$deb/scrivet-$version"
+mkdir -p "$tree"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$tree")
+(cd "$tree" && logged "$deb/build.log" env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b)
+debs=()
+for package in libscrivet0 libscrivet-dev scrivet-tools; do
+  debs+=("$deb/${package}_${version}_$(dpkg --print-architecture).deb")
+  [ -f "${debs[-1]}" ] || fail "no $package package was built"
+done
+echo "check-package: lintian's findings (fixed, or listed in debian/README.lintian):"
+lintian --info "$deb"/*.changes | tee "$deb/lintian.log" || true
+grep '^E:' "$deb/lintian.log" | grep -vFf <(sed -n 's/^- E: //p' "$root/debian/README.lintian") \
+  && fail "lintian reports errors not listed in debian/README.lintian"
+
+fresh="$deb/root"
+mkdir -p "$fresh/var/lib/dpkg/info" "$fresh/var/lib/dpkg/updates"
+touch "$fresh/var/lib/dpkg/status"
+logged "$deb/install.log" dpkg --root="$fresh" --force-depends -i "${debs[@]}"
+for package in $(for d in "${debs[@]}"; do dpkg-deb -f "$d" Depends; done | tr ',' '\n' | sed 's/[ (].*//; s/^ *//' | sort -u); do
+  case "$package" in libscrivet0) continue ;; esac
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+    || fail "the packages depend on $package, which this system lacks"
+done
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+(
+  export LD_LIBRARY_PATH="$fresh/usr/lib/$multiarch"
+  export PKG_CONFIG_PATH="$fresh/usr/lib/$multiarch/pkgconfig"
+  out="$deb/hosts"
+  mkdir -p "$out"
+  cmake -S "$root/examples/first-host" -B "$out/first-host-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$fresh/usr" >/dev/null
+  logged "$out/first-host-cmake.log" cmake --build "$out/first-host-cmake"
+  "$out/first-host-cmake/first-host" --screenshot "$out/first-host-cmake.png"
+  g++ -o "$out/first-host-pkg-config" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
+  "$out/first-host-pkg-config" --screenshot "$out/first-host-pkg-config.png"
+  ldd "$out/first-host-pkg-config" | grep -q "libscrivet.so.0 => $fresh/" || fail "the host does not load the package's libscrivet"
+  printf '%s\n' '{sound=bell.wav} {hidden=text}' >"$out/icons.txt"
+  "$fresh/usr/bin/scrivet-render" "$out/icons.txt" --dump >"$out/icons.dump"
+  [ "$(grep -c 'glyph=32x16' "$out/icons.dump")" = 2 ] || fail "the package's renderer shows no glyphs"
+)
+
+
+echo "check-package: the packages serve their hosts"

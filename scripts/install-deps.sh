@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing; with
+# "package", also the tools that build and check the project's own Debian
+# packages (scripts/check-package.sh).
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev libicu-dev fonts-dejavu-core)
 # The golden pages in the world's scripts.
@@ -9,6 +11,9 @@ packages+=(fonts-noto-core fonts-noto-cjk)
 packages+=(xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi)
 # PDFs read back as text (pdftotext, pdfinfo).
 packages+=(poppler-utils)
+if [ "${1:-}" = package ]; then
+  packages+=(debhelper devscripts lintian dpkg-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -148,7 +148,8 @@ TEST_F(RenderTest, WidthSettingsAndEncodingsReachThePage)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.out.size(), 3u);
     EXPECT_EQ(run.out[1], Expected("your", 10, 5 + 20, font, "[]", "clNavy"));  // wrapped a line height down
-    EXPECT_EQ(run.out[2], Expected("caf\xE9", 10, 5 + 40, font, "[]", "clNavy"));
+    // The page's Windows-1252 byte comes out as UTF-8.
+    EXPECT_EQ(run.out[2], Expected("caf\xC3\xA9", 10, 5 + 40, font, "[]", "clNavy"));
     EXPECT_EQ(PngSize("sub/narrow.png").first, 80);
 }
 

@@ -6,15 +6,18 @@
 #include <scrivet/platform/controls/stringgrid.h>
 #include <scrivet/platform/core/control.h>
 #include <scrivet/platform/forms/properties.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 
 using namespace scrivet;
 
 namespace {
 
+// The dump is UTF-8 whatever the page's encoding: the single Windows-1252
+// bytes of an old page are written as the characters they stand for.
 std::string Quoted(std::string_view text)
 {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (unsigned char c : Utf8Text(text)) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
