@@ -6,6 +6,7 @@
 #include "bench/help_page_ratios.h"
 #include "bench/script_page_ratios.h"
 #include "bench/item_ratios.h"
+#include "bench/caret_ratios.h"
 #include "bench/reader_zoom_ratios.h"
 #include "bench/reading_ratios.h"
 #include "bench/ratio_format.h"
@@ -97,4 +98,5 @@ void PrintRatioTable(std::FILE* out, const TRatioReporter& times, const TMemoryU
     PrintScriptPageRatios(out, times);
     PrintReadingRatios(out, times);
     PrintReaderZoomRatios(out, times);
+    PrintCaretRatios(out, times);
 }

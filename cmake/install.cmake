@@ -21,8 +21,10 @@ endforeach()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Scrivet)
 install(EXPORT ScrivetTargets NAMESPACE Scrivet:: DESTINATION ${package_dir})
+set(SCRIVET_GLYPH_DIR ${CMAKE_INSTALL_DATADIR}/scrivet)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ScrivetConfig.cmake.in
-                              ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfig.cmake INSTALL_DESTINATION ${package_dir})
+                              ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfig.cmake INSTALL_DESTINATION ${package_dir}
+                              PATH_VARS SCRIVET_GLYPH_DIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/ScrivetConfigVersion.cmake

@@ -4,6 +4,7 @@
 # placements, the reading features' helpers, the backend's own headers) is the
 # library's plumbing, so a host that includes it does not compile.
 set(SCRIVET_PUBLIC_HEADERS
+    component/glyph_folder.h
     component/scrivet.h
     component/scrivet_properties.h
     component/settings.h

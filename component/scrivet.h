@@ -326,6 +326,10 @@ private:
     // own handling of the same message.
     void CaretMouse(TMouseMessage message, TMouseButton button, TShiftState shift, TPoint point);
     void TextSelectionChanged();
+    // The caret of caret browsing came to offset: on a marker's or an icon's
+    // object character the keyboard cursor goes there too (a reader hears
+    // the item), and off it the cursor leaves the item it had.
+    void CaretReached(int offset);
     // A drag by character has the pointer at a point of the view.
     void DragTextTo(TPoint client);
 

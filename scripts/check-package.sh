@@ -27,13 +27,14 @@ install_route() {
   local name="$1"
   shift
   local route="$build/package-$name"
-  cmake -S "$root" -B "$route" -G Ninja "$@" >"$check/$name-configure.log"
+  # Installed where it was configured for, so the library's glyph folder is the package's.
+  cmake -S "$root" -B "$route" -G Ninja -DCMAKE_INSTALL_PREFIX="$check/$name/prefix" "$@" >"$check/$name-configure.log"
   # Nothing of the tests or the benchmarks is configured, nor looked for.
   ! grep -Eq '^(GTest_DIR|benchmark_DIR|SCRIVET_BUILD_(TESTS|BENCH)):.*=(ON|/)' "$route/CMakeCache.txt" \
     || fail "the install route configures tests or benchmarks"
   grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$route/CMakeCache.txt" || fail "the install route does not build for release"
   logged "$check/$name-build.log" cmake --build "$route" -j "$jobs"
-  cmake --install "$route" --prefix "$check/$name/prefix" >/dev/null
+  cmake --install "$route" >/dev/null
 }
 
 # What a host finds in an installed package: its layout, the glyphs the renderer
@@ -59,9 +60,17 @@ check_package() {
   [ "$(grep -c 'glyph=32x16' "$out/icons.dump")" = 2 ] || fail "the installed renderer shows no glyphs"
 
   # A one-file host, by CMake and by g++ with pkg-config.
-  cmake -S "$root/examples/first-host" -B "$out/first-host-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake -S "$root/examples/first-host" -B "$out/first-host-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    >"$out/first-host-configure.log"
   logged "$out/first-host-cmake.log" cmake --build "$out/first-host-cmake" -j "$jobs"
-  "$out/first-host-cmake/first-host" --screenshot "$out/first-host-cmake.png"
+  "$out/first-host-cmake/first-host" --screenshot "$out/first-host-cmake.png" | tee "$out/first-host.out"
+
+  # The glyph folder, as the library, the CMake package and scrivet.pc name it.
+  local glyphs="$prefix/share/scrivet"
+  grep -qF "glyphs from $glyphs" "$out/first-host.out" || fail "InstalledGlyphFolder() does not name $glyphs"
+  grep -qF "Scrivet's glyph folder: $glyphs" "$out/first-host-configure.log" || fail "SCRIVET_GLYPH_DIR is not $glyphs"
+  [ "$(realpath "$(pkg-config --variable=glyphdir scrivet)")" = "$(realpath "$glyphs")" ] \
+    || fail "scrivet.pc's glyphdir is not $glyphs"
   mkdir -p "$out/first-host-pkg-config"
   g++ -o "$out/first-host-pkg-config/first-host" "$root/examples/first-host/main.cpp" $(pkg-config --cflags --libs scrivet)
   "$out/first-host-pkg-config/first-host" --screenshot "$out/first-host-pkg-config.png"

@@ -11,6 +11,8 @@ packages+=(fonts-noto-core fonts-noto-cjk)
 packages+=(xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi)
 # PDFs read back as text (pdftotext, pdfinfo).
 packages+=(poppler-utils)
+# A real screen reader reading the demo with the caret, speaking to a dummy output.
+packages+=(orca speech-dispatcher)
 if [ "${1:-}" = package ]; then
   packages+=(debhelper devscripts lintian dpkg-dev)
 fi

@@ -11,5 +11,7 @@ BUILD_DIR="$build" bash "$root/scripts/build.sh" scrivet_xserver_tests
 bash "$root/scripts/with-xvfb.sh" timeout 180 "$build/tests/scrivet_xserver_tests"
 # The demo read and pressed by a real accessibility client.
 bash "$root/scripts/with-xvfb.sh" timeout 180 bash "$root/tests/xserver/accessibility.sh" "$build/demo/scrivet_demo"
+# The demo's page read line by line by a real screen reader in caret browsing.
+bash "$root/scripts/with-xvfb.sh" timeout 180 bash "$root/tests/xserver/orca_reads_page.sh" "$build/demo/scrivet_demo"
 # The help viewer read, jumped through and listened to the same way.
 bash "$root/scripts/with-xvfb.sh" timeout 180 bash "$root/tests/xserver/help_accessibility.sh" "$build/examples/helpviewer/scrivet-help"

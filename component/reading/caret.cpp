@@ -77,6 +77,7 @@ void TCaret::MoveTo(int offset, bool vertical)
     box_.ScrollRectInView(r);
     Restart();
     box_.NotifyAccessible(TAccessibleEvent::CaretMoved);
+    if (browsing_) box_.CaretReached(offset_);
 }
 
 void TCaret::FollowView()

@@ -8,6 +8,7 @@
 //   WalkPage(box, 0, box.ControlCount() - 1, [&](const TPageStep& step) { ... });
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -40,7 +41,8 @@ struct TPageStep {
 };
 
 // Calls visit(const TPageStep&) for every child from first to last (child
-// indexes, both included, kept within the page).
+// indexes, both included, kept within the page). A visit that returns bool
+// ends the walk by returning false.
 template <class Visit>
 void WalkPage(const TScrivet& box, int first, int last, Visit&& visit)
 {
@@ -63,7 +65,11 @@ void WalkPage(const TScrivet& box, int first, int last, Visit&& visit)
             kind = TPageStepKind::Table;
         else
             kind = TPageStepKind::Item;
-        visit(TPageStep{i, child, kind, line});
+        if constexpr (std::is_same_v<decltype(visit(TPageStep{})), bool>) {
+            if (!visit(TPageStep{i, child, kind, line})) return;
+        } else {
+            visit(TPageStep{i, child, kind, line});
+        }
     }
 }
 

@@ -82,16 +82,13 @@ std::string TScrivet::SectionStart(int marker) const
     int count = 0;
     int wordsLine = -1;
     WalkPage(*this, marker + 1, ControlCount() - 1, [&](const TPageStep& step) {
-        if (count >= MostWords || step.kind != TPageStepKind::Word) return;
-        if (wordsLine >= 0 && step.line != wordsLine) {
-            count = MostWords;
-            return;
-        }
+        if (step.kind != TPageStepKind::Word) return true;
+        if (wordsLine >= 0 && step.line != wordsLine) return false;
         const auto& label = static_cast<const TLabel&>(*step.control);
         if (!words.empty()) words += ' ';
         words += TrimSpaces(label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption());
         wordsLine = step.line;
-        ++count;
+        return ++count < MostWords;
     });
     return words;
 }

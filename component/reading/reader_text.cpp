@@ -19,11 +19,20 @@ int CharCount(std::string_view utf8)
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// What a label paints, as UTF-8 throughout.
-std::string ShownText(const TLabel& label)
+// What a label paints, as UTF-8 throughout, and how many characters that is.
+std::string ShownText(const TLabel& label, int& chars)
 {
-    std::string shown = label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption();
-    return IsAscii(shown) ? shown : Utf8Text(shown);
+    const std::string_view caption = label.CaptionView();
+    std::string shown = label.ShowAccelChar() && caption.find('&') != std::string_view::npos
+                            ? StripAccelChar(caption).text
+                            : std::string(caption);
+    if (IsAscii(shown)) {
+        chars = static_cast<int>(shown.size());
+        return shown;
+    }
+    shown = Utf8Text(shown);
+    chars = CharCount(shown);
+    return shown;
 }
 }  // namespace
 
@@ -42,19 +51,28 @@ void TReaderText::Rebuild(const TScrivet& box)
     runOf_.clear();
     const int count = box.ControlCount();
     text_.runs.reserve(static_cast<size_t>(count) * 2);
+    starts_.clear();
+    starts_.reserve(static_cast<size_t>(count) * 2 + 1);
+    int offset = 0;
     // The markup line of the last run, so the next one knows its separator.
     int textLine = -1;
     // A piece of a run the line broke inside goes on from the piece before it.
-    auto add = [&](const TControl* control, std::string text, int line, bool continuesRun = false) {
-        if (!text_.runs.empty() && !(continuesRun && textLine == line))
+    auto add = [&](const TControl* control, std::string text, int chars, int line, bool continuesRun = false) {
+        if (!text_.runs.empty() && !(continuesRun && textLine == line)) {
             text_.runs.push_back({nullptr, textLine == line ? " " : "\n"});
+            starts_.push_back(offset++);
+        }
         text_.runs.push_back({control, std::move(text)});
+        starts_.push_back(offset);
+        offset += chars;
         textLine = line;
     };
     WalkPage(box, 0, count - 1, [&](const TPageStep& step) {
         if (const TSILabel* label = step.Label()) {
             if (!label->Visible()) return;
-            add(label, ShownText(*label), step.line, label->ContinuesRun());
+            int chars = 0;
+            std::string shown = ShownText(*label, chars);
+            add(label, std::move(shown), chars, step.line, label->ContinuesRun());
             // A link stands in the text and is an object of its own as well.
             if (box.LinkOf(*label)) text_.items.push_back({step.control, box.ReaderInfoOf(step.child)});
             return;
@@ -62,16 +80,9 @@ void TReaderText::Rebuild(const TScrivet& box)
         TAccessibleInfo info = box.ReaderInfoOf(step.child);
         if (info.role == TAccessibleRole::None) return;
         info.visible = step.control->Visible();
-        if (info.visible) add(step.control, std::string(ObjectCharacter), step.line);
+        if (info.visible) add(step.control, std::string(ObjectCharacter), 1, step.line);
         text_.items.push_back({step.control, std::move(info)});
     });
-    starts_.clear();
-    starts_.reserve(text_.runs.size() + 1);
-    int offset = 0;
-    for (const TAccessibleText::TRun& run : text_.runs) {
-        starts_.push_back(offset);
-        offset += IsAscii(run.text) ? static_cast<int>(run.text.size()) : CharCount(run.text);
-    }
     starts_.push_back(offset);
     FindRows();
 }

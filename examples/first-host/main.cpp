@@ -1,11 +1,15 @@
-// A first host: one form holding one box that shows a page of markup. Pressing a
-// word prints it. With --screenshot FILE it writes a picture of the form and ends.
+// A first host: one form filled by one box that shows a page of markup, flowed
+// again when the form is resized. Pressing a word prints it. With --screenshot
+// FILE it writes a picture of the form and ends.
 #include <cstdio>
 #include <string>
 
+#include <scrivet/component/glyph_folder.h>
+#include <scrivet/component/items/icon.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/form.h>
 #include <scrivet/platform/core/application.h>
+#include <scrivet/platform/storage/files.h>
 
 using namespace scrivet;
 
@@ -19,10 +23,17 @@ int main(int argc, char** argv)
 
     auto* box = new TScrivet(form);  // owned, and freed, by the form
     box->SetParent(form);
-    box->SetBounds(10, 10, 400, 180);
+    box->SetAlign(alClient);  // fills the form, and follows its size
+    // A new size flows the page again: the words wrap at the new width.
+    box->SetOnResize([box](TComponent*) { box->SetContents(); });
+    // An icon's glyph ("sound", "hidden") is looked up in the current folder;
+    // one that is not there comes from the package's glyph folder.
+    box->SetFullBMPPathPrompt([](TComponent* sender, std::string& FileName) {
+        if (dynamic_cast<TSIIcon*>(sender) && !FileExists(FileName)) FileName = InstalledGlyphFolder() + "/" + FileName;
+    });
     box->Lines().Add("Hello from a {fontstyle=b} first{fontstyle=n} host.");
     box->Lines().Add("{drawline}");
-    box->Lines().Add("Press a word and it is printed.");
+    box->Lines().Add("Press a word and it is printed. {sound=bell.wav} A sound icon.");
     box->SetOnWordClick([](TComponent*, TMouseButton, TShiftState, int, int, const std::string& word) {
         std::printf("%s\n", word.c_str());
     });
@@ -32,8 +43,8 @@ int main(int argc, char** argv)
         form->Show();
         app.ProcessMessages();
         const bool written = form->SaveScreenshot(argv[2]);
-        std::printf("%d controls on the page; %s %s\n", box->ControlCount(), written ? "wrote" : "cannot write",
-                    argv[2]);
+        std::printf("%d controls on the page; %s %s; glyphs from %s\n", box->ControlCount(),
+                    written ? "wrote" : "cannot write", argv[2], InstalledGlyphFolder().c_str());
         return written ? 0 : 1;
     }
     app.Run();  // until the form closes

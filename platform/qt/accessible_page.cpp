@@ -372,13 +372,19 @@ private:
         text_.reserve(static_cast<qsizetype>(bytes));
         for (const TAccessibleText::TRun& run : source.runs) {
             starts_.push_back(static_cast<int>(text_.size()));
-            AppendDecodedText(text_, run.text);
+            // Nearly every word is plain ASCII, which goes in at once.
+            if (std::all_of(run.text.begin(), run.text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                text_.append(QLatin1StringView(run.text.data(), static_cast<qsizetype>(run.text.size())));
+            else
+                AppendDecodedText(text_, run.text);
         }
         starts_.push_back(static_cast<int>(text_.size()));
         items_ = source.items;
         ids_.assign(items_.size(), 0);
         wide_.clear();
-        for (int i = 0, chars = 0; i < static_cast<int>(text_.size()); ++i, ++chars) {
+        // A text of single bytes has no character outside the basic plane.
+        for (int i = 0, chars = 0; text_.size() != static_cast<qsizetype>(bytes) && i < static_cast<int>(text_.size());
+             ++i, ++chars) {
             if (!text_[i].isHighSurrogate()) continue;
             wide_.push_back(chars);
             ++i;

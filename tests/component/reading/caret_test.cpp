@@ -186,6 +186,26 @@ TEST_F(Caret, TabStillStepsThroughTheItems)
     EXPECT_EQ(box->FocusedItem(), First<TSIIcon>());
 }
 
+TEST_F(Caret, OnAnIconTheKeyboardCursorComesTooAndReturnPressesIt)
+{
+    BuildWrapped();
+    std::vector<std::string> sounds;
+    box->SetOnIconClick([&](TComponent*, TSIIconType, const std::string& file) { sounds.push_back(file); });
+    box->SetCaretOffset(At("bell"));
+    EXPECT_EQ(box->FocusedItem(), nullptr);
+    Key(*box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(box->FocusedItem(), First<TSIIcon>());
+    Key(*box, Qt::Key_Return);
+    EXPECT_EQ(sounds, std::vector<std::string>{"bell.wav"});
+    // Off the icon the cursor leaves it; the table keeps to Tab.
+    Key(*box, Qt::Key_Right);
+    EXPECT_EQ(box->FocusedItem(), nullptr);
+    Key(*box, Qt::Key_Down);
+    const int table = At(Object + "\nlast");
+    ASSERT_TRUE(box->CaretOffset() == table || box->CaretOffset() == table + 1) << box->CaretOffset();
+    EXPECT_EQ(box->FocusedItem(), nullptr);
+}
+
 TEST_F(Caret, ShiftAndTheCaretKeysSelectTextAndNoWordChanges)
 {
     BuildWrapped();

@@ -1,0 +1,115 @@
+"""Drives the demo under Orca: builds the page through AT-SPI, gives the box
+the focus with a click through the X server, turns caret browsing on with F7,
+goes to the page's start with Ctrl+Home, reads on with Down and back with
+Up, then checks that Orca's speech log says each row of the page in turn.
+    orca_browse.py ORCA_DEBUG_LOG ORCA_PID
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# The rows of the demo's page, as the box of the demo's size wraps them; the
+# rule's row is its object character, which Orca's log writes as [OBJ].
+ROWS = ["Put your text here.", "[OBJ]", "Don't be afraid to experiment !", "Version 2.0 of this component works with the"]
+
+
+def find(node, predicate, depth=0):
+    if node is None or depth > 12:
+        return None
+    if predicate(node):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), predicate, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def wait_for(probe, seconds=30.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def key(name, pause=1.5):
+    subprocess.run(["xdotool", "key", name], check=True)
+    time.sleep(pause)
+
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+
+
+def spoken(log):
+    """What Orca said, in order: its debug log's speech lines."""
+    with open(log, encoding="utf-8", errors="replace") as f:
+        return [m.group(1).strip() for m in map(SPEECH.search, f) if m]
+
+
+def stop(pid):
+    """Ends Orca, which writes out the rest of its log as it goes."""
+    os.kill(pid, signal.SIGTERM)
+    for _ in range(100):
+        try:
+            os.kill(pid, 0)
+        except ProcessLookupError:
+            return
+        time.sleep(0.1)
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def main():
+    app = wait_for(lambda: application("scrivet_demo"))
+    if app is None:
+        fail("the demo is not on the accessibility bus")
+    button = wait_for(lambda: find(app, lambda n: n.name == "Set text to Scrivet"))
+    box = wait_for(lambda: find(app, lambda n: n.name == "Scrivet page"))
+    if button is None or box is None:
+        fail("no button or no box")
+    button.queryAction().doAction(0)
+    if not wait_for(lambda: "experiment" in box.queryText().getText(0, -1)):
+        fail("the page was not built")
+    # A click beside the words, in the box's lower right corner, gives it the focus.
+    x, y, width, height = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width - 8), str(y + height - 8), "click", "1"], check=True)
+    time.sleep(1.5)
+    key("F7")
+    key("ctrl+Home")
+    for _ in range(3):
+        key("Down")
+    for _ in range(3):
+        key("Up")
+    stop(int(sys.argv[2]))
+    said = spoken(sys.argv[1])
+    # The last rows Orca said: each in turn, down from the first and back up.
+    rows = [s for s in said if s in ROWS]
+    if rows[-6:] != ROWS[1:] + ROWS[-2::-1]:
+        fail("Orca said %s" % said)
+    print("Orca read by Down and Up:", " / ".join(rows[-6:]))
+    close = find(app, lambda n: n.name == "Close")
+    if close is not None:
+        close.queryAction().doAction(0)
+
+
+main()

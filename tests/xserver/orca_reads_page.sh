@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The demonstration program read by a real screen reader: Orca on a session bus
+# of its own, speaking to speech-dispatcher's dummy output, reads the demo's
+# page line by line as Down moves the caret of caret browsing, and its speech
+# log is checked. Needs DISPLAY; without orca installed it says so and passes.
+#   bash tests/xserver/orca_reads_page.sh DEMO_EXECUTABLE
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+demo="$1"
+if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null; then
+  echo "orca_reads_page: orca or speech-dispatcher is not installed (scripts/install-deps.sh installs both); skipped"
+  exit 0
+fi
+if [ -z "${SCRIVET_ORCA_SESSION:-}" ]; then
+  status=0
+  SCRIVET_ORCA_SESSION=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2) || status=$?
+  exit "$status"
+fi
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+launcher=$!
+# Orca and speech-dispatcher keep their settings and sockets in a home of their own.
+home="$(mktemp -d)"
+trap 'kill "$launcher" ${orca_pid:-} ${demo_pid:-} 2>/dev/null || true; rm -rf "$home"' EXIT
+for _ in $(seq 50); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.1
+done
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+speech="$home/orca.log"
+orca --replace --debug-file="$speech" >"$home/orca.out" 2>&1 &
+orca_pid=$!
+workdir="$home/demo"
+mkdir -p "$workdir"
+cp "$demo" "$workdir/scrivet_demo"
+(cd "$workdir" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb ./scrivet_demo >"$home/demo.out" 2>&1) &
+demo_pid=$!
+status=0
+timeout 90 /usr/bin/python3 "$here/orca_browse.py" "$speech" "$orca_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  grep "SPEECH OUTPUT" "$speech" >&2 || cat "$home/orca.out" >&2
+fi
+exit "$status"
