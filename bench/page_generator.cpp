@@ -3,21 +3,6 @@
 #include <cstdint>
 
 namespace {
-// A fixed linear congruential generator: the standard distributions differ
-// between library implementations, this does not.
-class TWordRandom {
-public:
-    explicit TWordRandom(uint32_t seed) : state_(seed) {}
-    uint32_t Next(uint32_t bound)
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) % bound;
-    }
-
-private:
-    uint32_t state_;
-};
-
 const std::vector<std::string>& Vocabulary()
 {
     static const std::vector<std::string> words = [] {

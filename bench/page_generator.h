@@ -1,8 +1,24 @@
 #pragma once
 // A deterministic page for the benchmarks: the same words, lines and runs of
 // colour and bold on every machine and every run.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// A fixed linear congruential generator: the standard distributions differ
+// between library implementations, this does not.
+class TWordRandom {
+public:
+    explicit TWordRandom(uint32_t seed) : state_(seed) {}
+    uint32_t Next(uint32_t bound)
+    {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) % bound;
+    }
+
+private:
+    uint32_t state_;
+};
 
 struct TPageLine {
     std::vector<std::string> words;

@@ -6,20 +6,6 @@
 #include <vector>
 
 namespace {
-// The generator of page_generator, for the same reasons: the same page on every machine.
-class TScriptRandom {
-public:
-    explicit TScriptRandom(uint32_t seed) : state_(seed) {}
-    uint32_t Next(uint32_t bound)
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) % bound;
-    }
-
-private:
-    uint32_t state_;
-};
-
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x800) {
@@ -34,7 +20,7 @@ void AppendUtf8(std::string& out, char32_t c)
 
 // The 500 commonest ideographs begin at no fixed code point; a block of 2,000
 // from U+4E00 on holds most of them.
-std::string Word(TScript script, TScriptRandom& random)
+std::string Word(TScript script, TWordRandom& random)
 {
     std::string word;
     if (script == TScript::Chinese) {
@@ -53,7 +39,7 @@ std::string Word(TScript script, TScriptRandom& random)
 // A vocabulary of 1,000 words, as the plain page has, picked at random.
 TBenchPage MakePage(TScript script, int wordCount)
 {
-    TScriptRandom random(script == TScript::Chinese ? 11u : 13u);
+    TWordRandom random(script == TScript::Chinese ? 11u : 13u);
     std::vector<std::string> vocabulary;
     for (int i = 0; i < 1000; ++i) vocabulary.push_back(Word(script, random));
     const int perLine = script == TScript::Chinese ? 7 : 12;

@@ -10,7 +10,8 @@ namespace {
 
 // Length of the well-formed UTF-8 sequence that starts at s[i], or 0 when the
 // bytes there are no such sequence (or it runs past the end of s).
-std::size_t SequenceLength(std::string_view s, std::size_t i) {
+std::size_t SequenceLength(std::string_view s, std::size_t i)
+{
     const auto lead = static_cast<unsigned char>(s[i]);
     std::size_t length = 0;
     unsigned char low = 0x80;
@@ -38,7 +39,8 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
     return length;
 }
 
-std::size_t CutLength(std::string_view s, std::size_t limit) {
+std::size_t CutLength(std::string_view s, std::size_t limit)
+{
     if (s.size() <= limit) return s.size();
     // A sequence straddling the cut starts at most three bytes before it.
     for (std::size_t back = 1; back <= 3 && back <= limit; ++back) {
@@ -52,7 +54,8 @@ std::size_t ShortLength(std::string_view s) { return CutLength(s, MaxShortString
 
 std::string_view Short(std::string_view s) { return s.substr(0, ShortLength(s)); }
 
-int CountRuns(std::string_view s, char separator) {
+int CountRuns(std::string_view s, char separator)
+{
     int count = 0;
     bool inRun = false;
     for (const char c : Short(s)) {
@@ -66,7 +69,8 @@ int CountRuns(std::string_view s, char separator) {
     return count;
 }
 
-std::string_view NthRun(std::string_view s, char separator, int n) {
+std::string_view NthRun(std::string_view s, char separator, int n)
+{
     if (n < 1) return {};
     s = Short(s);
     // Plain loops: the runs are a few bytes, shorter than a search call's setup.
@@ -83,38 +87,44 @@ std::string_view NthRun(std::string_view s, char separator, int n) {
     }
 }
 
-int DigitValue(char c, int base) {
+int DigitValue(char c, int base)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-[[noreturn]] void ThrowNotInteger(std::string_view s) {
+[[noreturn]] void ThrowNotInteger(std::string_view s)
+{
     throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
 }
 
 }  // namespace
 
-std::string CutShortString(std::string s) {
+std::string CutShortString(std::string s)
+{
     CutShortStringInPlace(s);
     return s;
 }
 
 void CutShortStringInPlace(std::string& s) { CutStringInPlace(s, MaxShortString); }
 
-void CutStringInPlace(std::string& s, std::size_t limit) {
+void CutStringInPlace(std::string& s, std::size_t limit)
+{
     if (s.size() > limit) s.resize(CutLength(s, limit));
 }
 
-std::string ReplaceChar(std::string_view S, char OldChar, char NewChar) {
+std::string ReplaceChar(std::string_view S, char OldChar, char NewChar)
+{
     std::string result(Short(S));
     for (char& c : result)
         if (c == OldChar) c = NewChar;
     return result;
 }
 
-std::string ReplaceCharByText(std::string_view S, char C, std::string_view T) {
+std::string ReplaceCharByText(std::string_view S, char C, std::string_view T)
+{
     S = Short(S);
     T = Short(T);
     std::string result;
@@ -132,7 +142,8 @@ std::string ReplaceCharByText(std::string_view S, char C, std::string_view T) {
     return result;
 }
 
-std::string RemoveSpaces(std::string_view S) {
+std::string RemoveSpaces(std::string_view S)
+{
     S = Short(S);
     std::string result;
     result.reserve(S.size());
@@ -142,22 +153,25 @@ std::string RemoveSpaces(std::string_view S) {
     return result;
 }
 
-std::string TrimSpaces(std::string_view S) {
+std::string TrimSpaces(std::string_view S)
+{
     S = Short(S);
     const std::size_t first = S.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return std::string(S.substr(first, S.find_last_not_of(' ') - first + 1));
 }
 
-std::string StripSpaces(std::string_view S, int Mode) {
+std::string StripSpaces(std::string_view S, int Mode)
+{
     switch (Mode) {
-        case 1: return RemoveSpaces(S);
-        case 2: return TrimSpaces(S);
-        default: return {};
+    case 1: return RemoveSpaces(S);
+    case 2: return TrimSpaces(S);
+    default: return {};
     }
 }
 
-std::string UpperStr(std::string_view S) {
+std::string UpperStr(std::string_view S)
+{
     std::string result(Short(S));
     for (char& c : result) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -177,14 +191,16 @@ std::string_view NthPartView(std::string_view S, int N) { return NthRun(S, '=', 
 
 // Splitting at every "|" gives the fields, except that an empty piece after
 // the last "|" (or of the empty string) is none.
-int FieldCount(std::string_view S) {
+int FieldCount(std::string_view S)
+{
     S = Short(S);
     if (S.empty()) return 0;
     const auto bars = static_cast<int>(std::count(S.begin(), S.end(), '|'));
     return S.back() == '|' ? bars : bars + 1;
 }
 
-std::string NthField(std::string_view S, int N) {
+std::string NthField(std::string_view S, int N)
+{
     if (N < 1) return {};
     S = Short(S);
     std::size_t start = 0;
@@ -196,24 +212,27 @@ std::string NthField(std::string_view S, int N) {
     }
 }
 
-int ItemCount(std::string_view S, int Mode) {
+int ItemCount(std::string_view S, int Mode)
+{
     switch (Mode) {
-        case 1: return WordCount(S);
-        case 2: return FieldCount(S);
-        default: return 0;
+    case 1: return WordCount(S);
+    case 2: return FieldCount(S);
+    default: return 0;
     }
 }
 
-std::string NthItem(std::string_view S, int Mode, int N) {
+std::string NthItem(std::string_view S, int Mode, int N)
+{
     switch (Mode) {
-        case 1: return NthWord(S, N);
-        case 2: return NthField(S, N);
-        case 3: return NthPart(S, N);
-        default: return {};
+    case 1: return NthWord(S, N);
+    case 2: return NthField(S, N);
+    case 3: return NthPart(S, N);
+    default: return {};
     }
 }
 
-int32_t ReadNumber(std::string_view S) {
+int32_t ReadNumber(std::string_view S)
+{
     std::size_t i = S.find_first_not_of(' ');
     if (i == std::string_view::npos) ThrowNotInteger(S);
     const bool negative = S[i] == '-';

@@ -3,7 +3,7 @@
 # "package", also the tools that build and check the project's own Debian
 # packages (scripts/check-package.sh).
 set -euo pipefail
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev libicu-dev fonts-dejavu-core)
+packages=(g++ clang clang-format libclang-rt-14-dev cmake ninja-build pkg-config qt6-base-dev libgtest-dev libbenchmark-dev libicu-dev fonts-dejavu-core)
 # The golden pages in the world's scripts.
 packages+=(fonts-noto-core fonts-noto-cjk)
 # The end-to-end tests: a real X server and its input, its clipboard, and a real

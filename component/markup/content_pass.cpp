@@ -254,18 +254,18 @@ void TContentPass::ScanLine()
                 // itself, and its end handled here.
                 CharPos = static_cast<int>(end) + 1;
                 const std::string_view word(line.data() + start, end - start);  // start <= end <= size
-                if (seen & TWordTable::ChangesCaption)
+                if (seen & TWordTable::ChangesCaption) {
                     PlaceOnLine(new TSILabel(Box, word, font));
-                else {
-                    if (seen & (TWordTable::Measured | TWordTable::Unmeasured)) {
-                        width = seen & TWordTable::Measured ? ShapedWidth(font, word) : TextWidth(font, word);
-                        if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
-                    }
+                } else if (!(seen & (TWordTable::Measured | TWordTable::Unmeasured))) {
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                } else if ((seen & TWordTable::Measured) && NeedsScriptRules(word)) {
                     // Outside plain ASCII a word may need its script's rules.
-                    if ((seen & TWordTable::Measured) && NeedsScriptRules(word))
-                        PlaceScriptWord(word, font, width);
-                    else
-                        PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                    PlaceScriptWord(word, font, ShapedWidth(font, word));
+                    if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
+                } else {
+                    width = seen & TWordTable::Measured ? ShapedWidth(font, word) : TextWidth(font, word);
+                    if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
                 }
                 if (line[end] != ' ') break;
                 CurX += SpaceWidth();

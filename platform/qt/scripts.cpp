@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <unicode/ubidi.h>
 
+#include <cstdint>
 #include <memory>
 
 #include <scrivet/platform/qt/text_engine.h>
@@ -44,6 +45,26 @@ bool IsSpaceless(char32_t c)
            (c >= 0x20000 && c <= 0x3FFFF);    // ideographs beyond the first plane
 }
 
+// The code point that starts at text[at], a byte outside a valid sequence
+// standing for itself (as a Windows-1252 letter it is left to right).
+char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + k])); };
+    switch (length) {
+    case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    case 3: return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    case 4: return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+    default: return byte(0);
+    }
+}
+
+// An ideograph: between two of them a line may always break.
+bool IsIdeograph(char32_t c)
+{
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
 char32_t CodePoint(const QString& text, qsizetype at)
 {
     const QChar c = text.at(at);
@@ -54,6 +75,20 @@ char32_t CodePoint(const QString& text, qsizetype at)
 
 std::vector<std::size_t> RunBreakPlaces(std::string_view text)
 {
+    // A run of ideographs alone breaks after each of them, as the rules say,
+    // without asking the boundary finder.
+    std::vector<std::size_t> between;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharBytes(text, at);
+        if (!IsIdeograph(DecodeAt(text, at, length))) {
+            between.clear();
+            break;
+        }
+        at += length;
+        if (at < text.size()) between.push_back(at);
+        else return between;
+    }
+
     // The text decoded, with the byte offset of each of its UTF-16 units.
     QString decoded;
     std::vector<std::size_t> byteAt;
@@ -79,9 +114,66 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
     return places;
 }
 
+namespace {
+enum class TStrong : uint8_t { None, Left, Right };
+
+// The levels of words that hold only letters, marks, spaces and punctuation:
+// no digits, which the algorithm's weak rules join to their neighbours, and
+// no explicit embeddings. For those the algorithm comes down to this: a word
+// takes the direction of its first strong letter, a word without one that of
+// the strong words round it when both agree and the paragraph's otherwise.
+// False for any other line, which ICU then orders.
+bool SimpleWordLevels(const std::vector<std::string_view>& words, bool rightToLeft, std::vector<UBiDiLevel>& levels)
+{
+    std::vector<TStrong> strong(words.size(), TStrong::None);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word.empty()) return false;  // an item: ICU knows where it goes
+        for (std::size_t at = 0; at < word.size();) {
+            const std::size_t length = CharBytes(word, at);
+            const char32_t c = DecodeAt(word, at, length);
+            at += length;
+            switch (QChar::direction(c)) {
+            case QChar::DirL: if (strong[i] == TStrong::None) strong[i] = TStrong::Left; break;
+            case QChar::DirR:
+            case QChar::DirAL: if (strong[i] == TStrong::None) strong[i] = TStrong::Right; break;
+            case QChar::DirON: case QChar::DirCS: case QChar::DirES: case QChar::DirET: case QChar::DirWS:
+            case QChar::DirNSM: case QChar::DirBN: break;
+            default: return false;
+            }
+        }
+    }
+    const TStrong paragraph = rightToLeft ? TStrong::Right : TStrong::Left;
+    const auto level = [&](TStrong d) -> UBiDiLevel {
+        if (rightToLeft) return d == TStrong::Left ? 2 : 1;
+        return d == TStrong::Right ? 1 : 0;
+    };
+    levels.resize(words.size());
+    TStrong before = paragraph;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (strong[i] != TStrong::None) {
+            before = strong[i];
+            levels[i] = level(strong[i]);
+            continue;
+        }
+        std::size_t next = i;
+        while (next < words.size() && strong[next] == TStrong::None) ++next;
+        const TStrong after = next < words.size() ? strong[next] : paragraph;
+        levels[i] = level(before == after ? before : paragraph);
+    }
+    return true;
+}
+}  // namespace
+
 std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft)
 {
     const int count = static_cast<int>(words.size());
+    std::vector<UBiDiLevel> simple;
+    if (SimpleWordLevels(words, rightToLeft, simple)) {
+        std::vector<int32_t> visual(words.size());
+        ubidi_reorderVisual(simple.data(), count, visual.data());
+        return std::vector<int>(visual.begin(), visual.end());
+    }
     QString line;
     std::vector<int32_t> starts;
     starts.reserve(words.size());

@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view Blanks = " \t\r\v\f";
 
-std::string_view Trim(std::string_view s) {
+std::string_view Trim(std::string_view s)
+{
     const std::size_t first = s.find_first_not_of(Blanks);
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(Blanks) - first + 1);
@@ -23,17 +24,20 @@ std::string_view Trim(std::string_view s) {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool SameName(std::string_view a, std::string_view b)
+{
     return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
-std::string_view Unquote(std::string_view value) {
+std::string_view Unquote(std::string_view value)
+{
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-bool SystemStatus(const std::string& fileName, TProfileFileStatus& status) {
+bool SystemStatus(const std::string& fileName, TProfileFileStatus& status)
+{
     struct stat info {};
     if (stat(fileName.c_str(), &info) != 0) return false;
     auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
@@ -41,7 +45,8 @@ bool SystemStatus(const std::string& fileName, TProfileFileStatus& status) {
     return true;
 }
 
-int64_t SystemClock() {
+int64_t SystemClock()
+{
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
@@ -52,7 +57,8 @@ struct TSeams {
     TProfileClock clock = SystemClock;
 };
 
-TSeams& Seams() {
+TSeams& Seams()
+{
     static TSeams seams;
     return seams;
 }
@@ -63,7 +69,8 @@ constexpr int64_t StampTickNs = int64_t{2} * 1000000000;
 
 // The file's bytes, expected to be size long; a file that grew past the limit
 // since it was looked at reads as missing.
-std::optional<std::string> ReadBytes(const std::string& fileName, std::size_t size) {
+std::optional<std::string> ReadBytes(const std::string& fileName, std::size_t size)
+{
     std::ifstream file(fileName, std::ios::binary);
     if (!file) return std::nullopt;
     std::string bytes;
@@ -86,7 +93,8 @@ struct CachedFile {
     TProfile profile;
 };
 
-bool Settled(const TProfileFileStatus& stamp) {
+bool Settled(const TProfileFileStatus& stamp)
+{
     return Seams().clock() - std::max(stamp.modifiedNs, stamp.changedNs) > StampTickNs;
 }
 
@@ -102,7 +110,8 @@ struct KeptSpelling {
 };
 
 // The name the file goes by (empty when there is none) and its status.
-std::string FoundName(const std::string& name, TProfileFileStatus& stamp) {
+std::string FoundName(const std::string& name, TProfileFileStatus& stamp)
+{
     if (Seams().status(name, stamp) && stamp.regular) return name;
     static KeptSpelling kept;
     const std::size_t slash = name.rfind('/');
@@ -117,7 +126,8 @@ std::string FoundName(const std::string& name, TProfileFileStatus& stamp) {
     return kept.found;
 }
 
-const TProfile* ProfileOf(const std::string& name) {
+const TProfile* ProfileOf(const std::string& name)
+{
     static CachedFile cache;
     if (name.empty()) return nullptr;
     TProfileFileStatus stamp;
@@ -141,7 +151,8 @@ const TProfile* ProfileOf(const std::string& name) {
 
 }  // namespace
 
-TProfile::TProfile(std::string_view text) {
+TProfile::TProfile(std::string_view text)
+{
     Section* current = nullptr;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // UTF-8 byte order mark
     while (!text.empty()) {
@@ -160,7 +171,8 @@ TProfile::TProfile(std::string_view text) {
     }
 }
 
-const std::string* TProfile::Find(std::string_view section, std::string_view key) const {
+const std::string* TProfile::Find(std::string_view section, std::string_view key) const
+{
     // Only the first section of the name counts.
     auto found = std::ranges::find_if(sections_, [&](const Section& s) { return SameName(s.name, section); });
     if (found == sections_.end()) return nullptr;
@@ -169,17 +181,20 @@ const std::string* TProfile::Find(std::string_view section, std::string_view key
     return nullptr;
 }
 
-void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock) {
+void SetProfileCacheSeams(TProfileStatusReader status, TProfileClock clock)
+{
     Seams() = {status ? std::move(status) : TProfileStatusReader(SystemStatus),
                clock ? std::move(clock) : TProfileClock(SystemClock)};
 }
 
-int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default,
-                            char* Buffer, int BufferSize, const std::string& FileName) {
+int GetPrivateProfileString(std::string_view Section, std::string_view Key, std::string_view Default, char* Buffer,
+                            int BufferSize, const std::string& FileName)
+{
     if (Buffer == nullptr || BufferSize <= 0) return 0;
     const TProfile* profile = ProfileOf(FileName);
     const std::string* found = profile ? profile->Find(Section, Key) : nullptr;
-    const std::string_view value = found ? std::string_view(*found) : Default.substr(0, Default.find_last_not_of(' ') + 1);
+    const std::string_view value =
+        found ? std::string_view(*found) : Default.substr(0, Default.find_last_not_of(' ') + 1);
     const std::size_t count = std::min(value.size(), static_cast<std::size_t>(BufferSize - 1));
     std::copy_n(value.data(), count, Buffer);
     Buffer[count] = '\0';

@@ -15,18 +15,21 @@ namespace {
 // in parallel processes.
 class ReadSettingTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(testing::TempDir()) /
                (std::string("settings_") + info->name() + "_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
 
-    std::string Write(std::string_view content) const {
+    std::string Write(std::string_view content) const
+    {
         const std::string name = (dir_ / "DRAVENTO.INI").string();
         std::ofstream(name, std::ios::binary) << content;
         return name;
@@ -35,7 +38,8 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(ReadSettingTest, ReadsValuesAndEmptiesTheMissingOnes) {
+TEST_F(ReadSettingTest, ReadsValuesAndEmptiesTheMissingOnes)
+{
     struct Case {
         std::string content;
         std::string_view section, key;
@@ -63,7 +67,8 @@ TEST_F(ReadSettingTest, ReadsValuesAndEmptiesTheMissingOnes) {
     }
 }
 
-TEST_F(ReadSettingTest, EmptyArgumentsReadNothing) {
+TEST_F(ReadSettingTest, EmptyArgumentsReadNothing)
+{
     // The file answers an empty section or key name; the empty arguments must not reach it.
     const std::string file = Write("[]\nk=v\n[s]\n=v\n");
     EXPECT_EQ(ReadSetting("", "k", file), "");
@@ -71,7 +76,8 @@ TEST_F(ReadSettingTest, EmptyArgumentsReadNothing) {
     EXPECT_EQ(ReadSetting("s", "k", ""), "");
 }
 
-TEST_F(ReadSettingTest, MissingFileReadsEmpty) {
+TEST_F(ReadSettingTest, MissingFileReadsEmpty)
+{
     EXPECT_EQ(ReadSetting("ScrivetStandard", "Fontsize", (dir_ / "absent.ini").string()), "");
 }
 

@@ -13,13 +13,15 @@ namespace {
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
-std::string RepeatText(std::string_view text, int n) {
+std::string RepeatText(std::string_view text, int n)
+{
     std::string result;
     for (int i = 0; i < n; ++i) result += text;
     return result;
 }
 
-TEST(TextUtilCut, CutsAt255BytesWithoutSplittingUtf8) {
+TEST(TextUtilCut, CutsAt255BytesWithoutSplittingUtf8)
+{
     struct Case {
         std::string text;
         std::size_t length;
@@ -33,8 +35,8 @@ TEST(TextUtilCut, CutsAt255BytesWithoutSplittingUtf8) {
         {Repeat('a', 300), 255},
         {Repeat('a', 253) + "\xC3\xA9" + "b", 255},  // ends just before the cut
         {Repeat('a', 254) + "\xC3\xA9" + "b", 254},  // 2-byte sequence straddles
-        {Repeat('a', 253) + euro, 253},               // 3-byte, one byte dropped
-        {Repeat('a', 254) + euro, 254},               // 3-byte, two bytes dropped
+        {Repeat('a', 253) + euro, 253},              // 3-byte, one byte dropped
+        {Repeat('a', 254) + euro, 254},              // 3-byte, two bytes dropped
         {Repeat('a', 252) + smiley, 252},
         {Repeat('a', 253) + smiley, 253},
         {Repeat('a', 254) + smiley, 254},
@@ -42,10 +44,10 @@ TEST(TextUtilCut, CutsAt255BytesWithoutSplittingUtf8) {
         {Repeat('a', 254) + "\xE9\xE9", 255},
         {Repeat('a', 254) + "\xC3" + "b", 255},
         {Repeat('a', 253) + "\xE2\x82" + "x", 255},
-        {Repeat('a', 254) + "\xC0\x80", 255},          // overlong
-        {Repeat('a', 253) + "\xED\xA0\x80", 255},      // surrogate
-        {Repeat('a', 254) + "\xE2\x82", 255},          // sequence cut off by the end
-        {Repeat('a', 250) + Repeat('\x80', 6), 255},   // stray continuation bytes
+        {Repeat('a', 254) + "\xC0\x80", 255},         // overlong
+        {Repeat('a', 253) + "\xED\xA0\x80", 255},     // surrogate
+        {Repeat('a', 254) + "\xE2\x82", 255},         // sequence cut off by the end
+        {Repeat('a', 250) + Repeat('\x80', 6), 255},  // stray continuation bytes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size());
@@ -57,7 +59,8 @@ TEST(TextUtilCut, CutsAt255BytesWithoutSplittingUtf8) {
     }
 }
 
-TEST(TextUtilSpaces, RemoveTrimAndStrip) {
+TEST(TextUtilSpaces, RemoveTrimAndStrip)
+{
     struct Case {
         std::string_view text, removed, trimmed;
     };
@@ -76,12 +79,12 @@ TEST(TextUtilSpaces, RemoveTrimAndStrip) {
         EXPECT_EQ(TrimSpaces(c.text), c.trimmed);
         EXPECT_EQ(StripSpaces(c.text, 1), c.removed);
         EXPECT_EQ(StripSpaces(c.text, 2), c.trimmed);
-        for (const int mode : {-1, 0, 3})
-            EXPECT_EQ(StripSpaces(c.text, mode), "");
+        for (const int mode : {-1, 0, 3}) EXPECT_EQ(StripSpaces(c.text, mode), "");
     }
 }
 
-TEST(TextUtilReplace, ReplaceCharAndReplaceCharByText) {
+TEST(TextUtilReplace, ReplaceCharAndReplaceCharByText)
+{
     EXPECT_EQ(ReplaceChar("a_b_c", '_', ' '), "a b c");
     EXPECT_EQ(ReplaceChar("abc", 'x', 'y'), "abc");
     EXPECT_EQ(ReplaceChar("", 'x', 'y'), "");
@@ -107,7 +110,8 @@ TEST(TextUtilReplace, ReplaceCharAndReplaceCharByText) {
     }
 }
 
-TEST(TextUtilCase, UpperStrAndHasChar) {
+TEST(TextUtilCase, UpperStrAndHasChar)
+{
     struct Case {
         std::string_view text, upper;
     };
@@ -115,8 +119,11 @@ TEST(TextUtilCase, UpperStrAndHasChar) {
         {"", ""},
         {"fontcolor=Red", "FONTCOLOR=RED"},
         {"a{b}1_z", "A{B}1_Z"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", "GR\xC3\xBC\xC3\x9F" "E"},  // UTF-8 letters stay
-        {"\xE9t\xE9", "\xE9T\xE9"},                              // Windows-1252 letters stay
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "GR\xC3\xBC\xC3\x9F"
+         "E"},                       // UTF-8 letters stay
+        {"\xE9t\xE9", "\xE9T\xE9"},  // Windows-1252 letters stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -140,27 +147,27 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << "mode " << c.mode <<
 
 class TextUtilSplit : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(TextUtilSplit, CountsAndPicksEveryItem) {
+TEST_P(TextUtilSplit, CountsAndPicksEveryItem)
+{
     const SplitCase& c = GetParam();
     const int count = static_cast<int>(c.items.size());
     switch (c.mode) {
-        case 1: EXPECT_EQ(WordCount(c.text), count); break;
-        case 2: EXPECT_EQ(FieldCount(c.text), count); break;
-        default: break;
+    case 1: EXPECT_EQ(WordCount(c.text), count); break;
+    case 2: EXPECT_EQ(FieldCount(c.text), count); break;
+    default: break;
     }
     if (c.mode != 3) {
         EXPECT_EQ(ItemCount(c.text, c.mode), count);
     }
-    for (const int n : {-1, 0, count + 1, count + 2})
-        EXPECT_EQ(NthItem(c.text, c.mode, n), "") << "item " << n;
+    for (const int n : {-1, 0, count + 1, count + 2}) EXPECT_EQ(NthItem(c.text, c.mode, n), "") << "item " << n;
     for (int n = 1; n <= count; ++n) {
         const std::string& expected = c.items[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(NthItem(c.text, c.mode, n), expected) << "item " << n;
         switch (c.mode) {
-            case 1: EXPECT_EQ(NthWord(c.text, n), expected); break;
-            case 2: EXPECT_EQ(NthField(c.text, n), expected); break;
-            case 3: EXPECT_EQ(NthPart(c.text, n), expected); break;
-            default: break;
+        case 1: EXPECT_EQ(NthWord(c.text, n), expected); break;
+        case 2: EXPECT_EQ(NthField(c.text, n), expected); break;
+        case 3: EXPECT_EQ(NthPart(c.text, n), expected); break;
+        default: break;
         }
     }
 }
@@ -172,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Words, TextUtilSplit,
                                          SplitCase{"a=b c|d", 1, {"a=b", "c|d"}}));
 
 INSTANTIATE_TEST_SUITE_P(Fields, TextUtilSplit,
-                         testing::Values(SplitCase{"", 2, {}}, SplitCase{"a", 2, {"a"}}, SplitCase{"a|b", 2, {"a", "b"}},
-                                         SplitCase{"|a", 2, {"", "a"}}, SplitCase{"a||b", 2, {"a", "", "b"}},
-                                         SplitCase{"a|", 2, {"a"}}, SplitCase{"|", 2, {""}},
-                                         SplitCase{"||", 2, {"", ""}}, SplitCase{"a|b|", 2, {"a", "b"}},
-                                         SplitCase{" a | b ", 2, {" a ", " b "}},
+                         testing::Values(SplitCase{"", 2, {}}, SplitCase{"a", 2, {"a"}},
+                                         SplitCase{"a|b", 2, {"a", "b"}}, SplitCase{"|a", 2, {"", "a"}},
+                                         SplitCase{"a||b", 2, {"a", "", "b"}}, SplitCase{"a|", 2, {"a"}},
+                                         SplitCase{"|", 2, {""}}, SplitCase{"||", 2, {"", ""}},
+                                         SplitCase{"a|b|", 2, {"a", "b"}}, SplitCase{" a | b ", 2, {" a ", " b "}},
                                          SplitCase{"3|goRowSelect", 2, {"3", "goRowSelect"}}));
 
 INSTANTIATE_TEST_SUITE_P(EqualsSeparated, TextUtilSplit,
@@ -185,12 +192,14 @@ INSTANTIATE_TEST_SUITE_P(EqualsSeparated, TextUtilSplit,
                                          SplitCase{"==x==y=", 3, {"x", "y"}}, SplitCase{"drawline", 3, {"drawline"}},
                                          SplitCase{"a b", 3, {"a b"}}, SplitCase{"===", 3, {}}));
 
-TEST(TextUtilSplitModes, UnknownModesYieldNothing) {
+TEST(TextUtilSplitModes, UnknownModesYieldNothing)
+{
     for (const int mode : {-1, 0, 3, 4}) EXPECT_EQ(ItemCount("a b|c", mode), 0) << mode;
     for (const int mode : {-1, 0, 4}) EXPECT_EQ(NthItem("a b|c=d", mode, 1), "") << mode;
 }
 
-TEST(TextUtilLongArguments, ReadOnlyTheFirst255Bytes) {
+TEST(TextUtilLongArguments, ReadOnlyTheFirst255Bytes)
+{
     EXPECT_EQ(WordCount(Repeat('a', 255) + " b"), 1);
     EXPECT_EQ(NthWord(Repeat('a', 255) + " b", 2), "");
     EXPECT_EQ(TrimSpaces(Repeat(' ', 200) + Repeat('x', 100)), Repeat('x', 55));
@@ -198,7 +207,8 @@ TEST(TextUtilLongArguments, ReadOnlyTheFirst255Bytes) {
     EXPECT_FALSE(HasChar(Repeat('a', 255) + "b", 'b'));
 }
 
-TEST(TextUtilReadNumber, ReadsDecimalAndHex) {
+TEST(TextUtilReadNumber, ReadsDecimalAndHex)
+{
     struct Case {
         std::string_view text;
         int32_t value;
@@ -226,17 +236,41 @@ TEST(TextUtilReadNumber, ReadsDecimalAndHex) {
     for (const Case& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(TextUtilReadNumber, RejectsEverythingElse) {
+TEST(TextUtilReadNumber, RejectsEverythingElse)
+{
     const std::string_view cases[] = {
-        "",     "   ",  "+",   "-",   "$",   "-$",  "+$",   "42 ", " 4 2",        "4a",          "abc",
-        "$G",   "0x1A", "1.5", "1e3", "++5", "- 5", "$-5",  "\t5", "2147483648", "-2147483649", "$80000000",
-        "$FFFFFFFF", "-$80000001", "99999999999999999999", "5\r",
+        "",
+        "   ",
+        "+",
+        "-",
+        "$",
+        "-$",
+        "+$",
+        "42 ",
+        " 4 2",
+        "4a",
+        "abc",
+        "$G",
+        "0x1A",
+        "1.5",
+        "1e3",
+        "++5",
+        "- 5",
+        "$-5",
+        "\t5",
+        "2147483648",
+        "-2147483649",
+        "$80000000",
+        "$FFFFFFFF",
+        "-$80000001",
+        "99999999999999999999",
+        "5\r",
     };
-    for (const std::string_view text : cases)
-        EXPECT_THROW(ReadNumber(text), EConvertError) << '"' << text << '"';
+    for (const std::string_view text : cases) EXPECT_THROW(ReadNumber(text), EConvertError) << '"' << text << '"';
 }
 
-TEST(TextUtilReadNumber, FailureNamesTheText) {
+TEST(TextUtilReadNumber, FailureNamesTheText)
+{
     try {
         ReadNumber("abc");
         FAIL() << "no exception";

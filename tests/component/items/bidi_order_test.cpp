@@ -43,6 +43,11 @@ TEST_F(BidiOrderTest, RightToLeftWordsStandInVisualOrderAndAreCopiedAsTyped)
         {"שלום 2024 world עולם", {"2024", "שלום", "world", "עולם"}},
         {"مرحبا بالعالم", {"بالعالم", "مرحبا"}},
         {"plain words only", {"plain", "words", "only"}},
+        // A word without a letter goes with the words round it when both
+        // read the same way, with the line's direction when they differ.
+        {"שלום - עולם", {"עולם", "-", "שלום"}},
+        {"Say - שלום עולם", {"Say", "-", "עולם", "שלום"}},
+        {"שלום, עולם! ok", {"עולם!", "שלום,", "ok"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -16,18 +16,21 @@ namespace {
 // parallel processes.
 class ProfileString : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::path(testing::TempDir()) /
                (std::string("profile_") + info->name() + "_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
 
-    std::string Write(std::string_view content) const {
+    std::string Write(std::string_view content) const
+    {
         const std::string name = (dir_ / "test.ini").string();
         std::ofstream(name, std::ios::binary) << content;
         return name;
@@ -36,14 +39,16 @@ protected:
     std::filesystem::path dir_;
 };
 
-std::string Read(std::string_view section, std::string_view key, std::string_view fallback, const std::string& file) {
+std::string Read(std::string_view section, std::string_view key, std::string_view fallback, const std::string& file)
+{
     std::array<char, 256> buffer{};
     const int count = GetPrivateProfileString(section, key, fallback, buffer.data(), 256, file);
     EXPECT_EQ(buffer[static_cast<std::size_t>(count)], '\0');
     return std::string(buffer.data(), static_cast<std::size_t>(count));
 }
 
-TEST_F(ProfileString, FindsValuesByTheFileFormat) {
+TEST_F(ProfileString, FindsValuesByTheFileFormat)
+{
     struct Case {
         std::string_view content, section, key, expected;
     };
@@ -83,7 +88,8 @@ TEST_F(ProfileString, FindsValuesByTheFileFormat) {
     }
 }
 
-TEST_F(ProfileString, MissingFileGivesTheDefaultWithoutTrailingBlanks) {
+TEST_F(ProfileString, MissingFileGivesTheDefaultWithoutTrailingBlanks)
+{
     const std::string missing = (dir_ / "absent.ini").string();
     EXPECT_EQ(Read("s", "k", "nietsf", missing), "nietsf");
     EXPECT_EQ(Read("s", "k", "a b  ", missing), "a b");
@@ -91,7 +97,8 @@ TEST_F(ProfileString, MissingFileGivesTheDefaultWithoutTrailingBlanks) {
     EXPECT_EQ(Read("s", "k", "", missing), "");
 }
 
-TEST_F(ProfileString, CopiesAtMostOneByteLessThanTheBuffer) {
+TEST_F(ProfileString, CopiesAtMostOneByteLessThanTheBuffer)
+{
     const std::string value(300, 'x');
     const std::string file = Write("[s]\nk=" + value + "\n");
     EXPECT_EQ(Read("s", "k", "", file), value.substr(0, 255));
