@@ -42,14 +42,16 @@ public:
     bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override { return col_; }
-    int rowIndex() const override { return row_; }
+    // Among the data cells: a header cell's index is negative.
+    int columnIndex() const override;
+    int rowIndex() const override;
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
 
 private:
     const GridTable& table_;
+    // The grid's own row and column, fixed ones counted.
     int row_;
     int col_;
 };
@@ -63,11 +65,13 @@ public:
     }
 
     TStringGrid* Grid() const { return dynamic_cast<TStringGrid*>(Control()); }
-    // The cell's place counted row by row, or the largest index when it lies
-    // past it.
+    int FixedRows() const { return Grid() ? Grid()->FixedRows() : 0; }
+    int FixedCols() const { return Grid() ? Grid()->FixedCols() : 0; }
+    // The cell's place among every cell of the grid (its fixed ones first)
+    // counted row by row, or the largest index when it lies past it.
     int CellIndex(int row, int col) const
     {
-        const int64_t index = int64_t{row} * columnCount() + col;
+        const int64_t index = int64_t{row} * GridCols() + col;
         return static_cast<int>(std::min<int64_t>(index, std::numeric_limits<int>::max()));
     }
 
@@ -79,18 +83,20 @@ public:
 
     // A grid may hold more cells than an index counts: those past it are
     // reached by row and column only.
-    int childCount() const override { return CellIndex(rowCount(), 0); }
+    int childCount() const override { return CellIndex(GridRows(), 0); }
     QAccessibleInterface* child(int index) const override
     {
-        const int cols = columnCount();
-        return cols > 0 && index >= 0 ? cellAt(index / cols, index % cols) : nullptr;
+        const int cols = GridCols();
+        return cols > 0 && index >= 0 ? GridCellAt(index / cols, index % cols) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         auto* cell = child ? static_cast<QAccessibleTableCellInterface*>(
                                  const_cast<QAccessibleInterface*>(child)->interface_cast(QAccessible::TableCellInterface))
                            : nullptr;
-        const int index = cell && cell->table() == this ? CellIndex(cell->rowIndex(), cell->columnIndex()) : -1;
+        const int index = cell && cell->table() == this
+                              ? CellIndex(cell->rowIndex() + FixedRows(), cell->columnIndex() + FixedCols())
+                              : -1;
         return index == std::numeric_limits<int>::max() ? -1 : index;
     }
     QAccessibleInterface* childAt(int x, int y) const override
@@ -100,20 +106,28 @@ public:
         if (!grid || !peer) return nullptr;
         const QPoint client = widget()->mapFromGlobal(QPoint(x, y)) - peer->ClientOrigin();
         const TGridCoord cell = grid->MouseCoord(client.x(), client.y());
-        return cell.X < 0 || cell.Y < 0 ? nullptr : cellAt(cell.Y, cell.X);
+        return cell.X < 0 || cell.Y < 0 ? nullptr : GridCellAt(cell.Y, cell.X);
     }
 
     QAccessibleInterface* focusChild() const override
     {
         TStringGrid* grid = Grid();
-        return grid && widget()->hasFocus() ? cellAt(grid->Row(), grid->Col()) : nullptr;
+        return grid && widget()->hasFocus() ? GridCellAt(grid->Row(), grid->Col()) : nullptr;
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // The table's rows and columns are the data's: the fixed ones are its
+    // header cells, which each data cell names.
     QAccessibleInterface* cellAt(int row, int col) const override
     {
         if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return nullptr;
+        return GridCellAt(row + FixedRows(), col + FixedCols());
+    }
+    // Any cell by the grid's own row and column.
+    QAccessibleInterface* GridCellAt(int row, int col) const
+    {
+        if (row < 0 || col < 0 || row >= GridRows() || col >= GridCols()) return nullptr;
         QAccessible::Id& id = cells_[{row, col}];
         if (!id || !QAccessible::accessibleInterface(id))
             id = QAccessible::registerAccessibleInterface(new GridCell(*this, row, col));
@@ -127,28 +141,32 @@ public:
             const TGridRect s = grid->Selection();
             for (int row = s.Top; row <= s.Bottom; ++row)
                 for (int col = s.Left; col <= s.Right; ++col)
-                    if (QAccessibleInterface* cell = cellAt(row, col)) cells.push_back(cell);
+                    if (QAccessibleInterface* cell = GridCellAt(row, col)) cells.push_back(cell);
         }
         return cells;
     }
     QString columnDescription(int col) const override
     {
         TStringGrid* grid = Grid();
-        return grid && grid->FixedRows() > 0 && col >= 0 && col < grid->ColCount() ? DecodeText(grid->Cells(col, 0))
-                                                                                      : QString();
+        return grid && grid->FixedRows() > 0 && col >= 0 && col < columnCount()
+                   ? DecodeText(grid->Cells(col + grid->FixedCols(), 0))
+                   : QString();
     }
     QString rowDescription(int row) const override
     {
         TStringGrid* grid = Grid();
-        return grid && grid->FixedCols() > 0 && row >= 0 && row < grid->RowCount() ? DecodeText(grid->Cells(0, row))
-                                                                                      : QString();
+        return grid && grid->FixedCols() > 0 && row >= 0 && row < rowCount()
+                   ? DecodeText(grid->Cells(0, row + grid->FixedRows()))
+                   : QString();
     }
     // Whole rows and columns are selected only in a row-selecting grid, and
     // then rows alone.
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
-    int columnCount() const override { return Grid() ? Grid()->ColCount() : 0; }
-    int rowCount() const override { return Grid() ? Grid()->RowCount() : 0; }
+    int columnCount() const override { return std::max(0, GridCols() - FixedCols()); }
+    int rowCount() const override { return std::max(0, GridRows() - FixedRows()); }
+    int GridCols() const { return Grid() ? Grid()->ColCount() : 0; }
+    int GridRows() const { return Grid() ? Grid()->RowCount() : 0; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override
     {
@@ -156,7 +174,7 @@ public:
         TStringGrid* grid = Grid();
         if (!grid || !grid->Options().Contains(goRowSelect)) return rows;
         const TGridRect s = grid->Selection();
-        for (int row = s.Top; row <= s.Bottom; ++row) rows.push_back(row);
+        for (int row = std::max(s.Top, grid->FixedRows()); row <= s.Bottom; ++row) rows.push_back(row - grid->FixedRows());
         return rows;
     }
     bool isColumnSelected(int) const override { return false; }
@@ -225,19 +243,22 @@ bool GridCell::isSelected() const
     return col_ >= s.Left && col_ <= s.Right && row_ >= s.Top && row_ <= s.Bottom;
 }
 
+int GridCell::columnIndex() const { return col_ - table_.FixedCols(); }
+int GridCell::rowIndex() const { return row_ - table_.FixedRows(); }
+
 QList<QAccessibleInterface*> GridCell::columnHeaderCells() const
 {
     QList<QAccessibleInterface*> headers;
-    if (const TStringGrid* grid = table_.Grid())
-        for (int row = 0; row < grid->FixedRows() && row != row_; ++row) headers.push_back(table_.cellAt(row, col_));
+    if (const TStringGrid* grid = table_.Grid(); grid && row_ >= grid->FixedRows())
+        for (int row = 0; row < grid->FixedRows(); ++row) headers.push_back(table_.GridCellAt(row, col_));
     return headers;
 }
 
 QList<QAccessibleInterface*> GridCell::rowHeaderCells() const
 {
     QList<QAccessibleInterface*> headers;
-    if (const TStringGrid* grid = table_.Grid())
-        for (int col = 0; col < grid->FixedCols() && col != col_; ++col) headers.push_back(table_.cellAt(row_, col));
+    if (const TStringGrid* grid = table_.Grid(); grid && col_ >= grid->FixedCols())
+        for (int col = 0; col < grid->FixedCols(); ++col) headers.push_back(table_.GridCellAt(row_, col));
     return headers;
 }
 }  // namespace

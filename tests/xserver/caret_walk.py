@@ -12,29 +12,13 @@ import subprocess
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tools import listen
+
 OBJECT = "\ufffc"
 
 
-def listen(kinds, action, seconds=1.5):
-    """Runs action and returns the (type, detail1) of the box's events heard."""
-    heard = []
-
-    def listener(event):
-        heard.append((event.type, event.detail1))
-
-    for kind in kinds:
-        pyatspi.Registry.registerEventListener(listener, kind)
-    action()
-
-    def stop():
-        pyatspi.Registry.stop()
-        return False
-
-    GLib.timeout_add(int(seconds * 1000), stop)
-    pyatspi.Registry.start()
-    for kind in kinds:
-        pyatspi.Registry.deregisterEventListener(listener, kind)
-    return heard
+def caret_moves(heard):
+    return [event.detail1 for event in heard if event.type.startswith("object:text-caret-moved")]
 
 
 def carried(query):
@@ -60,8 +44,8 @@ def walk(box, page, fail):
     heard = listen(["object:text-caret-moved"], lambda: text.setCaretOffset(start))
     if text.caretOffset != start:
         fail("setCaretOffset(%d) left the caret at %d" % (start, text.caretOffset))
-    if ("object:text-caret-moved", start) not in heard:
-        fail("no caret move to %d heard, only %s" % (start, heard))
+    if start not in caret_moves(heard):
+        fail("no caret move to %d heard, only %s" % (start, caret_moves(heard)))
 
     def down():
         subprocess.run(["xdotool", "key", "Down"], check=True)
@@ -75,8 +59,8 @@ def walk(box, page, fail):
         offset = text.caretOffset
         if offset <= before:
             fail("Down left the caret at %d (from %d)" % (offset, before))
-        if ("object:text-caret-moved", offset) not in heard:
-            fail("no caret move to %d heard, only %s" % (offset, heard))
+        if offset not in caret_moves(heard):
+            fail("no caret move to %d heard, only %s" % (offset, caret_moves(heard)))
         line, first, last = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
         read.append(line)
     if not read[0].startswith("Version") or read[1].startswith("Version") or "\n" in read[0]:

@@ -13,40 +13,11 @@ import time
 
 import pyatspi
 
+from atspi_tools import application, find, wait_for
+
 # The rows of the demo's page, as the box of the demo's size wraps them; the
 # rule's row is its object character, which Orca's log writes as [OBJ].
 ROWS = ["Put your text here.", "[OBJ]", "Don't be afraid to experiment !", "Version 2.0 of this component works with the"]
-
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 12:
-        return None
-    if predicate(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def wait_for(probe, seconds=30.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = probe()
-        if value:
-            return value
-        time.sleep(0.2)
-    return None
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
 
 
 def key(name, pause=1.5):
@@ -80,7 +51,7 @@ def fail(message):
 
 
 def main():
-    app = wait_for(lambda: application("scrivet_demo"))
+    app = wait_for(lambda: application("scrivet_demo"), 30)
     if app is None:
         fail("the demo is not on the accessibility bus")
     button = wait_for(lambda: find(app, lambda n: n.name == "Set text to Scrivet"))

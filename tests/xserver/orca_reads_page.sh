@@ -16,17 +16,11 @@ if [ -z "${SCRIVET_ORCA_SESSION:-}" ]; then
   SCRIVET_ORCA_SESSION=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2) || status=$?
   exit "$status"
 fi
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-launcher=$!
+# shellcheck source=a11y_bus.sh
+. "$here/a11y_bus.sh"
 # Orca and speech-dispatcher keep their settings and sockets in a home of their own.
 home="$(mktemp -d)"
-trap 'kill "$launcher" ${orca_pid:-} ${demo_pid:-} 2>/dev/null || true; rm -rf "$home"' EXIT
-for _ in $(seq 50); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+trap 'kill "$a11y_launcher" ${orca_pid:-} ${demo_pid:-} 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -214,22 +214,30 @@ TEST_F(AccessiblePage, AGridIsATableWithHeaderCells)
     ASSERT_TRUE(table);
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->rowCount(), 3);
+    // The fixed row is the header row, out of the data rows' count.
+    EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->columnCount(), 3);
     EXPECT_EQ(grid->columnDescription(2), "City");
     EXPECT_EQ(table->childCount(), 9);
-    QAccessibleInterface* cell = grid->cellAt(2, 2);
+    QAccessibleInterface* cell = grid->cellAt(1, 2);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->text(QAccessible::Name), "Lima");
     EXPECT_EQ(cell->role(), QAccessible::Cell);
-    EXPECT_EQ(grid->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    // The first data row's cells name their headers, which a bridge asks for
+    // as the table's header of each column.
+    QAccessibleTableCellInterface* age = grid->cellAt(0, 1)->tableCellInterface();
+    ASSERT_EQ(age->columnHeaderCells().size(), 1);
+    EXPECT_EQ(age->columnHeaderCells()[0]->text(QAccessible::Name), "Age");
+    EXPECT_EQ(age->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_TRUE(age->rowHeaderCells().isEmpty());
     QAccessibleTableCellInterface* lima = cell->tableCellInterface();
     ASSERT_EQ(lima->columnHeaderCells().size(), 1);
     EXPECT_EQ(lima->columnHeaderCells()[0]->text(QAccessible::Name), "City");
-    EXPECT_EQ(lima->rowIndex(), 2);
+    EXPECT_EQ(lima->rowIndex(), 1);
     EXPECT_EQ(table->indexOfChild(cell), 8);
+    EXPECT_EQ(table->indexOfChild(age->columnHeaderCells()[0]), 1);
     EXPECT_EQ(table->parent(), Document());
-    EXPECT_EQ(grid->cellAt(3, 0), nullptr);
+    EXPECT_EQ(grid->cellAt(2, 0), nullptr);
 }
 
 TEST_F(AccessiblePage, ATableFarFromTheViewIsATableToo)
@@ -256,9 +264,10 @@ TEST(AccessibleGrid, MoreCellsThanAnIndexCountsAreCountedUpToTheLargestIndex)
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(NativeWidget(grid));
     ASSERT_TRUE(table && table->tableInterface());
     EXPECT_EQ(table->childCount(), std::numeric_limits<int>::max());
-    EXPECT_EQ(table->indexOfChild(table->tableInterface()->cellAt(2, 3)), 2 * 32767 + 3);
-    EXPECT_EQ(table->indexOfChild(table->tableInterface()->cellAt(65539, 32766)), -1);
-    EXPECT_EQ(table->child(2 * 32767 + 3), table->tableInterface()->cellAt(2, 3));
+    // The data cell (2, 3) is the grid's (3, 4): the fixed row and column come first.
+    EXPECT_EQ(table->indexOfChild(table->tableInterface()->cellAt(2, 3)), 3 * 32767 + 4);
+    EXPECT_EQ(table->indexOfChild(table->tableInterface()->cellAt(65538, 32765)), -1);
+    EXPECT_EQ(table->child(3 * 32767 + 4), table->tableInterface()->cellAt(2, 3));
 }
 
 TEST(AccessibleGrid, AStandaloneGridIsATableToo)
@@ -273,8 +282,15 @@ TEST(AccessibleGrid, AStandaloneGridIsATableToo)
     ASSERT_TRUE(table && table->tableInterface());
     EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), "Scores");
-    EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), "42");
-    EXPECT_EQ(table->tableInterface()->cellAt(1, 0)->role(), QAccessible::RowHeader);
-    EXPECT_EQ(table->tableInterface()->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    // One data cell, with the fixed row and column as its headers.
+    EXPECT_EQ(table->tableInterface()->rowCount(), 1);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 1);
+    QAccessibleTableCellInterface* cell = table->tableInterface()->cellAt(0, 0)->tableCellInterface();
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "42");
+    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+    EXPECT_EQ(cell->rowHeaderCells()[0]->role(), QAccessible::RowHeader);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 1), nullptr);
 }
 }  // namespace
