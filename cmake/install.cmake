@@ -5,12 +5,12 @@ if(BUILD_SHARED_LIBS)
   install(TARGETS scrivet EXPORT ScrivetTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   # The shared library takes Qt and ICU along itself; a static host links them too.
   set(SCRIVET_PC_LIBS "-lscrivet")
-  set(SCRIVET_PC_REQUIRES "Requires.private: Qt6Widgets icu-uc")
+  set(SCRIVET_PC_REQUIRES "Requires.private: Qt6Widgets Qt6PrintSupport icu-uc")
 else()
   install(TARGETS scrivet_platform scrivet_component scrivet EXPORT ScrivetTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   set(SCRIVET_PC_LIBS "-lscrivet_component -lscrivet_platform")
-  set(SCRIVET_PC_REQUIRES "Requires: Qt6Widgets icu-uc")
+  set(SCRIVET_PC_REQUIRES "Requires: Qt6Widgets Qt6PrintSupport icu-uc")
 endif()
 # The public headers keep their folders; no other header is installed.
 include(${CMAKE_CURRENT_LIST_DIR}/public_headers.cmake)

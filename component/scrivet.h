@@ -178,6 +178,15 @@ public:
     // them as it places them.
     void NoteAccessibleItem(const TControl& item, TAccessibleInfo info);
 
+    // Where the sheets of a printed page start, in the box's coordinates: the
+    // first at 0, each next one at the top of the first child that would
+    // cross the bottom of a sheet of that height, so no word is cut across
+    // two sheets (a child taller than a sheet is cut where it must be).
+    std::vector<int> PageBreaks(int sheetHeight) const;
+    // Grows the box until its client area holds every child with the top
+    // margin below the last one as well: the whole page in view, to paint or print.
+    void GrowToPage();
+
     // The width of the text column for frames: Width less twice FIndent less 10.
     int MaxWidth() const { return Width() - 2 * FIndent - Zoomed(10); }
 

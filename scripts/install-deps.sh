@@ -9,6 +9,8 @@ packages+=(fonts-noto-core fonts-noto-cjk)
 # The end-to-end tests: a real X server and its input, its clipboard, and a real
 # accessibility client on its own session bus.
 packages+=(xvfb xdotool xclip dbus dbus-x11 at-spi2-core python3-pyatspi)
+# PDFs read back as text (pdftotext, pdfinfo).
+packages+=(poppler-utils)
 # A real screen reader reading the demo with the caret, speaking to a dummy output.
 packages+=(orca speech-dispatcher)
 if [ "${1:-}" = package ]; then

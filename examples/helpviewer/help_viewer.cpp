@@ -11,6 +11,7 @@
 #include <scrivet/platform/controls/dialogs.h>
 #include <scrivet/platform/controls/popupmenu.h>
 #include <scrivet/platform/controls/web_address.h>
+#include <scrivet/platform/graphics/render.h>
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/storage/files.h>
 
@@ -180,6 +181,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     AddAction(ShortCut('O', {ssCtrl}), {}, &THelpViewer::OpenPageDialog);
     AddAction(ShortCut('D', {ssCtrl}), {}, &THelpViewer::AddBookmark);
     AddAction(ShortCut('W', {ssCtrl}), {}, &THelpViewer::Close);
+    AddAction(ShortCut('P', {ssCtrl}), {}, &THelpViewer::PrintPage);
+    AddAction(ShortCut('E', {ssCtrl, ssShift}), {}, &THelpViewer::ExportPdf);
     AddAction(ShortCut(VK_F1 + 2), {}, &THelpViewer::FindNext);
     AddAction(ShortCut(VK_F1 + 2, {ssShift}), {}, &THelpViewer::FindPrevious);
     // Escape is the box's own (it clears the selection) while no find bar shows.
@@ -693,6 +696,49 @@ void THelpViewer::ShowBookmarksMenu()
     TButton* shown = toolButtons_.back().button;
     TWinControl& under = shown->Visible() ? static_cast<TWinControl&>(*shown) : *more_;
     PopupMenu(under, {0, under.Height()}, BookmarksMenu());
+}
+
+TScrivet& THelpViewer::LayOutForPaper(int width)
+{
+    // A box of its own, never shown: the page as the reader's box builds it, at the paper's width.
+    printBox_ = std::make_unique<TScrivet>(nullptr);
+    printBox_->SetCaption(Caption());
+    printBox_->SetFont(Box->Font());
+    printBox_->SetShowEntryPoints(true);
+    printBox_->SetFullBMPPathPrompt([this](TComponent* sender, std::string& fileName) { RenameBitmap(sender, fileName); });
+    printBox_->SetBounds(0, 0, width, 100);
+    printBox_->Lines().Assign(Box->Lines());
+    printBox_->SetContents();
+    printBox_->GrowToPage();
+    return *printBox_;
+}
+
+bool THelpViewer::ExportPdfTo(const std::string& path)
+{
+    const TPaperSize paper;
+    TScrivet& laidOut = LayOutForPaper(PaperContentWidth(paper));
+    const bool written = SaveWindowPdf(laidOut, path, paper, laidOut.PageBreaks(PaperContentHeight(paper)));
+    printBox_.reset();
+    Status(written ? "Wrote " + path : "Cannot write " + path);
+    return written;
+}
+
+void THelpViewer::ExportPdf()
+{
+    const std::string suggested = (page_.empty() ? fs::path("welcome.pdf") : fs::path(page_).replace_extension(".pdf")).string();
+    const std::string path = PromptForSaveFile(*this, "Export the page as PDF", suggested, "PDF files (*.pdf)");
+    if (!path.empty()) ExportPdfTo(path);
+}
+
+void THelpViewer::PrintPage()
+{
+    const bool printed = PrintWithDialog(*this, Caption(), [this](int width, int height, std::vector<int>& tops) {
+        TScrivet& laidOut = LayOutForPaper(width);
+        tops = laidOut.PageBreaks(height);
+        return static_cast<TWinControl*>(&laidOut);
+    });
+    printBox_.reset();
+    if (printed) Status("Printed " + Caption());
 }
 
 void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)

@@ -5,6 +5,7 @@
 // was left and at its zoom; Next and Previous step through the page's sections
 // from the top of the view.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "help_box.h"
@@ -87,6 +88,13 @@ public:
     // The Bookmarks button's menu: bookmark this page, the bookmarks, the recent pages.
     std::vector<scrivet::TMenuItem> BookmarksMenu();
     void ShowBookmarksMenu();
+
+    // Ctrl+P prints the page through the desktop's print dialog, laid out at
+    // the printer's page width on sheets that cut no line; Ctrl+Shift+E writes
+    // the same on A4 to a PDF file chosen in the desktop's save dialog.
+    void PrintPage();
+    void ExportPdf();
+    bool ExportPdfTo(const std::string& path);
     scrivet::TEdit* FindEdit() const { return findEdit_; }
     scrivet::TCheckBox* MatchCase() const { return matchCase_; }
     scrivet::TCheckBox* WholeWords() const { return wholeWords_; }
@@ -144,6 +152,8 @@ private:
     void RenameBitmap(scrivet::TComponent* sender, std::string& fileName);
     void IconClicked(const std::string& fileName);
     void HoverLink(const scrivet::TWordLink* link);
+    // The page built again, at that width and whole, in a box of its own.
+    scrivet::TScrivet& LayOutForPaper(int width);
     // A link of the side panel: a page of the help folder, at the place a search found.
     void OpenFromSide(const std::string& target, const TSearchHit* hit);
 
@@ -163,6 +173,7 @@ private:
     THelpSidePanel* side_ = nullptr;
     std::string searchText_;
     std::filesystem::path home_;
+    std::unique_ptr<scrivet::TScrivet> printBox_;
     TPageList bookmarks_{ViewerConfigFolder() / "bookmarks.txt", 200};
     TPageList recent_{ViewerConfigFolder() / "recent.txt", 10};
     struct TToolButton {

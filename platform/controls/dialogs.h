@@ -18,6 +18,10 @@ class TWinControl;
 // path chosen, or empty when the user cancelled.
 SCRIVET_API std::string PromptForOpenFile(TWinControl& window, const std::string& title, const std::string& folder,
                                           const std::string& filter);
+// The same for a file to write, starting at the name suggested; the desktop's
+// dialog asks before an existing file is replaced.
+SCRIVET_API std::string PromptForSaveFile(TWinControl& window, const std::string& title, const std::string& suggested,
+                                          const std::string& filter);
 
 // Keeps a flood of messages from burying the user: while it lives, the first
 // Shown messages show as they are and any further ones are only counted.

@@ -15,4 +15,13 @@ std::string PromptForOpenFile(TWinControl& window, const std::string& title, con
     return chosen.toStdString();
 }
 
+std::string PromptForSaveFile(TWinControl& window, const std::string& title, const std::string& suggested,
+                              const std::string& filter)
+{
+    QtWindowPeer* peer = QtWindowPeer::FromPeer(&window.Peer());
+    const QString chosen = QFileDialog::getSaveFileName(peer ? peer->Widget() : nullptr, DecodeText(title),
+                                                        QString::fromStdString(suggested), DecodeText(filter));
+    return chosen.toStdString();
+}
+
 }  // namespace scrivet

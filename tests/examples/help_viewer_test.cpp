@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -517,6 +519,31 @@ TEST_F(HelpViewerTest, HomeBookmarksAndRecentPagesSurviveARestartAndCtrlWCloses)
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(viewer->Visible());
+}
+
+TEST_F(HelpViewerTest, ExportPdfWritesThePageLaidOutForA4WithItsWordsInOrder)
+{
+    const fs::path pdf = Home() / "index.pdf";
+    ASSERT_TRUE(viewer->ExportPdfTo(pdf.string()));
+    EXPECT_EQ(viewer->StatusText(), "Wrote " + pdf.string());
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    // Six sections of twelve lines: two A4 sheets, every line whole and in order.
+    std::size_t at = 0;
+    for (int s = 1; s <= 6; ++s)
+        for (int l = 1; l <= 12; ++l) {
+            const std::string line = "line " + std::to_string(s) + "." + std::to_string(l) + " with words enough to wrap";
+            const std::size_t found = text.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line;
+            at = found;
+        }
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "two sheets";
+    EXPECT_FALSE(viewer->ExportPdfTo((Home() / "no" / "such" / "folder.pdf").string()));
+    EXPECT_EQ(viewer->StatusText(), "Cannot write " + (Home() / "no" / "such" / "folder.pdf").string());
 }
 
 TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)

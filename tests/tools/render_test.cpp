@@ -430,3 +430,50 @@ TEST_F(RenderTest, ZoomScalesThePage)
 }
 
 }  // namespace
+
+namespace {
+// What a command prints, run with the system's shell.
+std::string Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+TEST_F(RenderTest, APdfHoldsThePageAsTextOnSheetsWithNoLineCutAcrossTwo)
+{
+    // 150 numbered lines: more than two A4 sheets at 16 pixels a line.
+    std::string page;
+    for (int i = 1; i <= 150; ++i) page += "line" + std::to_string(i) + " of the printed page\n";
+    Write("long.txt", page);
+    ASSERT_EQ(Render({"long.txt", "-o", "long.pdf"}).exitCode, 0);
+    const std::string pdf = (Home() / "long.pdf").string();
+    const std::string info = Output("pdfinfo " + Quote(pdf));
+    EXPECT_NE(info.find("A4"), std::string::npos) << info;
+    const std::string pagesLine = info.substr(info.find("Pages:"));
+    const int sheets = std::stoi(pagesLine.substr(6));
+    EXPECT_EQ(sheets, 3) << "some 1009 pixels a sheet inside the margins, 16 a line";
+    // Every line's words, in order, each line whole on one sheet.
+    const std::string text = Output("pdftotext " + Quote(pdf) + " -");
+    std::size_t at = 0;
+    for (int i = 1; i <= 150; ++i) {
+        const std::string line = "line" + std::to_string(i) + " of the printed page";
+        const std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " in order";
+        at = found + line.size();
+    }
+    std::size_t breaks = 0;
+    for (char c : text) breaks += c == '\f';
+    EXPECT_EQ(breaks, 3u) << "pdftotext ends each sheet with a form feed";
+
+    EXPECT_EQ(Render({"long.txt", "-o", "letter.pdf", "--page-size", "Letter"}).exitCode, 0);
+    EXPECT_NE(Output("pdfinfo " + Quote((Home() / "letter.pdf").string())).find("letter"), std::string::npos);
+    EXPECT_EQ(Render({"long.txt", "-o", "x.pdf", "--page-size", "B9"}).exitCode, 2);
+    EXPECT_EQ(RenderCutShort({"long.txt", "-o", "cut.pdf"}).exitCode, 2) << "a failed write is an error";
+    EXPECT_FALSE(std::filesystem::exists(Home() / "cut.pdf")) << "and leaves no partial file";
+}
+}  // namespace

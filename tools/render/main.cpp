@@ -41,10 +41,14 @@ constexpr int LargestScale = 4;
 constexpr int64_t LargestPictureBytes = int64_t{256} << 20;
 
 constexpr const char* Usage =
-    "usage: scrivet-render PAGE [-o OUT.png] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
+    "usage: scrivet-render PAGE [-o OUT.png|OUT.pdf] [--page-size P] [--settings FILE] [--glyphs DIR] [--width N] [--height N]\n"
     "                      [--scale N] [--zoom N] [--line-limit N] [--right-to-left] [--dump]\n"
     "  PAGE            a markup file, one markup line per text line (LF or CR LF, UTF-8 or Windows-1252)\n"
-    "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none)\n"
+    "  -o OUT.png      where the picture goes (default: PAGE with .png; with --dump, none);\n"
+    "                  -o OUT.pdf writes a PDF instead: the page laid out at the paper's width\n"
+    "                  inside 15 mm margins (unless --width), on as many sheets as it takes, no\n"
+    "                  line cut across two, its text searchable\n"
+    "  --page-size P   the PDF's paper: A4 (the default), A3, A5, Letter or Legal\n"
     "  --settings FILE the settings file to read (default: none)\n"
     "  --glyphs DIR    where the icons' glyphs \"sound\" and \"hidden\" are taken from when the\n"
     "                  page's folder has none (default: the installed share/scrivet)\n"
@@ -76,6 +80,9 @@ struct Options {
     bool dump = false;
     bool rightToLeft = false;
     bool picture = true;
+    bool pdf = false;
+    bool widthGiven = false;
+    TPaperSize paper;
 };
 
 std::optional<int> ReadSize(const std::string& text, int largest)
@@ -119,6 +126,12 @@ std::optional<Options> ReadOptions(int argc, char** argv)
             options.rightToLeft = true;
         } else if (arg == "-o" && hasValue) {
             options.out = argv[++i];
+        } else if (arg == "--page-size" && hasValue) {
+            options.paper.name = argv[++i];
+            if (!KnownPaperSize(options.paper.name)) {
+                std::fprintf(stderr, "scrivet-render: --page-size wants A4, A3, A5, Letter or Legal\n");
+                return std::nullopt;
+            }
         } else if (arg == "--settings" && hasValue) {
             options.settings = argv[++i];
         } else if (arg == "--glyphs" && hasValue) {
@@ -149,7 +162,10 @@ std::optional<Options> ReadOptions(int argc, char** argv)
                 std::fprintf(stderr, "scrivet-render: %s wants a whole number from 1 to %d\n", arg.c_str(), largest);
                 return std::nullopt;
             }
-            if (arg == "--width") options.width = *size;
+            if (arg == "--width") {
+                options.width = *size;
+                options.widthGiven = true;
+            }
             else options.height = size;
         } else if (options.page.empty() && !arg.starts_with('-')) {
             options.page = arg;
@@ -171,6 +187,7 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         return std::nullopt;
     }
     if (options.out.empty()) options.out = fs::path(options.page).replace_extension(".png");
+    options.pdf = options.picture && options.out.extension() == ".pdf";
     // Paths on the command line are the caller's, before the page's folder becomes current.
     options.page = fs::absolute(options.page);
     options.out = fs::absolute(options.out);
@@ -205,18 +222,6 @@ public:
 private:
     fs::path path_;
 };
-
-// Grows the box until its client area holds every child with the top margin
-// below the last one as well.
-void GrowToPage(TScrivet& box)
-{
-    for (int round = 0; round < 3; ++round) {
-        const int needed = box.ChildExtent().bottom + box.Zoomed(box.TopMargin());
-        const int missing = needed - box.ClientHeight();
-        if (box.ControlCount() == 0 || missing <= 0) return;
-        box.SetHeight(box.Height() + missing);
-    }
-}
 
 }  // namespace
 
@@ -284,12 +289,21 @@ int main(int argc, char** argv)
                          TScrivet::TemplateGrowthLimit, length);
     });
     if (!options->glyphs.empty()) box.SetFullBMPPathPrompt(GlyphsFrom(options->glyphs));
+    if (options->pdf && !options->widthGiven) options->width = PaperContentWidth(options->paper);
     box.SetBounds(0, 0, options->width, options->height.value_or(DemoHeight));
     box.Lines().Assign(lines);
     // Pictures keep the pixels the picture is painted with.
     SetPictureDeviceScale(options->scale);
     box.SetContents();
-    if (!options->height) GrowToPage(box);
+    if (!options->height) box.GrowToPage();
+    if (options->pdf) {
+        app.ProcessMessages();
+        if (!SaveWindowPdf(box, options->out.string(), options->paper, box.PageBreaks(PaperContentHeight(options->paper)))) {
+            std::fprintf(stderr, "scrivet-render: cannot write %s\n", options->out.c_str());
+            return 2;
+        }
+        return messages ? 1 : 0;
+    }
 
     if (options->dump)
         for (int i = 0; i < box.ControlCount(); ++i) std::printf("%s\n", DumpControl(*box.Controls(i)).c_str());
