@@ -19,7 +19,8 @@ namespace {
 std::unique_ptr<TScrivet> CaretInView(int wordCount)
 {
     static const int middle = [] {
-        return static_cast<int>(PageScrolledToView(BenchPage(PageSizes[0]), BenchPage(PageSizes[0]))->ReaderText().size() / 2);
+        return static_cast<int>(
+            PageScrolledToView(BenchPage(PageSizes[0]), BenchPage(PageSizes[0]))->ReaderText().size() / 2);
     }();
     std::unique_ptr<TScrivet> box = PageScrolledToView(BenchPage(wordCount), BenchPage(PageSizes[0]));
     box->SetCaretBrowsing(true);

@@ -54,7 +54,8 @@ void TCaret::Blink()
 TRect TCaret::Bounds()
 {
     TRect r = Text().CaretRect(offset_);
-    if (r.bottom == r.top) r = {box_.LeftMargin(), box_.TopMargin(), box_.LeftMargin(), box_.TopMargin() + box_.LineHeight()};
+    if (r.bottom == r.top)
+        r = {box_.LeftMargin(), box_.TopMargin(), box_.LeftMargin(), box_.TopMargin() + box_.LineHeight()};
     r.right = r.left + CaretWidth();
     return r;
 }

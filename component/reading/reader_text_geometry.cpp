@@ -41,7 +41,8 @@ std::pair<int, int> TReaderText::RunSpan(int run, int from, int to) const
 {
     const TControl* c = Run(run).control;
     if (!c) return {0, 0};
-    if (IsObject(run)) return {from > 0 ? c->Left() + c->Width() : c->Left(), to > 0 ? c->Left() + c->Width() : c->Left()};
+    if (IsObject(run))
+        return {from > 0 ? c->Left() + c->Width() : c->Left(), to > 0 ? c->Left() + c->Width() : c->Left()};
     return {c->Left() + PrefixWidth(run, from), c->Left() + PrefixWidth(run, to)};
 }
 
@@ -70,7 +71,9 @@ int TReaderText::OffsetInRow(int row, int x) const
     for (int i = r.firstRun; i <= r.lastRun; ++i) {
         const TControl* c = Run(i).control;
         if (!c) continue;
-        const int distance = x < c->Left() ? c->Left() - x : x >= c->Left() + c->Width() ? x - c->Left() - c->Width() + 1 : 0;
+        const int distance = x < c->Left()                 ? c->Left() - x
+                             : x >= c->Left() + c->Width() ? x - c->Left() - c->Width() + 1
+                                                           : 0;
         if (bestDistance < 0 || distance < bestDistance) {
             best = i;
             bestDistance = distance;

@@ -26,8 +26,10 @@ std::string TTextSelection::Text(const TReaderText& text) const
         if (!r.control) {
             // One separator between two things; a line break wins over a space.
             if (out.empty()) continue;
-            if (out.back() == ' ' && r.text == "\n") out.back() = '\n';
-            else if (out.back() != ' ' && out.back() != '\n') out += r.text;
+            if (out.back() == ' ' && r.text == "\n")
+                out.back() = '\n';
+            else if (out.back() != ' ' && out.back() != '\n')
+                out += r.text;
         } else if (!text.IsObject(run)) {
             out += text.RunPart(run, from, to);
         } else if (const auto* grid = dynamic_cast<const TStringGrid*>(r.control)) {
@@ -63,8 +65,8 @@ void TTextSelection::Paint(TPaintCanvas& canvas, const TRect& clientRect, const 
     for (int row = firstRow; row >= 0 && row <= lastRow; ++row) {
         if (text.RowTop(row) >= clipBottom) break;
         const int rowStart = text.RowStart(row);
-        for (int run = text.RunAt(std::max(range.start, rowStart)); run < text.RunCount() && text.RunStart(run) < range.end;
-             ++run) {
+        for (int run = text.RunAt(std::max(range.start, rowStart));
+             run < text.RunCount() && text.RunStart(run) < range.end; ++run) {
             if (text.RowOf(text.RunStart(run)) != row) break;
             const TAccessibleText::TRun& r = text.Run(run);
             const int from = std::max(range.start, text.RunStart(run)) - text.RunStart(run);
@@ -75,7 +77,8 @@ void TTextSelection::Paint(TPaintCanvas& canvas, const TRect& clientRect, const 
                 const TControl* after = run + 1 < text.RunCount() ? text.Run(run + 1).control : nullptr;
                 if (before && after && r.text == " " && after->Left() >= before->Left() + before->Width() &&
                     text.RowOf(text.RunStart(run + 1)) == row)
-                    fill(before->Left() + before->Width(), before->Top(), after->Left(), before->Top() + before->Height());
+                    fill(before->Left() + before->Width(), before->Top(), after->Left(),
+                         before->Top() + before->Height());
                 continue;
             }
             // An item keeps its own look: the highlight would hide it.

@@ -174,7 +174,8 @@ public:
         TStringGrid* grid = Grid();
         if (!grid || !grid->Options().Contains(goRowSelect)) return rows;
         const TGridRect s = grid->Selection();
-        for (int row = std::max(s.Top, grid->FixedRows()); row <= s.Bottom; ++row) rows.push_back(row - grid->FixedRows());
+        for (int row = std::max(s.Top, grid->FixedRows()); row <= s.Bottom; ++row)
+            rows.push_back(row - grid->FixedRows());
         return rows;
     }
     bool isColumnSelected(int) const override { return false; }

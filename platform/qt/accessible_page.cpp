@@ -373,7 +373,8 @@ private:
         for (const TAccessibleText::TRun& run : source.runs) {
             starts_.push_back(static_cast<int>(text_.size()));
             // Nearly every word is plain ASCII, which goes in at once.
-            if (std::all_of(run.text.begin(), run.text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            if (std::all_of(run.text.begin(), run.text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
                 text_.append(QLatin1StringView(run.text.data(), static_cast<qsizetype>(run.text.size())));
             else
                 AppendDecodedText(text_, run.text);

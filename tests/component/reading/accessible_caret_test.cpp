@@ -70,7 +70,8 @@ TEST_F(AccessibleCaret, EachItemStandsInTheTextAsAnObjectCharacterAtItsPlace)
     Build({"{entrypoint} Installing the library", "Ring {sound=bell.wav} now.", "{starttable=2|fixedrow}", "Name|Age",
            "Ann|7", "{stoptable}", "{drawline}", "End."});
     const QString object(QChar(0xFFFC));
-    EXPECT_EQ(All(), object + " Installing the library\nRing " + object + " now.\n" + object + "\n" + object + "\nEnd.");
+    EXPECT_EQ(All(),
+              object + " Installing the library\nRing " + object + " now.\n" + object + "\n" + object + "\nEnd.");
     // Each child is the object character at its place: in order, and where
     // the hyperlink interface says it stands.
     QAccessibleInterface* doc = Document();
@@ -102,9 +103,10 @@ TEST_F(AccessibleCaret, SentencesEndAtStopsWithASpaceAndAtTheMarkupLinesEnd)
         const char* at;
         QString sentence;
     };
-    for (const Case& c : {Case{"First", "First one. "}, Case{"one!", "Second one! "}, Case{"Third", "Third? "}, Case{"Still", "Still third\n"},
-                          Case{"line", "Own line"}})
-        EXPECT_EQ(text->textAtOffset(OffsetOf(c.at) + 1, QAccessible::SentenceBoundary, &start, &end), c.sentence) << c.at;
+    for (const Case& c : {Case{"First", "First one. "}, Case{"one!", "Second one! "}, Case{"Third", "Third? "},
+                          Case{"Still", "Still third\n"}, Case{"line", "Own line"}})
+        EXPECT_EQ(text->textAtOffset(OffsetOf(c.at) + 1, QAccessible::SentenceBoundary, &start, &end), c.sentence)
+            << c.at;
 }
 
 TEST_F(AccessibleCaret, EachRunTellsItsFontAndColours)

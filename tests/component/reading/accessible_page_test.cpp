@@ -54,11 +54,12 @@ TEST_F(AccessiblePage, TheBoxIsANamedReadOnlyDocumentOfItsWordsInReadingOrder)
     // underscores as the spaces the words show; the rule and the hidden
     // text's icon each stand as one object character in their places.
     const QString object(QChar(0xFFFC));
-    EXPECT_EQ(All(), "Put your text here.\n" + object + "\nDon't be afraid to experiment !\nRD " + object + " and more");
+    EXPECT_EQ(All(),
+              "Put your text here.\n" + object + "\nDon't be afraid to experiment !\nRD " + object + " and more");
 
     box.ToggleHiddenGroup("1");
-    EXPECT_EQ(All(),
-              "Put your text here.\n" + object + "\nDon't be afraid to experiment !\nRD " + object + " shown later and more");
+    EXPECT_EQ(All(), "Put your text here.\n" + object + "\nDon't be afraid to experiment !\nRD " + object +
+                         " shown later and more");
 }
 
 TEST_F(AccessiblePage, BoundariesRectanglesAndPointsMatchThePaintedWords)
@@ -166,10 +167,14 @@ TEST_F(AccessiblePage, ItemsAreChildrenInTextOrderAndPressLikeAClick)
         QString name;
     };
     const std::vector<Row> expected = {
-        {QAccessible::Button, "Entry point 1: Start here"},     {QAccessible::Button, "Sound: bell.wav"},
-        {QAccessible::Separator, ""},               {QAccessible::Button, "Show hidden text"},
-        {QAccessible::Grouping, ""},                {QAccessible::Graphic, "pic.bmp"},
-        {QAccessible::Table, ""},                   {QAccessible::Button, "Entry point 2: End"},
+        {QAccessible::Button, "Entry point 1: Start here"},
+        {QAccessible::Button, "Sound: bell.wav"},
+        {QAccessible::Separator, ""},
+        {QAccessible::Button, "Show hidden text"},
+        {QAccessible::Grouping, ""},
+        {QAccessible::Graphic, "pic.bmp"},
+        {QAccessible::Table, ""},
+        {QAccessible::Button, "Entry point 2: End"},
     };
     ASSERT_EQ(doc->childCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < doc->childCount(); ++i) {

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"RightByCharacters", "one", {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}}, "e two"},
         MoveCase{"LeftByCharacter", "two", {{Qt::Key_Left, {}}}, " two"},
         MoveCase{"CtrlRightToTheNextWord", "one", {{Qt::Key_Right, Qt::ControlModifier}}, "two three"},
-        MoveCase{"CtrlLeftToTheWordsStart", "three", {{Qt::Key_Right, {}}, {Qt::Key_Left, Qt::ControlModifier}},
-                 "three"},
+        MoveCase{
+            "CtrlLeftToTheWordsStart", "three", {{Qt::Key_Right, {}}, {Qt::Key_Left, Qt::ControlModifier}}, "three"},
         MoveCase{"CtrlRightOntoTheIcon", "bell", {{Qt::Key_Right, Qt::ControlModifier}}, Object + " after"},
         MoveCase{"RightOverTheIcon", "bell", {{Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Right, {}}}, " after"},
         MoveCase{"DownFromTheIconLineOntoTheTable", "bell", {{Qt::Key_Down, {}}}, Object + "\nlast"},

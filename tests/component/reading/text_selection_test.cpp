@@ -19,8 +19,8 @@ protected:
 
     void BuildPage()
     {
-        Build({"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho",
-               "second line"});
+        Build(
+            {"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho", "second line"});
         box->SetOnWordClick([this](TComponent*, TMouseButton, TShiftState, int, int, const std::string&) { ++clicks; });
     }
     TSILabel& Word(const std::string& caption) const
@@ -218,7 +218,8 @@ TEST_P(TextSelectionPaint, TheSelectedCharactersStandOnTheHighlight)
     EXPECT_GT(count(betaBox, highlight), betaBox.Width() * betaBox.Height() / 2);
     EXPECT_GT(ink(betaBox), 20);
     EXPECT_EQ(count(gap, highlight), gap.Width() * gap.Height());
-    EXPECT_EQ(count({gammaCut + 1, gamma.Top(), gamma.Left() + gamma.Width(), gamma.Top() + gamma.Height()}, highlight), 0);
+    EXPECT_EQ(count({gammaCut + 1, gamma.Top(), gamma.Left() + gamma.Width(), gamma.Top() + gamma.Height()}, highlight),
+              0);
     EXPECT_EQ(count(Word("alpha").BoundsRect(), highlight), 0);
 }
 
