@@ -200,6 +200,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     Application->SetMessagePresenter([this](const std::string& message) { Status(message); });
     bookmarks_.Load();
     recent_.Load();
+    // A page file dropped on the window opens as the Open dialog's would.
+    SetOnDropFiles([this](TComponent*, const std::vector<std::string>& files) { OpenPage(files.front()); });
     UpdateButtons();
     // A reader opens the viewer to read: the keys scroll the page at once,
     // rather than reaching the tool bar's first button.

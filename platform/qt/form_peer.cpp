@@ -2,6 +2,10 @@
 // events to the form, takes the size the desktop gives it, and turns the
 // desktop's close request into the form's Close.
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
@@ -13,8 +17,42 @@
 namespace scrivet {
 
 namespace {
+// The local files a drag carries.
+std::vector<std::string> LocalFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (!data) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    return files;
+}
+
 class FormWidget : public SurfaceWidget {
+public:
+    FormWidget() { setAcceptDrops(true); }
+
 protected:
+    bool TakesDrops() const
+    {
+        auto* form = peer ? dynamic_cast<TForm*>(peer->Control()) : nullptr;
+        return form && form->OnDropFiles();
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (TakesDrops() && !LocalFiles(e->mimeData()).empty()) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        std::vector<std::string> files = LocalFiles(e->mimeData());
+        if (!TakesDrops() || files.empty()) return;
+        e->acceptProposedAction();
+        peer->RunEvent([files = std::move(files)](TWinControl& control) {
+            auto& form = static_cast<TForm&>(control);
+            // From a copy: the handler may replace itself.
+            if (TForm::TDropFilesEvent handler = form.OnDropFiles()) handler(&form, files);
+        });
+    }
+
     // The desktop's size wins: the form lays its controls out for it.
     void resizeEvent(QResizeEvent* e) override
     {

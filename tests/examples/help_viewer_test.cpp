@@ -5,6 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -544,6 +548,22 @@ TEST_F(HelpViewerTest, ExportPdfWritesThePageLaidOutForA4WithItsWordsInOrder)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "two sheets";
     EXPECT_FALSE(viewer->ExportPdfTo((Home() / "no" / "such" / "folder.pdf").string()));
     EXPECT_EQ(viewer->StatusText(), "Cannot write " + (Home() / "no" / "such" / "folder.pdf").string());
+}
+
+TEST_F(HelpViewerTest, APageFileDroppedOnTheWindowOpens)
+{
+    Write(Home() / "elsewhere" / "dropped.txt", "a page from elsewhere");
+    QWidget* window = NativeWidget(*viewer);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((Home() / "elsewhere" / "dropped.txt").string()))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the window takes a dragged file";
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    EXPECT_EQ(viewer->PagePath(), Home() / "elsewhere" / "dropped.txt");
+    EXPECT_EQ(viewer->Caption(), "dropped.txt");
+    EXPECT_EQ(viewer->HelpFolder().Path(), fs::canonical(Home() / "elsewhere")) << "a new help folder";
 }
 
 TEST_F(HelpViewerTest, AnEntryPointThePageLacksIsNamedAndThePageOpensAtTheTop)
