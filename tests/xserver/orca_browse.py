@@ -36,7 +36,10 @@ def spoken(log):
 
 def stop(pid):
     """Ends Orca, which writes out the rest of its log as it goes."""
-    os.kill(pid, signal.SIGTERM)
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        fail("Orca ended before the page was read")
     for _ in range(100):
         try:
             os.kill(pid, 0)
