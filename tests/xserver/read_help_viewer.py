@@ -11,10 +11,10 @@ links. Exits 0 when every step holds.
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_tools import listen, wait_for
 
 
 def find_all(node, predicate, depth=0, found=None):
@@ -33,16 +33,6 @@ def find(node, predicate):
     return found[0] if found else None
 
 
-def wait_for(probe, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = probe()
-        if value:
-            return value
-        time.sleep(0.2)
-    return None
-
-
 def fail(message):
     print("FAIL:", message)
     sys.exit(1)
@@ -55,27 +45,6 @@ def application(pid):
         if app is not None and app.get_process_id() == pid:
             return app
     return None
-
-
-def listen(kinds, seconds, act):
-    heard = []
-
-    def listener(event):
-        heard.append(event)
-
-    for kind in kinds:
-        pyatspi.Registry.registerEventListener(listener, kind)
-    act()
-
-    def stop():
-        pyatspi.Registry.stop()
-        return False
-
-    GLib.timeout_add(int(seconds * 1000), stop)
-    pyatspi.Registry.start()
-    for kind in kinds:
-        pyatspi.Registry.deregisterEventListener(listener, kind)
-    return heard
 
 
 def main():
@@ -132,7 +101,7 @@ def main():
                         "windowfocus", "--sync"], check=True)
         subprocess.run(["xdotool", "key", "ctrl+f", "type", "--delay", "40", "page"], check=True)
 
-    heard = listen(["object:property-change:accessible-name"], 3.0, type_find)
+    heard = listen(["object:property-change:accessible-name"], type_find, 3.0)
     field = find(app, lambda n: n.name == "Find" and n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
     if field is None:
         fail("no find field named Find")
