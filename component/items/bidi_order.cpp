@@ -13,23 +13,12 @@
 namespace scrivet {
 
 namespace {
-// What stands in a line of text and moves with its words.
-bool InLine(const TControl& child)
-{
-    return dynamic_cast<const TSILabel*>(&child) || dynamic_cast<const TSIIcon*>(&child) ||
-           dynamic_cast<const TSIEntryPoint*>(&child);
-}
-
-void OrderOneLine(const std::vector<TControl*>& items, bool rightToLeft)
+// Orders one page line's items, whose texts are their captions (empty for an
+// icon or a marker).
+void OrderOneLine(const std::vector<TControl*>& items, const std::vector<std::string_view>& texts, bool rightToLeft)
 {
     const std::size_t count = items.size();
     if (count < 2) return;
-    std::vector<std::string_view> texts;
-    texts.reserve(count);
-    for (const TControl* item : items) {
-        const auto* label = dynamic_cast<const TSILabel*>(item);
-        texts.push_back(label ? label->CaptionView() : std::string_view());
-    }
     std::vector<int> order = VisualWordOrder(texts, rightToLeft);
     // Laid out from the line's start, which the mirror puts on the right.
     if (rightToLeft) std::reverse(order.begin(), order.end());
@@ -54,17 +43,23 @@ void OrderOneLine(const std::vector<TControl*>& items, bool rightToLeft)
 
 void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft)
 {
+    // What stands in a line of text and moves with its words: labels, icons
+    // and entry markers.
     std::vector<TControl*> line;
+    std::vector<std::string_view> texts;
     for (int i = first; i <= last; ++i) {
         TControl* child = box.Controls(i);
-        if (!InLine(*child)) continue;
+        const auto* label = dynamic_cast<const TSILabel*>(child);
+        if (!label && !dynamic_cast<const TSIIcon*>(child) && !dynamic_cast<const TSIEntryPoint*>(child)) continue;
         if (!line.empty() && child->Top() != line.front()->Top()) {
-            OrderOneLine(line, rightToLeft);
+            OrderOneLine(line, texts, rightToLeft);
             line.clear();
+            texts.clear();
         }
         line.push_back(child);
+        texts.push_back(label ? label->CaptionView() : std::string_view());
     }
-    OrderOneLine(line, rightToLeft);
+    OrderOneLine(line, texts, rightToLeft);
 }
 
 void MirrorPage(TScrivet& box)

@@ -131,14 +131,18 @@ bool SimpleWordLevels(const std::vector<std::string_view>& words, bool rightToLe
         const std::string_view word = words[i];
         if (word.empty()) return false;  // an item: ICU knows where it goes
         for (std::size_t at = 0; at < word.size();) {
+            // The Arabic letters U+0620 to U+064A, of nearly every such line,
+            // by their bytes and without asking for their class.
+            const auto lead = static_cast<unsigned char>(word[at]);
+            const auto next = at + 1 < word.size() ? static_cast<unsigned char>(word[at + 1]) : 0;
+            if ((lead == 0xD8 && next >= 0xA0 && next <= 0xBF) || (lead == 0xD9 && next >= 0x80 && next <= 0x8A)) {
+                if (strong[i] == TStrong::None) strong[i] = TStrong::Right;
+                at += 2;
+                continue;
+            }
             const std::size_t length = CharBytes(word, at);
             const char32_t c = DecodeAt(word, at, length);
             at += length;
-            // The letters of nearly every such line, without asking for their class.
-            if (c >= 0x0620 && c <= 0x064A) {
-                if (strong[i] == TStrong::None) strong[i] = TStrong::Right;
-                continue;
-            }
             switch (QChar::direction(c)) {
             case QChar::DirL: if (strong[i] == TStrong::None) strong[i] = TStrong::Left; break;
             case QChar::DirR:
