@@ -123,6 +123,7 @@ private:
     // A run without spaces that does not fit where it stands, cut where its
     // script lets a line break, as many lines down as it needs.
     void PlaceRun(std::string_view run, const TFont& font, int width);
+    std::vector<int> widthTo_;  // PlaceRun's widths up to each byte, kept for its room
     void NewLine();
     // Set by a right-to-left word; the line's words are ordered when it ends.
     bool lineRightToLeft_ = false;

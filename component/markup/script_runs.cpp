@@ -37,11 +37,17 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
     std::vector<std::size_t> ends = RunBreakPlaces(run);
     ends.push_back(run.size());
     const int hyphen = TextWidth(font, "-");
+    // A run of ideographs is as wide as its characters: each stretch is then
+    // found from the widths up to its ends, not measured again.
+    const bool additive = AdditiveWidths(font, run, widthTo_);
+    const auto stretchWidth = [&](std::size_t start, std::size_t end) {
+        return additive ? widthTo_[end] - widthTo_[start] : TextWidth(font, run.substr(start, end - start));
+    };
     // The width of the piece from from to ends[k], on a line that ends after it.
     const auto pieceWidth = [&](std::size_t from, std::size_t k) {
         if (from == 0 && k + 1 == ends.size()) return width;
         const std::string_view piece = run.substr(from, ends[k] - from);
-        return TextWidth(font, piece) + (k + 1 < ends.size() && piece.ends_with(SoftHyphen) ? hyphen : 0);
+        return stretchWidth(from, ends[k]) + (k + 1 < ends.size() && piece.ends_with(SoftHyphen) ? hyphen : 0);
     };
     std::size_t from = 0;  // where the rest of the run starts
     std::size_t next = 0;  // the first end after it
@@ -52,7 +58,7 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
         int sum = 0;
         for (std::size_t k = next; k < ends.size(); ++k) {
             const std::size_t start = k == next ? from : ends[k - 1];
-            sum += TextWidth(font, run.substr(start, ends[k] - start));
+            sum += stretchWidth(start, ends[k]);
             const std::string_view piece = run.substr(from, ends[k] - from);
             if (CurX + sum + (k + 1 < ends.size() && piece.ends_with(SoftHyphen) ? hyphen : 0) > wrapLimit_) break;
             fit = k;

@@ -35,7 +35,7 @@ bool HoldsRightToLeft(std::string_view text)
 {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         const unsigned char lead = Byte(text, i);
-        if (lead < 0xD6) continue;
+        if (lead < 0xD6 || (lead >= 0xE3 && lead <= 0xEE)) continue;  // U+3000 to U+EFFF hold none
         const unsigned char next = Byte(text, i + 1);
         if (lead == 0xD6 ? next >= 0x90 : lead <= 0xDF) return true;  // U+0590 to U+07FF
         if (lead == 0xE0 && next >= 0xA0 && next <= 0xA3) return true;  // to U+08FF

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <scrivet/platform/base/export.h>
 #include <scrivet/platform/graphics/font.h>
@@ -32,6 +33,12 @@ SCRIVET_API int FontFaceCount();
 SCRIVET_API std::string Utf8Text(std::string_view text);
 
 SCRIVET_API int TextWidth(const TFont& font, std::string_view text);
+// For a text made only of characters the face draws at their own advance
+// whatever stands beside them (ideographs, kana, hangul syllables): widthTo[i],
+// for each i at a character's start or the text's end, is TextWidth of the
+// text's first i bytes, so any stretch between two such places is as wide as
+// the difference. False, with widthTo unspecified, for any other text.
+SCRIVET_API bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo);
 // The advances TextWidth sums for the characters of codes 0 to 127 in the font,
 // in pixels; UnmeasuredAdvance for one not measured yet, ShapedAdvance for one
 // that needs the shaped path. A text of those characters whose advances are all

@@ -78,6 +78,7 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
     // A run of ideographs alone breaks after each of them, as the rules say,
     // without asking the boundary finder.
     std::vector<std::size_t> between;
+    between.reserve(text.size() / 3 + 1);  // room for each place, and the end the caller adds
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = CharBytes(text, at);
         if (!IsIdeograph(DecodeAt(text, at, length))) {

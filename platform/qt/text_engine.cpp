@@ -270,6 +270,21 @@ bool WideWidth(const TFontFace& face, std::string_view text, int& width)
 }
 }  // namespace
 
+bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo)
+{
+    const TFontFace& face = font.Face();
+    widthTo.resize(text.size() + 1);
+    widthTo[0] = 0;
+    int w = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = NextChar(text, pos);
+        if (!IsUnshapedWide(c)) return false;
+        w += face.WideAdvance(c);
+        widthTo[pos] = w;
+    }
+    return true;
+}
+
 int TextWidth(const TFont& font, std::string_view text)
 {
     const TFontFace& face = font.Face();
