@@ -360,9 +360,11 @@ private:
     TLinkClickEvent onLinkClick_;
     // The page's links, by their word label.
     std::unordered_map<const TControl*, TWordLink> links_;
+    // The keyboard cursor: the item Tab stepped to.
     std::unique_ptr<TKeyboardCursor> cursor_;
     // Counts pages, so a press can tell whether a handler rebuilt the page.
     unsigned page_ = 0;
+    // The selection of whole words, with the press and drag that make it.
     std::unique_ptr<TWordSelection> words_;
     // The place the last find marked.
     std::unique_ptr<TFindState> find_;
