@@ -13,7 +13,7 @@ bool HoldsSpacelessRun(std::string_view text)
     // then find no place.
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         const unsigned char lead = Byte(text, i);
-        if (lead < 0xC2) continue;
+        if (lead < 0xC2 || (lead > 0xC2 && lead < 0xE0)) continue;  // U+00C0 to U+07FF hold none
         const unsigned char next = Byte(text, i + 1);
         switch (lead) {
         case 0xC2: if (next == 0xAD) return true; break;                                  // U+00AD soft hyphen

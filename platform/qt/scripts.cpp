@@ -134,6 +134,11 @@ bool SimpleWordLevels(const std::vector<std::string_view>& words, bool rightToLe
             const std::size_t length = CharBytes(word, at);
             const char32_t c = DecodeAt(word, at, length);
             at += length;
+            // The letters of nearly every such line, without asking for their class.
+            if (c >= 0x0620 && c <= 0x064A) {
+                if (strong[i] == TStrong::None) strong[i] = TStrong::Right;
+                continue;
+            }
             switch (QChar::direction(c)) {
             case QChar::DirL: if (strong[i] == TStrong::None) strong[i] = TStrong::Left; break;
             case QChar::DirR:

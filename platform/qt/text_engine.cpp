@@ -255,15 +255,41 @@ bool FastWidth(const TFontFace& face, std::string_view text, int& width)
 }  // namespace
 
 namespace {
+// NextChar for the three-byte sequences of U+3000 to U+9FFF (kana and the main
+// ideographs), which can be neither overlong nor surrogates; any other by NextChar.
+char32_t NextWideChar(std::string_view s, std::size_t& pos)
+{
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    if (lead >= 0xE3 && lead <= 0xE9 && pos + 3 <= s.size()) {
+        const auto second = static_cast<unsigned char>(s[pos + 1]);
+        const auto third = static_cast<unsigned char>(s[pos + 2]);
+        if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80) {
+            pos += 3;
+            return (char32_t{lead} & 0x0F) << 12 | (char32_t{second} & 0x3F) << 6 | (char32_t{third} & 0x3F);
+        }
+    }
+    return NextChar(s, pos);
+}
+
+// WideAdvance, from the table at once when it holds the character's advance.
+int16_t KnownWideAdvance(const TFontFace& face, char32_t c)
+{
+    if (c >= TFontFace::WideFirst && c < TFontFace::WideEnd && face.wideTable) {
+        const int16_t a = (*face.wideTable)[c - TFontFace::WideFirst];
+        if (a != TFontFace::Unknown) return a;
+    }
+    return face.WideAdvance(c);
+}
+
 // The sum of the wide advances of a text made only of unshaped wide characters;
 // false for any other text.
 bool WideWidth(const TFontFace& face, std::string_view text, int& width)
 {
     int w = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = NextChar(text, pos);
+        const char32_t c = NextWideChar(text, pos);
         if (!IsUnshapedWide(c)) return false;
-        w += face.WideAdvance(c);
+        w += KnownWideAdvance(face, c);
     }
     width = w;
     return true;
@@ -277,9 +303,9 @@ bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& 
     widthTo[0] = 0;
     int w = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = NextChar(text, pos);
+        const char32_t c = NextWideChar(text, pos);
         if (!IsUnshapedWide(c)) return false;
-        w += face.WideAdvance(c);
+        w += KnownWideAdvance(face, c);
         widthTo[pos] = w;
     }
     return true;
