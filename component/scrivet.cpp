@@ -3,14 +3,18 @@
 #include <scrivet/component/items/bidi_order.h>
 #include <scrivet/component/markup/content_pass.h>
 #include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/keyboard_cursor.h>
 #include <scrivet/component/reading/reader_text.h>
 #include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/reading/find_state.h>
+#include <scrivet/component/reading/word_selection.h>
 
 namespace scrivet {
 
 TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
 {
+    cursor_ = std::make_unique<TKeyboardCursor>(*this);
+    words_ = std::make_unique<TWordSelection>(*this);
     SetTopMargin(5);
     SetLeftMargin(10);
     SetLineHeight(16);
@@ -51,12 +55,9 @@ void TScrivet::SetSelectEnable(bool value)
 
 void TScrivet::ClearContents()
 {
-    focusedItem_ = -1;
-    pressedWord_ = -1;
-    anchorWord_ = -1;
+    cursor_->Clear();
+    words_->PageChanged();
     find_->Clear();
-    dragOver_ = -1;
-    dragShown_.clear();
     if (caret_) caret_->PageChanged();
     if (textSelection_) textSelection_->Clear();
     ++page_;

@@ -65,8 +65,10 @@ struct SCRIVET_API TFoundPlace {
 };
 
 class TCaret;
+class TKeyboardCursor;
 class TReaderText;
 class TTextSelection;
+class TWordSelection;
 
 class SCRIVET_API TScrivet : public TScrollBox {
 public:
@@ -293,16 +295,8 @@ private:
     int ScaleLength(int length) const;
     // Performs a zoom key pressed with Ctrl; false for any other key.
     bool ZoomKey(uint16_t key);
-    bool StepFocusedItem(bool forward);
-    bool ClickFocusedItem();
-    // The child index of a word label that a press may start or end a range
-    // on; -1 for anything else.
-    int WordIndexAt(TPoint point) const;
     void OfferSelection();
     void OpenContextMenu();
-    // While a drag goes on: shows the words from the pressed one to this one
-    // selected, and those it showed before as they were.
-    void ShowDragTo(int word);
     // Asks OnLinkQuery of each word of the page built.
     void MarkLinks();
     // The broken underline under the links to missing targets.
@@ -335,7 +329,9 @@ private:
 
     friend class TContentPass;
     friend class TCaret;
+    friend class TKeyboardCursor;
     friend class TReaderText;
+    friend class TWordSelection;
     std::unique_ptr<TStringList> lines_;
     // The child index at which each markup line's controls begin.
     std::vector<int> lineStarts_;
@@ -364,19 +360,12 @@ private:
     TLinkClickEvent onLinkClick_;
     // The page's links, by their word label.
     std::unordered_map<const TControl*, TWordLink> links_;
-    // The child index of the keyboard cursor's item; -1 for none.
-    int focusedItem_ = -1;
+    // The keyboard cursor: the item Tab stepped to.
+    std::unique_ptr<TKeyboardCursor> cursor_;
     // Counts pages, so a press can tell whether a handler rebuilt the page.
     unsigned page_ = 0;
-    // Child indexes of the word a left press went to, and of the last one
-    // pressed without Shift (where Shift and a click extend from); -1 for none.
-    int pressedWord_ = -1;
-    int anchorWord_ = -1;
-    // Whether the pointer moved with the left button held since that press,
-    // the word it was last over, and the words it shows selected meanwhile.
-    bool dragged_ = false;
-    int dragOver_ = -1;
-    std::vector<int> dragShown_;
+    // The selection of whole words, with the press and drag that make it.
+    std::unique_ptr<TWordSelection> words_;
     // The place the last find marked.
     std::unique_ptr<TFindState> find_;
 };

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/reading/keyboard_cursor.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/base/keys.h>
 
@@ -68,9 +69,9 @@ void TScrivet::SetZoom(int percent)
     }
     const int into = anchor < 0 ? 0 : top - Controls(anchor)->Top();
     // The keyboard cursor stays on its item, which the new page has at the same index.
-    const int focused = focusedItem_;
+    const int focused = cursor_->Index();
     SetContents();
-    if (focused < ControlCount()) focusedItem_ = focused;
+    if (focused < ControlCount()) cursor_->SetIndex(focused);
     if (anchor < 0 || anchor >= ControlCount()) return;
     UpdateLayout();
     const double ratio = static_cast<double>(zoom_) / oldZoom;

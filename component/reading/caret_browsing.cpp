@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <scrivet/component/reading/caret.h>
+#include <scrivet/component/reading/keyboard_cursor.h>
 #include <scrivet/component/reading/reader_text.h>
 #include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/scrivet.h>
@@ -84,17 +85,7 @@ void TScrivet::CaretReached(int offset)
     const TReaderText& text = ReadingText();
     const int run = offset < text.Size() ? text.RunAt(offset) : -1;
     const TControl* on = run >= 0 && text.IsObject(run) ? text.Run(run).control : nullptr;
-    const TControl* had = FocusedItem();
-    if (had && (had == on || had->IsWindowControl())) return;
-    const int before = focusedItem_;
-    focusedItem_ = -1;
-    if (on && !on->IsWindowControl())
-        for (int i = 0; i < ControlCount(); ++i)
-            if (Controls(i) == on) focusedItem_ = i;
-    if (!FocusedItem()) focusedItem_ = -1;
-    if (focusedItem_ == before) return;
-    Peer().InvalidateAll();
-    if (TControl* item = FocusedItem()) NotifyAccessible(TAccessibleEvent::Focus, item);
+    cursor_->FollowCaret(on);
 }
 
 bool TScrivet::SetAccessibleCaret(int offset)

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include <scrivet/component/items/wordlabel.h>
+#include <scrivet/component/reading/keyboard_cursor.h>
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/controls/popupmenu.h>
@@ -26,17 +27,17 @@ void TScrivet::KeyDown(uint16_t& Key, TShiftState Shift)
     const int page = std::max(1, ClientHeight() - line);
     switch (Key) {
     case VK_TAB:
-        if (!StepFocusedItem(!Shift.Contains(ssShift))) return;
+        if (!cursor_->Step(!Shift.Contains(ssShift))) return;
         break;
     case VK_RETURN:
-        if (!ClickFocusedItem()) return;
+        if (!cursor_->Click()) return;
         break;
     case VK_UP: vert.SetPosition(vert.Position() - line); break;
     case VK_DOWN: vert.SetPosition(vert.Position() + line); break;
     case VK_PRIOR: vert.SetPosition(vert.Position() - page); break;
     case VK_NEXT: vert.SetPosition(vert.Position() + page); break;
     case VK_SPACE:
-        if (ClickFocusedItem()) break;
+        if (cursor_->Click()) break;
         vert.SetPosition(vert.Position() + (Shift.Contains(ssShift) ? -page : page));
         break;
     case VK_HOME: vert.SetPosition(0); break;

@@ -1,6 +1,8 @@
 // The keyboard cursor: Tab and Shift+Tab step through the page's entry
 // markers, icons, tables and links; Return and Space click the marker or icon,
 // or follow the link.
+#include <scrivet/component/reading/keyboard_cursor.h>
+
 #include <typeinfo>
 
 #include <scrivet/component/items/entrypoint.h>
@@ -26,56 +28,91 @@ bool IsItem(const TScrivet& box, const TControl& c)
 }
 }  // namespace
 
-TControl* TScrivet::FocusedItem() const
+TControl* TKeyboardCursor::Item() const
 {
     // A child the host freed may have moved another into the slot.
-    if (focusedItem_ < 0 || focusedItem_ >= ControlCount()) return nullptr;
-    TControl* item = Controls(focusedItem_);
-    return IsItem(*this, *item) ? item : nullptr;
+    if (index_ < 0 || index_ >= box_.ControlCount()) return nullptr;
+    TControl* item = box_.Controls(index_);
+    return IsItem(box_, *item) ? item : nullptr;
 }
 
-bool TScrivet::StepFocusedItem(bool forward)
+bool TKeyboardCursor::Step(bool forward)
 {
-    const bool onItem = FocusedItem() != nullptr;
+    const bool onItem = Item() != nullptr;
     // Backwards from the box itself, the focus leaves it.
     if (!onItem && !forward) return false;
-    const int count = ControlCount();
-    int i = onItem ? focusedItem_ : -1;
+    const int count = box_.ControlCount();
+    int i = onItem ? index_ : -1;
     do
         i += forward ? 1 : -1;
-    while (i >= 0 && i < count && !IsItem(*this, *Controls(i)));
-    Peer().InvalidateAll();
+    while (i >= 0 && i < count && !IsItem(box_, *box_.Controls(i)));
+    box_.Peer().InvalidateAll();
     if (i < 0 || i >= count) {
-        focusedItem_ = -1;
+        index_ = -1;
         if (forward) return false;
         // Backwards, the box itself comes before its first item.
-        SetFocus();
-        NotifyAccessible(TAccessibleEvent::Focus);
+        box_.SetFocus();
+        box_.NotifyAccessible(TAccessibleEvent::Focus);
         return true;
     }
-    focusedItem_ = i;
-    TControl* item = Controls(i);
+    index_ = i;
+    TControl* item = box_.Controls(i);
     if (item->IsWindowControl())
         static_cast<TWinControl*>(item)->SetFocus();
-    else if (!Focused())
-        SetFocus();
-    ScrollInView(item);
-    if (!item->IsWindowControl()) NotifyAccessible(TAccessibleEvent::Focus, item);
+    else if (!box_.Focused())
+        box_.SetFocus();
+    box_.ScrollInView(item);
+    if (!item->IsWindowControl()) box_.NotifyAccessible(TAccessibleEvent::Focus, item);
     return true;
 }
 
-bool TScrivet::ClickFocusedItem()
+bool TKeyboardCursor::Click()
 {
-    TControl* item = FocusedItem();
+    TControl* item = Item();
     if (!item || item->IsWindowControl()) return false;
     item->Click();
     return true;
 }
 
+void TKeyboardCursor::Entered(const TWinControl& child)
+{
+    for (int i = 0; i < box_.ControlCount(); ++i)
+        if (box_.Controls(i) == &child) index_ = i;
+}
+
+void TKeyboardCursor::FollowCaret(const TControl* on)
+{
+    const TControl* had = Item();
+    if (had && (had == on || had->IsWindowControl())) return;
+    const int before = index_;
+    index_ = -1;
+    if (on && !on->IsWindowControl())
+        for (int i = 0; i < box_.ControlCount(); ++i)
+            if (box_.Controls(i) == on) index_ = i;
+    if (!Item()) index_ = -1;
+    if (index_ == before) return;
+    box_.Peer().InvalidateAll();
+    if (TControl* item = Item()) box_.NotifyAccessible(TAccessibleEvent::Focus, item);
+}
+
+void TKeyboardCursor::Paint(TPaintCanvas& canvas, const TRect& clientRect) const
+{
+    TControl* item = Item();
+    if (!item || item->IsWindowControl() || !box_.Focused()) return;
+    const TPoint offset = box_.ScrollOffset();
+    const TRect r = item->BoundsRect();
+    const TRect frame{r.left - offset.x - 1, r.top - offset.y - 1, r.right - offset.x + 1, r.bottom - offset.y + 1};
+    if (!frame.Intersects(clientRect)) return;
+    canvas.BeginControl(frame);
+    canvas.DrawFocusRect({0, 0, frame.Width(), frame.Height()});
+    canvas.EndControl();
+}
+
+TControl* TScrivet::FocusedItem() const { return cursor_->Item(); }
+
 void TScrivet::ChildEntered(TWinControl& child)
 {
-    for (int i = 0; i < ControlCount(); ++i)
-        if (Controls(i) == &child) focusedItem_ = i;
+    cursor_->Entered(child);
     Peer().InvalidateAll();
     TScrollBox::ChildEntered(child);
 }
@@ -95,15 +132,7 @@ void TScrivet::PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect)
     PaintMissingLinks(canvas, clientRect);
     if (textSelection_ && !textSelection_->Empty()) textSelection_->Paint(canvas, clientRect, *this, ReadingText());
     if (caret_) caret_->Paint(canvas, clientRect);
-    TControl* item = FocusedItem();
-    if (!item || item->IsWindowControl() || !Focused()) return;
-    const TPoint offset = ScrollOffset();
-    const TRect r = item->BoundsRect();
-    const TRect frame{r.left - offset.x - 1, r.top - offset.y - 1, r.right - offset.x + 1, r.bottom - offset.y + 1};
-    if (!frame.Intersects(clientRect)) return;
-    canvas.BeginControl(frame);
-    canvas.DrawFocusRect({0, 0, frame.Width(), frame.Height()});
-    canvas.EndControl();
+    cursor_->Paint(canvas, clientRect);
 }
 
 }  // namespace scrivet
