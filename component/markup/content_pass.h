@@ -124,6 +124,9 @@ private:
     // script lets a line break, as many lines down as it needs.
     void PlaceRun(std::string_view run, const TFont& font, int width);
     std::vector<int> widthTo_;  // PlaceRun's widths up to each byte, kept for its room
+    // The run and face widthTo_ holds, when ShapedWidth measured it for PlaceRun.
+    std::string_view widthToRun_;
+    const TFontFace* widthToFace_ = nullptr;
     void NewLine();
     // Set by a right-to-left word; the line's words are ordered when it ends.
     bool lineRightToLeft_ = false;

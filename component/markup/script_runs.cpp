@@ -39,7 +39,9 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
     const int hyphen = TextWidth(font, "-");
     // A run of ideographs is as wide as its characters: each stretch is then
     // found from the widths up to its ends, not measured again.
-    const bool additive = AdditiveWidths(font, run, widthTo_);
+    const bool additive = (run.data() == widthToRun_.data() && run.size() == widthToRun_.size() &&
+                           &font.Face() == widthToFace_) ||
+                          AdditiveWidths(font, run, widthTo_);
     const auto stretchWidth = [&](std::size_t start, std::size_t end) {
         return additive ? widthTo_[end] - widthTo_[start] : TextWidth(font, run.substr(start, end - start));
     };
@@ -110,7 +112,16 @@ int TContentPass::ShapedWidth(const TFont& font, std::string_view word)
             shaped = true;
             break;
         }
-    if (!shaped || (lead >= 0xE3 && lead <= 0xE9)) return TextWidth(font, word);
+    widthToRun_ = {};
+    if (!shaped) return TextWidth(font, word);
+    if (lead >= 0xE3 && lead <= 0xE9) {
+        // The widths up to each character are kept for PlaceRun, should the
+        // run not fit.
+        if (!AdditiveWidths(font, word, widthTo_)) return TextWidth(font, word);
+        widthToRun_ = word;
+        widthToFace_ = &font.Face();
+        return widthTo_[word.size()];
+    }
     if (!widths_ || !widthsFont_.SharesData(font)) {
         const TFontFace* face = &font.Face();
         auto kept = std::find_if(shapedWidths_.begin(), shapedWidths_.end(),

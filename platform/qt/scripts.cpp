@@ -6,8 +6,10 @@
 #include <QTextBoundaryFinder>
 #include <unicode/ubidi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 
 #include <scrivet/platform/qt/text_engine.h>
 
@@ -180,6 +182,14 @@ std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, boo
     const int count = static_cast<int>(words.size());
     std::vector<UBiDiLevel> simple;
     if (SimpleWordLevels(words, rightToLeft, simple)) {
+        // Words all of one direction, as in nearly every line, keep their
+        // order or reverse it.
+        if (std::all_of(simple.begin(), simple.end(), [&](UBiDiLevel l) { return l == simple.front(); })) {
+            std::vector<int> order(words.size());
+            std::iota(order.begin(), order.end(), 0);
+            if (!simple.empty() && simple.front() % 2 == 1) std::reverse(order.begin(), order.end());
+            return order;
+        }
         std::vector<int32_t> visual(words.size());
         ubidi_reorderVisual(simple.data(), count, visual.data());
         return std::vector<int>(visual.begin(), visual.end());
