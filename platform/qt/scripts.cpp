@@ -17,8 +17,8 @@ namespace scrivet {
 
 namespace {
 // The bytes of the character that starts at text[at]: a valid UTF-8 sequence,
-// or one byte.
-std::size_t CharBytes(std::string_view text, std::size_t at)
+// or one byte. Inline, as it is asked of every character of a run.
+[[gnu::always_inline]] inline std::size_t CharBytes(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
@@ -49,7 +49,7 @@ bool IsSpaceless(char32_t c)
 
 // The code point that starts at text[at], a byte outside a valid sequence
 // standing for itself (as a Windows-1252 letter it is left to right).
-char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length)
+[[gnu::always_inline]] inline char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length)
 {
     const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + k])); };
     switch (length) {
@@ -61,7 +61,7 @@ char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length)
 }
 
 // An ideograph: between two of them a line may always break.
-bool IsIdeograph(char32_t c)
+[[gnu::always_inline]] inline bool IsIdeograph(char32_t c)
 {
     return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0x20000 && c <= 0x3FFFF);

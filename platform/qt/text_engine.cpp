@@ -66,7 +66,8 @@ bool NeedsShaping(char32_t c)
 }
 
 // Characters a face draws at their own advance whatever stands beside them.
-bool IsUnshapedWide(char32_t c)
+// Inline, as it is asked of every character of a run of ideographs.
+[[gnu::always_inline]] inline bool IsUnshapedWide(char32_t c)
 {
     return (c >= 0x3041 && c <= 0x30FF) ||   // kana
            (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs, extension A
@@ -257,7 +258,7 @@ bool FastWidth(const TFontFace& face, std::string_view text, int& width)
 namespace {
 // NextChar for the three-byte sequences of U+3000 to U+9FFF (kana and the main
 // ideographs), which can be neither overlong nor surrogates; any other by NextChar.
-char32_t NextWideChar(std::string_view s, std::size_t& pos)
+[[gnu::always_inline]] inline char32_t NextWideChar(std::string_view s, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
     if (lead >= 0xE3 && lead <= 0xE9 && pos + 3 <= s.size()) {
