@@ -47,6 +47,8 @@ void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft)
     // and entry markers.
     std::vector<TControl*> line;
     std::vector<std::string_view> texts;
+    line.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    texts.reserve(line.capacity());
     for (int i = first; i <= last; ++i) {
         TControl* child = box.Controls(i);
         const auto* label = dynamic_cast<const TSILabel*>(child);
