@@ -31,7 +31,13 @@ bool EndsWithSoftHyphen(std::string_view text);
 // The words of a line (one text each; an empty one stands for an item, such as
 // an icon, that is neutral) in visual order, left to right, by Unicode's
 // bidirectional algorithm applied at word level, the words a space apart:
-// the indexes of words. rightToLeft chooses the paragraph's direction.
-std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft);
+// the indexes of words, into order. rightToLeft chooses the paragraph's direction.
+// Whether a line of such words alone, in either paragraph direction, has them
+// all at one right-to-left level, so that it reads them in reverse: the
+// word's first strong letter is right-to-left, and it holds nothing that the
+// algorithm joins to the words beside it (no digit, no embedding).
+bool ReadsRightToLeftAlone(std::string_view word);
+
+void VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft, std::vector<int>& order);
 
 }  // namespace scrivet
