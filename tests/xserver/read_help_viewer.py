@@ -82,9 +82,13 @@ def main():
     index = links[0]
     if index.name != "index.txt" or index.description != "index.txt":
         fail("the first link is %r -> %r" % (index.name, index.description))
-    missing = [l for l in links if l.name.startswith("missing.txt")]
-    if not missing or "missing" not in missing[0].description.replace("missing.txt", ""):
-        fail("the missing page's link does not say so: %s" % [(l.name, l.description) for l in missing])
+    # A link is named without the sentence's punctuation, and one that leads
+    # nowhere says why.
+    named = dict((l.name, l.description) for l in links)
+    for name, description in (("markup.txt", "markup.txt"), ("missing.txt", "missing.txt (missing)"),
+                              ("../outside.txt", "../outside.txt (outside the help folder)")):
+        if named.get(name) != description:
+            fail("the link %s reads %r: %s" % (name, named.get(name), sorted(named.items())))
     action = index.queryAction()
     actions = [action.getName(i) for i in range(action.nActions)]
     if actions != ["jump"]:
