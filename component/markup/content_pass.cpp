@@ -96,7 +96,7 @@ void TContentPass::Run()
     Box.lineStarts_.reserve(static_cast<size_t>(lineCount));
     for (LineIndex = 0; LineIndex < lineCount; ++LineIndex) {
         Box.lineStarts_.push_back(Box.ControlCount());
-        PrepareLine(Box.Lines()[LineIndex]);
+        PrepareLine(Box.Lines().StringView(LineIndex));
         if (InTable && IsTableRow()) {
             if (TableRows) TableRows->Add(LineText);
         } else {
@@ -114,7 +114,7 @@ void TContentPass::Run()
     TextCanvas.reset();
 }
 
-void TContentPass::PrepareLine(const std::string& line)
+void TContentPass::PrepareLine(std::string_view line)
 {
     LineText.assign(line);
     LineText += ' ';

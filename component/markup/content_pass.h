@@ -101,7 +101,7 @@ private:
 
     void ApplyStandardSection();
     void SetUp();
-    void PrepareLine(const std::string& line);
+    void PrepareLine(std::string_view line);
     bool IsTableRow() const;
     void ScanLine();
     void EndLine();
