@@ -36,7 +36,8 @@ void TContentPass::NewLine()
 void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
 {
     // Where a piece may end: each place the run breaks, then its own end.
-    std::vector<std::size_t> ends = RunBreakPlaces(run);
+    std::vector<std::size_t>& ends = runEnds_;
+    RunBreakPlaces(run, ends);
     ends.push_back(run.size());
     const int hyphen = TextWidth(font, "-");
     // A run of ideographs is as wide as its characters: each stretch is then

@@ -6,21 +6,29 @@ namespace scrivet {
 
 uint32_t TWordWidths::Hash(std::string_view word)
 {
-    // Eight bytes at a time, each step mixed by a multiply and a shift.
+    // Eight bytes at a time, each step mixed by a multiply and a shift; the
+    // last eight of a word that has them end it, over bytes already taken.
     constexpr uint64_t Mix = 0xFF51AFD7ED558CCDull;
     uint64_t h = 0x9E3779B97F4A7C15ull ^ word.size();
-    const char* p = word.data();
-    std::size_t n = word.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        uint64_t v;
-        std::memcpy(&v, p, 8);
+    const auto step = [&](uint64_t v) {
         h = (h ^ v) * Mix;
         h ^= h >> 32;
-    }
+    };
+    const char* p = word.data();
+    const std::size_t n = word.size();
     uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    h = (h ^ v) * Mix;
-    return static_cast<uint32_t>(h ^ (h >> 32));
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        step(v);
+    } else {
+        for (std::size_t at = 0; at + 8 < n; at += 8) {
+            std::memcpy(&v, p + at, 8);
+            step(v);
+        }
+        std::memcpy(&v, p + n - 8, 8);
+        step(v);
+    }
+    return static_cast<uint32_t>(h);
 }
 
 TWordWidths::TWord& TWordWidths::Entry(std::string_view word, bool& added)

@@ -22,8 +22,8 @@ bool HoldsRightToLeft(std::string_view text);
 // break by Unicode's line-breaking rules, kept only where a script written
 // without spaces breaks: beside one of its characters, or after a zero-width
 // space or a soft hyphen; never between Latin letters or digits, nor after a
-// hyphen-minus. In increasing order.
-std::vector<std::size_t> RunBreakPlaces(std::string_view text);
+// hyphen-minus. In increasing order, into places (its room kept from call to call).
+void RunBreakPlaces(std::string_view text, std::vector<std::size_t>& places);
 
 // Whether text ends in a soft hyphen, which a line broken there shows as a hyphen.
 bool EndsWithSoftHyphen(std::string_view text);

@@ -28,6 +28,17 @@ namespace {
     return length;
 }
 
+// Whether text[at] starts a three-byte sequence of U+3000 to U+9FFF (kana and
+// the main ideographs): CharBytes at once for the usual character of a run.
+[[gnu::always_inline]] inline bool ThreeBytesAt(std::string_view text, std::size_t at)
+{
+    if (at + 3 > text.size()) return false;
+    const unsigned lead = static_cast<unsigned char>(text[at]);
+    const unsigned second = static_cast<unsigned char>(text[at + 1]);
+    const unsigned third = static_cast<unsigned char>(text[at + 2]);
+    return lead - 0xE3 <= 0xE9 - 0xE3 && ((second ^ 0x80) | (third ^ 0x80)) < 0x40;
+}
+
 constexpr char32_t ZeroWidthSpace = 0x200B;
 constexpr char32_t SoftHyphen = 0x00AD;
 
@@ -75,21 +86,20 @@ char32_t CodePoint(const QString& text, qsizetype at)
 }
 }  // namespace
 
-std::vector<std::size_t> RunBreakPlaces(std::string_view text)
+void RunBreakPlaces(std::string_view text, std::vector<std::size_t>& places)
 {
     // A run of ideographs alone breaks after each of them, as the rules say,
     // without asking the boundary finder.
-    std::vector<std::size_t> between;
-    between.reserve(text.size() / 3 + 1);  // room for each place, and the end the caller adds
+    places.clear();
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharBytes(text, at);
+        const std::size_t length = ThreeBytesAt(text, at) ? 3 : CharBytes(text, at);
         if (!IsIdeograph(DecodeAt(text, at, length))) {
-            between.clear();
+            places.clear();
             break;
         }
         at += length;
-        if (at < text.size()) between.push_back(at);
-        else return between;
+        if (at < text.size()) places.push_back(at);
+        else return;
     }
 
     // The text decoded, with the byte offset of each of its UTF-16 units.
@@ -102,7 +112,6 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
         byteAt.insert(byteAt.end(), static_cast<std::size_t>(decoded.size() - before), at);
         at += length;
     }
-    std::vector<std::size_t> places;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, decoded);
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < decoded.size(); at = finder.toNextBoundary()) {
         if (!(finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)) continue;
@@ -114,7 +123,6 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
         if (before == ZeroWidthSpace || before == SoftHyphen || IsSpaceless(before) || IsSpaceless(after))
             places.push_back(byteAt[static_cast<std::size_t>(at)]);
     }
-    return places;
 }
 
 namespace {
