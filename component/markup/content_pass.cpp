@@ -258,12 +258,12 @@ void TContentPass::ScanLine()
                     PlaceOnLine(new TSILabel(Box, word, font));
                 } else if (!(seen & (TWordTable::Measured | TWordTable::Unmeasured))) {
                     PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
-                } else if ((seen & TWordTable::Measured) && NeedsScriptRules(word)) {
+                } else if (NeedsScriptRules(word, seen)) {
                     // Outside plain ASCII a word may need its script's rules.
-                    PlaceScriptWord(word, font, ShapedWidth(font, word));
+                    PlaceScriptWord(word, font, ShapedWidth(font, word, seen), seen);
                     if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
                 } else {
-                    width = seen & TWordTable::Measured ? ShapedWidth(font, word) : TextWidth(font, word);
+                    width = seen & TWordTable::Measured ? ShapedWidth(font, word, seen).width : TextWidth(font, word);
                     if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
                     PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
                 }
@@ -283,9 +283,15 @@ void TContentPass::ScanLine()
 void TContentPass::EndLine()
 {
     if (lineRightToLeft_ || pageRightToLeft_) {
-        OrderLineWords(Box, Box.lineStarts_.back(), Box.ControlCount() - 1, pageRightToLeft_);
+        const int first = Box.lineStarts_.back();
+        const int last = Box.ControlCount() - 1;
+        if (lineReversedWords_ == last - first + 1)
+            ReverseLineWords(Box, first, last, pageRightToLeft_, lineOrder_);
+        else
+            OrderLineWords(Box, first, last, pageRightToLeft_, lineOrder_);
         lineRightToLeft_ = false;
     }
+    lineReversedWords_ = 0;
     if (BreakAtEnd) CurY = AdvanceCoordinate(CurY, CurLineHeight);
     BreakAtEnd = true;
     CurX = Box.FIndent;
