@@ -66,8 +66,13 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width), selectEnable_(box.SelectEnable()),
-      colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
+    : TSILabel(box, word, font, AsIs, width, TextHeight(font))
+{
+}
+
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width, int height)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width, height),
+      selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
         ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};

@@ -221,6 +221,7 @@ void TContentPass::ScanLine()
             const std::string_view line = LineText;
             const TFont& font = TextCanvas->Font();
             const TWordTable::TEntries& entries = wordTable_.For(font);
+            const int height = TextHeight(font);
             // A line that ends with what ends a word, as the space PrepareLine
             // adds does, stops every scan before its end without a watch on it.
             const int32_t last = line.empty() ? 0 : entries[static_cast<unsigned char>(line.back())];
@@ -257,7 +258,7 @@ void TContentPass::ScanLine()
                 if (seen & TWordTable::ChangesCaption) {
                     PlaceOnLine(new TSILabel(Box, word, font));
                 } else if (!(seen & (TWordTable::Measured | TWordTable::Unmeasured))) {
-                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
                 } else if (NeedsScriptRules(word, seen)) {
                     // Outside plain ASCII a word may need its script's rules.
                     PlaceScriptWord(word, font, ShapedWidth(font, word, seen), seen);
@@ -265,7 +266,7 @@ void TContentPass::ScanLine()
                 } else {
                     width = seen & TWordTable::Measured ? ShapedWidth(font, word, seen).width : TextWidth(font, word);
                     if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
-                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
                 }
                 if (line[end] != ' ') break;
                 CurX += SpaceWidth();

@@ -30,15 +30,15 @@ protected:
     // A label that starts with a font of its own, its caption and colour, sized
     // to them at once.
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
-    // The same for a caption the caller knows holds no ampersand, with the width
-    // the caller measured it at as it stands (TextWidth in font; of a space for
-    // an empty caption).
+    // The same for a caption the caller knows holds no ampersand, with the size
+    // the caller measured it at as it stands (TextWidth in font, of a space for
+    // an empty caption; TextHeight of font).
     enum TNoAccelChar { NoAccelChar };
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-           TNoAccelChar, int width)
+           TNoAccelChar, int width, int height)
         : TGraphicControl(owner, font, caption, color), transparent_(transparent)
     {
-        TakeSize(width, TextHeight(Font()));
+        TakeSize(width, height);
     }
 
     void FontChanged() override;
