@@ -30,6 +30,7 @@ set(SCRIVET_PUBLIC_HEADERS
     platform/controls/grid_axis.h
     platform/controls/image.h
     platform/controls/label.h
+    platform/controls/listbox.h
     platform/controls/memo.h
     platform/controls/panel.h
     platform/controls/popupmenu.h
@@ -37,6 +38,7 @@ set(SCRIVET_PUBLIC_HEADERS
     platform/controls/speedbutton.h
     platform/controls/stringgrid.h
     platform/controls/timer.h
+    platform/controls/treeview.h
     platform/controls/web_address.h
     platform/core/accessible.h
     platform/core/application.h

@@ -46,6 +46,12 @@ using TFullBMPPathEvent = std::function<void(TComponent* Sender, std::string& Fi
 struct SCRIVET_API TWordLink {
     std::string Target;
     bool Missing = false;
+    // What a reader hears the link called: the word itself when empty. The
+    // word stays as it is drawn in the page's text.
+    std::string Name{};
+    // Why a missing link leads nowhere, as a reader hears it after the
+    // target: "missing" when empty.
+    std::string MissingWhy{};
 };
 // Asked of each word of a page as it is built (the word as OnWordClick gives
 // it); a link for the words that are links, none for the others.

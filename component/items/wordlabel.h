@@ -8,6 +8,7 @@
 #include <scrivet/component/items/selection_colors.h>
 #include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/label.h>
+#include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
 
@@ -25,7 +26,9 @@ public:
     // which the caller measured: TextWidth of the word in font.
     enum TAsIs { AsIs };
     TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width);
-    void ShowOnPage(TWinControl& box, int left, int top) { JoinParentAt(box, left, top, Width(), Height()); }
+    // Once, into the box the label was made for, before anything else is set
+    // on it but its tag and its run's flags.
+    void ShowOnPage(TWinControl& box, int left, int top) { JoinOwnerAt(box, left, top); }
     ~TSILabel() override;
     const char* ClassName() const override { return "TSILabel"; }
 

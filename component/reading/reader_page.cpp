@@ -15,8 +15,9 @@ TAccessibleInfo LinkInfo(const TWordLink& link, const std::string& shown)
 {
     TAccessibleInfo info;
     info.role = TAccessibleRole::Link;
-    info.name = shown;
-    info.description = link.Missing ? link.Target + " (missing)" : link.Target;
+    info.name = link.Name.empty() ? shown : link.Name;
+    info.description = link.Missing ? link.Target + " (" + (link.MissingWhy.empty() ? "missing" : link.MissingWhy) + ")"
+                                    : link.Target;
     info.pressable = true;
     return info;
 }

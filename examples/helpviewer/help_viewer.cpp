@@ -284,18 +284,24 @@ fs::path THelpViewer::PageFolder() const { return page_.empty() ? folder_.Path()
 
 std::optional<TWordLink> THelpViewer::LinkFor(std::string_view word) const
 {
-    if (std::optional<std::string> address = ParseWebLink(word)) return TWordLink{*address, false};
+    const std::string name(Unpunctuated(word));
+    if (std::optional<std::string> address = ParseWebLink(word)) return TWordLink{*address, false, name};
     const std::optional<TPageLink> link = ParsePageLink(word);
     if (!link) return std::nullopt;
     std::string target = link->file;
     if (link->entry > 0) target += '#' + std::to_string(link->entry);
-    const std::optional<fs::path> file = folder_.Resolve(PageFolder(), link->file);
-    return TWordLink{target, !file || PageFileProblem(*file).has_value()};
+    THelpFolder::TRefusal why{};
+    const std::optional<fs::path> file = folder_.Resolve(PageFolder(), link->file, &why);
+    if (!file)
+        return TWordLink{target, true, name,
+                         why == THelpFolder::TRefusal::Climbs ? "climbing with .. not followed" : "outside the help folder"};
+    if (PageFileProblem(*file)) return TWordLink{target, true, name, "missing"};
+    return TWordLink{target, false, name};
 }
 
 void THelpViewer::HoverLink(const TWordLink* link)
 {
-    const std::string shown = link ? (link->Missing ? link->Target + " (missing)" : link->Target) : std::string();
+    const std::string shown = link ? (link->Missing ? link->Target + " (" + link->MissingWhy + ")" : link->Target) : std::string();
     Box->SetHint(shown);
     // The status line shows the target while the pointer is on the link, and
     // what it said before stays unless the target replaced it.

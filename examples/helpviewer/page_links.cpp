@@ -10,8 +10,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-// The word without the punctuation a sentence puts round a name.
 std::string_view Unpunctuated(std::string_view word)
 {
     constexpr std::string_view closing = ",.;:!?)]'\"", opening = "(['\"";
@@ -19,7 +17,6 @@ std::string_view Unpunctuated(std::string_view word)
     while (!word.empty() && opening.find(word.front()) != std::string_view::npos) word.remove_prefix(1);
     return word;
 }
-}  // namespace
 
 std::optional<std::string> ParseWebLink(std::string_view word)
 {

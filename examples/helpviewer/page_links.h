@@ -13,6 +13,9 @@ struct TPageLink {
     int entry = 0;
 };
 
+// The word without the punctuation a sentence puts round a name: what a
+// reader hears a link called.
+std::string_view Unpunctuated(std::string_view word);
 // The link a word names, if it names one; punctuation that closes a sentence
 // after the name does not count ("see other.txt." links to other.txt).
 std::optional<TPageLink> ParsePageLink(std::string_view word);

@@ -1,5 +1,7 @@
 #include "side_panel.h"
 
+#include <algorithm>
+
 #include <scrivet/platform/base/keys.h>
 
 using namespace scrivet;
@@ -38,6 +40,9 @@ std::string AsPlainWords(const std::string& text)
     return words;
 }
 
+// A contents entry's page, without its entry point.
+std::string PageOf(const std::string& target) { return target.substr(0, target.find('#')); }
+
 // A word's caption, as the box asks the link query with it.
 std::string Shown(const std::string& word)
 {
@@ -67,36 +72,67 @@ THelpSidePanel::THelpSidePanel(TComponent* owner) : TPanel(owner)
     field_->SetVisible(false);
     field_->SetOnChange([this](TComponent*) { FieldChanged(); });
     field_->SetOnKeyDown([this](TComponent*, uint16_t& key, TShiftState) {
+        if (key == VK_DOWN) {
+            // Down leaves the field for what it narrows or found.
+            key = 0;
+            if (mode_ == TMode::Index && !shownKeywords_.empty()) {
+                if (indexList_->ItemIndex() < 0) indexList_->SetItemIndex(0);
+                indexList_->SetFocus();
+            } else if (mode_ == TMode::Search) {
+                list_->SetFocus();
+            }
+            return;
+        }
         if (key != VK_RETURN) return;
         key = 0;
         if (mode_ == TMode::Search) {
             const std::string text = field_->Text();
             if (onSearch_) onSearch_(text);
-        } else if (!shownKeywords_.empty() && onOpen_) {
-            const std::string target = shownKeywords_.front().target;
-            onOpen_(target, nullptr);
+        } else if (!shownKeywords_.empty()) {
+            const int current = std::max(indexList_->ItemIndex(), 0);
+            Open(shownKeywords_.at(static_cast<std::size_t>(current)).target);
         }
+    });
+    contentsTree_ = new TTreeView(this);
+    contentsTree_->SetParent(this);
+    contentsTree_->SetAlign(alClient);
+    contentsTree_->SetAccessibleName("Contents");
+    contentsTree_->SetOnOpen([this](TComponent*, int index) {
+        if (static_cast<std::size_t>(index) < contents_.size()) Open(contents_[static_cast<std::size_t>(index)].target);
+    });
+    indexList_ = new TListBox(this);
+    indexList_->SetParent(this);
+    indexList_->SetAlign(alClient);
+    indexList_->SetAccessibleName("Index");
+    indexList_->SetVisible(false);
+    indexList_->SetOnOpen([this](TComponent*, int index) {
+        if (static_cast<std::size_t>(index) < shownKeywords_.size())
+            Open(shownKeywords_[static_cast<std::size_t>(index)].target);
+    });
+    indexList_->SetOnKeyDown([this](TComponent*, uint16_t& key, TShiftState) {
+        // Up from the first keyword goes back to the filter.
+        if (key != VK_UP || indexList_->ItemIndex() > 0) return;
+        key = 0;
+        field_->SetFocus();
     });
     list_ = new TScrivet(this);
     list_->SetParent(this);
     list_->SetAlign(alClient);
+    list_->SetAccessibleName("Search results");
+    list_->SetVisible(false);
     list_->SetSelectEnable(false);
     list_->SetClickEnable(false);
     list_->SetOnLinkQuery([this](TComponent*, std::string_view word) -> std::optional<TWordLink> {
         const std::string key(word);
-        if (auto found = targets_.find(key); found != targets_.end()) return TWordLink{found->second, false};
-        if (auto found = places_.find(key); found != places_.end()) return TWordLink{key, false};
+        if (places_.contains(key)) return TWordLink{key, false};
         return std::nullopt;
     });
     list_->SetOnLinkClick([this](TComponent*, const TWordLink& link) {
         if (!onOpen_) return;
-        // From copies: opening a page may rebuild this list.
+        // From a copy: opening a page may rebuild this list.
         if (auto found = places_.find(link.Target); found != places_.end()) {
             const TSearchHit hit = hits_.at(found->second);
             onOpen_(hit.page, &hit);
-        } else {
-            const std::string target = link.Target;
-            onOpen_(target, nullptr);
         }
     });
 }
@@ -112,6 +148,13 @@ TButton* THelpSidePanel::AddTab(const std::string& caption, int slot, TMode mode
         FocusFirst();
     });
     return tab;
+}
+
+void THelpSidePanel::Open(const std::string& target)
+{
+    // From a copy: opening a page may set the lists anew.
+    const std::string opened = target;
+    if (onOpen_) onOpen_(opened, nullptr);
 }
 
 void THelpSidePanel::SetFolder(const fs::path& folder)
@@ -130,7 +173,21 @@ void THelpSidePanel::SetCurrentPage(const std::string& page)
 {
     if (page == currentPage_) return;
     currentPage_ = page;
-    if (mode_ == TMode::Contents) Rebuild();
+    ShowCurrentPage();
+}
+
+void THelpSidePanel::ShowCurrentPage()
+{
+    int highlighted = -1;
+    for (std::size_t i = 0; i < contents_.size() && highlighted < 0; ++i)
+        if (contents_[i].target == currentPage_) highlighted = static_cast<int>(i);
+    for (std::size_t i = 0; i < contents_.size() && highlighted < 0; ++i)
+        if (PageOf(contents_[i].target) == currentPage_) highlighted = static_cast<int>(i);
+    contentsTree_->SetHighlighted(highlighted);
+    // A section of the page opened from the tree stays current.
+    const auto selected = static_cast<std::size_t>(contentsTree_->Selected());
+    if (highlighted >= 0 && (selected >= contents_.size() || PageOf(contents_[selected].target) != currentPage_))
+        contentsTree_->SetSelected(highlighted);
 }
 
 void THelpSidePanel::ShowMode(TMode mode)
@@ -141,17 +198,26 @@ void THelpSidePanel::ShowMode(TMode mode)
     field_->SetAccessibleName(mode == TMode::Search ? "Search all pages" : "Filter the index");
     field_->SetText(mode == TMode::Search ? searchText_ : "");
     header_->SetHeight(RowHeight * (field ? 2 : 1) + Gap);
-    if (mode == TMode::Index) shownKeywords_ = keywords_;
-    Rebuild();
+    contentsTree_->SetVisible(mode == TMode::Contents);
+    indexList_->SetVisible(mode == TMode::Index);
+    list_->SetVisible(mode == TMode::Search);
+    if (mode == TMode::Index) {
+        shownKeywords_ = keywords_;
+        Rebuild();
+    }
+    if (mode == TMode::Search) Rebuild();
 }
 
 void THelpSidePanel::FocusFirst()
 {
     if (!Visible()) return;
-    if (mode_ == TMode::Contents)
-        list_->SetFocus();
-    else
+    if (mode_ != TMode::Contents) {
         field_->SetFocus();
+        return;
+    }
+    // The arrows start from the page shown.
+    if (contentsTree_->Selected() < 0) contentsTree_->SetSelected(std::max(contentsTree_->Highlighted(), 0));
+    contentsTree_->SetFocus();
 }
 
 void THelpSidePanel::FieldChanged()
@@ -181,50 +247,38 @@ std::string THelpSidePanel::Search(const std::string& text, TSearchOptions optio
            (pages == 1 ? " page" : " pages");
 }
 
-std::string THelpSidePanel::LinkLine(const std::string& text, const std::string& target, int indent, bool bold)
+std::string THelpSidePanel::PlaceLine(const TSearchHit& hit, std::size_t place)
 {
-    std::string word = AsOneWord(text.empty() ? target : text);
-    // Two links of one text would be one: the later ones are told apart by number.
-    std::string shown = Shown(word);
-    for (int n = 2; targets_.contains(shown) || places_.contains(shown); ++n)
-        shown = Shown(word = AsOneWord(text) + "_(" + std::to_string(n) + ")");
-    targets_[shown] = target;
-    std::string line(static_cast<std::size_t>(2 * indent), ' ');
-    line += bold ? "{fontstyle=b}{fontcolor=blue}" + word + "{fontcolor=n}{fontstyle=n}"
-                 : "{fontcolor=blue}" + word + "{fontcolor=n}";
-    return line;
+    const std::string where = hit.title + ", line " + std::to_string(hit.line + 1);
+    std::string word = AsOneWord(where);
+    // Two places of one line would be one link: the later ones are told apart by number.
+    if (places_.contains(Shown(word))) word = AsOneWord(where + " (" + std::to_string(place + 1) + ")");
+    places_[Shown(word)] = place;
+    return "{fontcolor=blue}" + word + "{fontcolor=n}";
 }
 
 void THelpSidePanel::Rebuild()
 {
-    targets_.clear();
+    std::vector<TTreeItem> entries;
+    for (const TContentsEntry& entry : contents_)
+        entries.push_back({.level = entry.level, .text = entry.title.empty() ? entry.target : entry.title});
+    // An empty tree or list would say nothing: a line that opens nothing says why.
+    if (entries.empty()) entries.push_back({.text = "No pages"});
+    if (entries != contentsTree_->Items()) {
+        contentsTree_->SetItems(std::move(entries));
+        ShowCurrentPage();
+    }
+    std::vector<std::string> keywords;
+    for (const TKeyword& keyword : shownKeywords_) keywords.push_back(keyword.keyword);
+    if (keywords.empty()) keywords.push_back(keywords_.empty() ? "This help has no index" : "No keyword holds that");
+    if (keywords != indexList_->Items()) indexList_->SetItems(std::move(keywords));
+    if (mode_ != TMode::Search) return;
     places_.clear();
     TStringList& lines = list_->Lines();
     lines.Clear();
-    switch (mode_) {
-    case TMode::Contents:
-        list_->SetAccessibleName("Contents");
-        for (const TContentsEntry& entry : contents_)
-            lines.Add(LinkLine(entry.title, entry.target, entry.level, entry.target == currentPage_));
-        if (contents_.empty()) lines.Add("No pages");
-        break;
-    case TMode::Index:
-        list_->SetAccessibleName("Index");
-        for (const TKeyword& keyword : shownKeywords_) lines.Add(LinkLine(keyword.keyword, keyword.target, 0, false));
-        if (shownKeywords_.empty()) lines.Add(keywords_.empty() ? "This help has no index" : "No keyword holds that");
-        break;
-    case TMode::Search:
-        list_->SetAccessibleName("Search results");
-        for (std::size_t i = 0; i < hits_.size(); ++i) {
-            const TSearchHit& hit = hits_[i];
-            std::string word = AsOneWord(hit.title + ", line " + std::to_string(hit.line + 1));
-            if (places_.contains(Shown(word))) word = AsOneWord(hit.title + ", line " + std::to_string(hit.line + 1) +
-                                                                " (" + std::to_string(i + 1) + ")");
-            places_[Shown(word)] = i;
-            lines.Add("{fontcolor=blue}" + word + "{fontcolor=n}");
-            lines.Add("  " + AsPlainWords(hit.text));
-        }
-        break;
+    for (std::size_t i = 0; i < hits_.size(); ++i) {
+        lines.Add(PlaceLine(hits_[i], i));
+        lines.Add("  " + AsPlainWords(hits_[i].text));
     }
     list_->SetContents();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The side panel (F9): the help folder's contents, its index with a filter
-// field, and the places a search across its pages found, each a list of links
-// on a page box of its own, so Tab and Return, the mouse and a screen reader
-// reach them as they reach the page's links.
+// The side panel (F9): the help folder's contents as a tree, its index as a
+// list narrowed by a filter field, and the places a search across its pages
+// found as links on a page box of its own. Arrows move in the tree and the
+// list, Return or a click opens; a screen reader reads a tree, a list and a
+// document of links.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,7 +15,9 @@
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/controls/button.h>
 #include <scrivet/platform/controls/edit.h>
+#include <scrivet/platform/controls/listbox.h>
 #include <scrivet/platform/controls/panel.h>
+#include <scrivet/platform/controls/treeview.h>
 
 class THelpSidePanel : public scrivet::TPanel {
 public:
@@ -30,7 +33,8 @@ public:
     void SetOnSearch(std::function<void(const std::string& text)> handler) { onSearch_ = std::move(handler); }
     // The folder whose contents, index and pages the panel lists.
     void SetFolder(const std::filesystem::path& folder);
-    // The page shown, relative to the folder: its contents entry is in bold.
+    // The page shown, relative to the folder: its contents entry is in bold,
+    // and current unless an entry of that page already is.
     void SetCurrentPage(const std::string& page);
 
     TMode Mode() const { return mode_; }
@@ -43,19 +47,26 @@ public:
     const std::vector<TKeyword>& ShownKeywords() const { return shownKeywords_; }
 
     scrivet::TEdit* Field() const { return field_; }
+    scrivet::TTreeView* ContentsTree() const { return contentsTree_; }
+    scrivet::TListBox* IndexList() const { return indexList_; }
+    // The search's places.
     scrivet::TScrivet* List() const { return list_; }
-    // Where the keys go when the panel opens: the list, or the field.
+    // Where the keys go when the panel opens: the tree, or the field.
     void FocusFirst();
 
 private:
     scrivet::TButton* AddTab(const std::string& caption, int slot, TMode mode);
     void Rebuild();
-    // A line of the list that is one link, its text shown as it is.
-    std::string LinkLine(const std::string& text, const std::string& target, int indent, bool bold);
+    void ShowCurrentPage();
+    void Open(const std::string& target);
+    // A line of the search's places that is one link to the place.
+    std::string PlaceLine(const TSearchHit& hit, std::size_t place);
     void FieldChanged();
 
     scrivet::TPanel* header_ = nullptr;
     scrivet::TEdit* field_ = nullptr;
+    scrivet::TTreeView* contentsTree_ = nullptr;
+    scrivet::TListBox* indexList_ = nullptr;
     scrivet::TScrivet* list_ = nullptr;
     TMode mode_ = TMode::Contents;
     std::filesystem::path folder_;
@@ -68,8 +79,7 @@ private:
     std::string searchText_;
     TSearchOptions searchOptions_;
     std::vector<TSearchHit> hits_;
-    // Each link's shown text and where it leads: a target, or a place of hits_.
-    std::map<std::string, std::string> targets_;
+    // Each link's shown text and the place of hits_ it leads to.
     std::map<std::string, std::size_t> places_;
     TOpenEvent onOpen_;
     std::function<void(const std::string& text)> onSearch_;

@@ -138,6 +138,12 @@ protected:
     // window's child list alone, as a word is.
     TControl(TComponent* owner, TListedOnJoin listed) : TComponent(owner, listed) {}
     void JoinParentAt(TWinControl& parent, int left, int top, int width, int height);
+    // JoinParentAt for a control the constructor above made, nothing changed
+    // since, joining owner: shown, windowless, neither aligned nor anchored,
+    // its size taken. Its flags are not read again: they were written a byte
+    // at a time a moment before, and a wider read waits for those writes to
+    // reach memory (defined in wincontrol.h).
+    void JoinOwnerAt(TWinControl& owner, int left, int top);
     // The size of a control that knows it before it has a parent.
     void TakeSize(int width, int height)
     {

@@ -197,6 +197,17 @@ private:
         control->TakeParent(this, owned);
     }
     [[gnu::cold, gnu::noinline]] void GrowChildList();
+    // InsertPlainChild for a child owned here that the list alone lists.
+    void InsertOwnedPlainChild(TControl* control, const TRect& bounds)
+    {
+        ++ownedChildren_;
+        if (controls_.size() == controls_.capacity()) [[unlikely]]
+            GrowChildList();
+        controls_.push_back(control);
+        control->parent_ = this;
+        KeepExtentWith(bounds);
+        ChildLayoutChanged();
+    }
     void RemoveControl(TControl* control);
     void InvalidateChild(const TControl& child);
     void ChildBoundsChanged(const TControl& child, const TRect& before);
@@ -271,5 +282,14 @@ private:
     mutable TRect extent_;
     mutable bool extentDirty_ = false;
 };
+
+inline void TControl::JoinOwnerAt(TWinControl& owner, int left, int top)
+{
+    if (!(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width_ | height_))) [[unlikely]]
+        return JoinParentAt(owner, left, top, width_, height_);
+    left_ = left;
+    top_ = top;
+    owner.InsertOwnedPlainChild(this, {left, top, left + width_, top + height_});
+}
 
 }  // namespace scrivet

@@ -15,6 +15,8 @@
 #include "help_viewer.h"
 #include "page_search.h"
 #include <scrivet/component/items/wordlabel.h>
+#include <scrivet/platform/controls/listbox.h>
+#include <scrivet/platform/controls/treeview.h>
 #include <scrivet/platform/qt/window_peer.h>
 #include "tests/support/app_fixture.h"
 
@@ -119,7 +121,9 @@ protected:
         SidePanelTest::TearDown();
     }
     TScrivet& List() const { return *viewer->SidePanel()->List(); }
-    // The list's links in order: their shown text.
+    TTreeView& Tree() const { return *viewer->SidePanel()->ContentsTree(); }
+    TListBox& Index() const { return *viewer->SidePanel()->IndexList(); }
+    // The search's links in order: their shown text.
     std::vector<std::string> Links() const
     {
         std::vector<std::string> links;
@@ -127,41 +131,80 @@ protected:
             if (List().LinkOf(*List().Controls(i))) links.push_back(static_cast<TSILabel*>(List().Controls(i))->Caption());
         return links;
     }
-    // Tab to the nth link of the list (1 for the first) and Return.
+    // The contents as level:text.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        for (const TTreeItem& item : Tree().Items()) entries.push_back(std::to_string(item.level) + ":" + item.text);
+        return entries;
+    }
+    // Tab to the nth link of the search's list (1 for the first) and Return.
     void FollowByKeys(int n)
     {
         List().SetFocus();
         for (int i = 0; i < n; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    static void Keys(Qt::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), key);
+    }
     std::unique_ptr<THelpViewer> viewer;
 };
 
-TEST_F(ViewerSidePanelTest, F9ShowsTheContentsWhoseLinksOpenPagesAndTheIndexNarrowsAsOneTypes)
+TEST_F(ViewerSidePanelTest, F9ShowsTheContentsTreeWhoseArrowsAndReturnOpenPagesAndTheIndexNarrowsAsOneTypes)
 {
     ASSERT_TRUE(viewer->OpenFirstPage(root / "a.txt"));
     EXPECT_FALSE(viewer->SidePanel()->Visible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     ASSERT_TRUE(viewer->SidePanel()->Visible());
-    EXPECT_TRUE(List().Focused()) << "the keys go to the contents";
-    EXPECT_EQ(Links(), (std::vector<std::string>{"Alpha page", "First part", "Second part", "Beta page"}));
-    EXPECT_EQ(List().AccessibleName(), "Contents");
-    FollowByKeys(4);
+    EXPECT_TRUE(Tree().Focused()) << "the keys go to the contents";
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"0:Alpha page", "1:First part", "1:Second part", "0:Beta page"}));
+    EXPECT_EQ(Tree().AccessibleName(), "Contents");
+    EXPECT_EQ(Tree().Highlighted(), 0) << "the page shown";
+    EXPECT_EQ(Tree().Selected(), 0);
+    Keys(Qt::Key_Down, 3);
+    EXPECT_EQ(viewer->PagePath(), root / "a.txt") << "the arrows only move";
+    Keys(Qt::Key_Return, 1);
     EXPECT_EQ(viewer->PagePath(), root / "sub" / "b.txt");
-    FollowByKeys(3);
+    EXPECT_EQ(Tree().Highlighted(), 3);
+    EXPECT_TRUE(Tree().Focused()) << "the keys stay in the contents";
+    Keys(Qt::Key_Up, 1);
+    Keys(Qt::Key_Return, 1);
     EXPECT_EQ(viewer->PagePath(), root / "a.txt");
     EXPECT_EQ(viewer->SectionText(), "Section 2 of 2") << "at the entry point";
+    EXPECT_EQ(Tree().Highlighted(), 0);
+    EXPECT_EQ(Tree().Selected(), 2) << "the section opened stays current";
+    viewer->GoBack();
+    ASSERT_EQ(viewer->PagePath(), root / "sub" / "b.txt");
+    EXPECT_EQ(Tree().Selected(), 3) << "a page opened elsewhere becomes current";
 
     viewer->SidePanel()->ShowMode(THelpSidePanel::TMode::Index);
-    EXPECT_EQ(Links(), (std::vector<std::string>{"Apple", "banana pie", "zebra"}));
+    EXPECT_TRUE(Index().Visible());
+    EXPECT_FALSE(Tree().Visible());
+    EXPECT_EQ(Index().Items(), (std::vector<std::string>{"Apple", "banana pie", "zebra"}));
     viewer->SidePanel()->FocusFirst();
     QTest::keyClicks(QApplication::focusWidget(), "an");
-    EXPECT_EQ(Links(), std::vector<std::string>{"banana pie"});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(Index().Items(), std::vector<std::string>{"banana pie"});
+    Keys(Qt::Key_Backspace, 2);
+    EXPECT_EQ(Index().Items().size(), 3u);
+    Keys(Qt::Key_Down, 1);
+    ASSERT_TRUE(Index().Focused()) << "Down goes from the field into the list";
+    EXPECT_EQ(Index().ItemIndex(), 0);
+    Keys(Qt::Key_Down, 2);
+    Keys(Qt::Key_Return, 1);
+    EXPECT_EQ(viewer->PagePath(), root / "a.txt") << "zebra";
+    EXPECT_EQ(viewer->SectionText(), "Section 2 of 2");
+    Keys(Qt::Key_Up, 3);
+    ASSERT_TRUE(viewer->SidePanel()->Field()->Focused()) << "Up from the first keyword goes back to the field";
     QTest::keyClicks(QApplication::focusWidget(), "app");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(viewer->PagePath(), root / "sub" / "b.txt") << "Return opens the first keyword left";
+    QTest::keyClicks(QApplication::focusWidget(), "xyz");
+    EXPECT_EQ(Index().Items(), std::vector<std::string>{"No keyword holds that"});
+    Keys(Qt::Key_Down, 1);
+    Keys(Qt::Key_Return, 1);
+    EXPECT_EQ(viewer->PagePath(), root / "sub" / "b.txt") << "the note opens nothing";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     EXPECT_FALSE(viewer->SidePanel()->Visible());

@@ -396,6 +396,23 @@ TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndW
     EXPECT_EQ(viewer->LinkFor("other.txt#3,")->Target, "other.txt#3");
     EXPECT_TRUE(viewer->LinkFor("missing.txt")->Missing);
     EXPECT_TRUE(viewer->LinkFor("../secret.txt")->Missing) << "a page the viewer will not open";
+    // What a reader hears: the link named without the sentence's punctuation,
+    // and why a link leads nowhere.
+    struct Heard {
+        const char* word;
+        const char* name;
+        const char* why;
+    };
+    for (const Heard& h : std::vector<Heard>{{"other.txt#3,", "other.txt#3", ""},
+                                             {"(https://example.org/x).", "https://example.org/x", ""},
+                                             {"missing.txt;", "missing.txt", "missing"},
+                                             {"../secret.txt,", "../secret.txt", "outside the help folder"},
+                                             {"/etc/passwd.txt", "/etc/passwd.txt", "outside the help folder"},
+                                             {"guide/../other.txt", "guide/../other.txt", "climbing with .. not followed"}}) {
+        SCOPED_TRACE(h.word);
+        EXPECT_EQ(viewer->LinkFor(h.word)->Name, h.name);
+        EXPECT_EQ(viewer->LinkFor(h.word)->MissingWhy, h.why);
+    }
     EXPECT_EQ(viewer->LinkFor("https://example.org/x")->Target, "https://example.org/x");
     EXPECT_FALSE(viewer->LinkFor("file:///etc/passwd"));
     EXPECT_FALSE(viewer->LinkFor("javascript:alert(1)"));
@@ -423,15 +440,19 @@ TEST_F(HelpViewerTest, TheBoxsLinksAreThePagesAndAddressesMissingPagesMarkedAndW
     EXPECT_EQ(more, "") << "a file: address went nowhere";
 
     // Hovering a link shows its target in the status line and as the tip.
+    int hovered = 0;
     for (TSILabel* w : Words()) {
-        if (w->Caption() != "missing.txt") continue;
+        if (w->Caption() != "missing.txt" && w->Caption() != "../secret.txt") continue;
+        ++hovered;
+        const std::string told = w->Caption() + (w->Caption() == "missing.txt" ? " (missing)" : " (outside the help folder)");
         SendNativeMouse(Box(), TMouseMessage::Move, mbLeft, {}, w->Left() + 2, w->Top() + 2);
-        EXPECT_EQ(viewer->StatusText(), "missing.txt (missing)");
-        EXPECT_EQ(Box().Hint(), "missing.txt (missing)");
+        EXPECT_EQ(viewer->StatusText(), told);
+        EXPECT_EQ(Box().Hint(), told);
         SendNativeMouse(Box(), TMouseMessage::Move, mbLeft, {}, w->Left() + 2, w->Top() + 200);
         EXPECT_EQ(viewer->StatusText(), "");
         EXPECT_EQ(Box().Hint(), "");
     }
+    EXPECT_EQ(hovered, 2);
 }
 
 TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowToolBarKeepsTheRestUnderMore)

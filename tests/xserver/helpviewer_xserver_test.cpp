@@ -451,10 +451,27 @@ TEST_F(HelpViewerOnXServer, F9ShowsTheContentsTheIndexNarrowsByKeysAndASearchOpe
     Key("F9");
     QTest::qWait(300);
     Save("help_9_contents.png");
-    // The contents' first link is the first page, index.txt.
-    Key("Tab");
+    // The contents' first entry is the first page, index.txt; the arrows only move.
+    Key("Home");
+    Key("Down");
+    Key("Up");
+    QTest::qWait(200);
+    EXPECT_TRUE(WaitForTitle("viewer.txt")) << "the arrows only move";
     Key("Return");
     ASSERT_TRUE(WaitForTitle("index.txt"));
+
+    // The index: Shift+Tab twice from the tree reaches its tab, Space shows it
+    // with the keys in its filter; typing narrows, Down enters the list.
+    Key("shift+Tab");
+    Key("shift+Tab");
+    Key("space");
+    Xdo({"type", "--delay", "30", "zoo"});
+    QTest::qWait(200);
+    Save("help_9b_index.png");
+    Key("Down");
+    Key("Return");
+    ASSERT_TRUE(WaitForTitle("viewer.txt"));
+    EXPECT_TRUE(StatusShows("Section 5 of 7")) << "at the keyword's place";
 
     // Search: the places are listed, and the one opened is marked on its page.
     Key("ctrl+shift+f");

@@ -140,4 +140,29 @@ TEST_F(Links, AReaderFindsEachLinkInTheTextAndAsALinkObjectThatJumps)
     QTest::qWait(20);
     EXPECT_EQ(followed, std::vector<std::string>{"there"});
 }
+TEST_F(Links, AHostNamesALinkForAReaderAndSaysWhyItLeadsNowhereWhileThePageKeepsTheWord)
+{
+    box->SetOnLinkQuery([](TComponent*, std::string_view word) -> std::optional<TWordLink> {
+        if (word == "far.go,") return TWordLink{"far", true, "far.go", "outside the folder"};
+        if (word == "gone.go.") return TWordLink{"gone", true};
+        return std::nullopt;
+    });
+    Build({"see far.go, and gone.go."});
+    QAccessibleInterface* doc = Document();
+    ASSERT_TRUE(doc);
+    std::vector<QAccessibleInterface*> links;
+    for (int i = 0; i < doc->childCount(); ++i)
+        if (doc->child(i)->role() == QAccessible::Link) links.push_back(doc->child(i));
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->text(QAccessible::Name), "far.go");
+    EXPECT_EQ(links[0]->text(QAccessible::Description), "far (outside the folder)");
+    EXPECT_EQ(links[1]->text(QAccessible::Name), "gone.go.") << "no name given: the word";
+    EXPECT_EQ(links[1]->text(QAccessible::Description), "gone (missing)");
+    QAccessibleTextInterface* text = doc->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), "see far.go, and gone.go.");
+    QAccessibleHyperlinkInterface* hyperlink = links[0]->hyperlinkInterface();
+    ASSERT_TRUE(hyperlink);
+    EXPECT_EQ(text->text(hyperlink->startIndex(), hyperlink->endIndex()), "far.go,") << "the word as drawn";
+    EXPECT_EQ(WordNamed("far.go,")->Caption(), "far.go,");
+}
 }  // namespace
