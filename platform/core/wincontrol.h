@@ -204,7 +204,7 @@ private:
         if (controls_.size() == controls_.capacity()) [[unlikely]]
             GrowChildList();
         controls_.push_back(control);
-        control->parent_ = this;
+        control->TakeParent(this, true);
         KeepExtentWith(bounds);
         ChildLayoutChanged();
     }
