@@ -1,7 +1,9 @@
 #include <scrivet/component/items/bidi_order.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <scrivet/component/items/entrypoint.h>
@@ -13,20 +15,35 @@
 namespace scrivet {
 
 namespace {
-// Orders one page line's items, whose texts are their captions (empty for an
-// icon or a marker).
-void OrderOneLine(const std::vector<TControl*>& items, const std::vector<std::string_view>& texts, bool rightToLeft)
+// Places one page line's items in their visual order, left to right, within
+// the room they took.
+void PlaceInOrder(TLineOrder& lists)
 {
+    const std::vector<TControl*>& items = lists.items;
+    const std::vector<int>& order = lists.order;
     const std::size_t count = items.size();
-    if (count < 2) return;
-    std::vector<int> order = VisualWordOrder(texts, rightToLeft);
-    // Laid out from the line's start, which the mirror puts on the right.
-    if (rightToLeft) std::reverse(order.begin(), order.end());
     // The gap after each item as the typed order left it: a space, or none
     // after a bar.
-    std::vector<int> gaps(count, 0);
-    for (std::size_t i = 0; i + 1 < count; ++i)
+    std::vector<int>& gaps = lists.gaps;
+    gaps.assign(count, 0);
+    bool apart = true;  // no item reaches into the next
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         gaps[i] = items[i + 1]->Left() - (items[i]->Left() + items[i]->Width());
+        apart = apart && gaps[i] >= 0;
+    }
+    bool kept = true;
+    bool reversed = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        kept = kept && order[k] == static_cast<int>(k);
+        reversed = reversed && order[k] == static_cast<int>(count - 1 - k);
+    }
+    if (apart && kept) return;
+    if (apart && reversed) {
+        // The line's words each a gap apart, reversed: the line mirrored within its room.
+        const int turn = items.front()->Left() + items.back()->Left() + items.back()->Width();
+        for (TControl* item : items) item->SetLeft(turn - item->Left() - item->Width());
+        return;
+    }
     int x = items.front()->Left();
     for (std::size_t k = 0; k < count; ++k) {
         TControl* item = items[static_cast<std::size_t>(order[k])];
@@ -39,29 +56,65 @@ void OrderOneLine(const std::vector<TControl*>& items, const std::vector<std::st
         }
     }
 }
+
+// Orders one page line's items, whose texts are their captions (empty for an
+// icon or a marker).
+void OrderOneLine(TLineOrder& lists, bool rightToLeft)
+{
+    if (lists.items.size() < 2) return;
+    VisualWordOrder(lists.texts, rightToLeft, lists.order);
+    // Laid out from the line's start, which the mirror puts on the right.
+    if (rightToLeft) std::reverse(lists.order.begin(), lists.order.end());
+    PlaceInOrder(lists);
+}
+
+// Reverses one page line's items, or keeps their order for a right-to-left
+// paragraph, which the mirror turns.
+void ReverseOneLine(TLineOrder& lists, bool rightToLeft)
+{
+    if (lists.items.size() < 2) return;
+    lists.order.resize(lists.items.size());
+    std::iota(lists.order.begin(), lists.order.end(), 0);
+    if (!rightToLeft) std::reverse(lists.order.begin(), lists.order.end());
+    PlaceInOrder(lists);
+}
 }  // namespace
 
-void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft)
+void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineOrder& lists)
 {
     // What stands in a line of text and moves with its words: labels, icons
     // and entry markers.
-    std::vector<TControl*> line;
-    std::vector<std::string_view> texts;
-    line.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
-    texts.reserve(line.capacity());
+    lists.items.clear();
+    lists.texts.clear();
     for (int i = first; i <= last; ++i) {
         TControl* child = box.Controls(i);
-        const auto* label = dynamic_cast<const TSILabel*>(child);
+        // A page's word is a label of that very class: known without a cast.
+        const auto* label = typeid(*child) == typeid(TSILabel) ? static_cast<const TSILabel*>(child)
+                                                                : dynamic_cast<const TSILabel*>(child);
         if (!label && !dynamic_cast<const TSIIcon*>(child) && !dynamic_cast<const TSIEntryPoint*>(child)) continue;
-        if (!line.empty() && child->Top() != line.front()->Top()) {
-            OrderOneLine(line, texts, rightToLeft);
-            line.clear();
-            texts.clear();
+        if (!lists.items.empty() && child->Top() != lists.items.front()->Top()) {
+            OrderOneLine(lists, rightToLeft);
+            lists.items.clear();
+            lists.texts.clear();
         }
-        line.push_back(child);
-        texts.push_back(label ? label->CaptionView() : std::string_view());
+        lists.items.push_back(child);
+        lists.texts.push_back(label ? label->CaptionView() : std::string_view());
     }
-    OrderOneLine(line, texts, rightToLeft);
+    OrderOneLine(lists, rightToLeft);
+}
+
+void ReverseLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineOrder& lists)
+{
+    lists.items.clear();
+    for (int i = first; i <= last; ++i) {
+        TControl* child = box.Controls(i);
+        if (!lists.items.empty() && child->Top() != lists.items.front()->Top()) {
+            ReverseOneLine(lists, rightToLeft);
+            lists.items.clear();
+        }
+        lists.items.push_back(child);
+    }
+    ReverseOneLine(lists, rightToLeft);
 }
 
 void MirrorPage(TScrivet& box)

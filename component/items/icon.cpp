@@ -80,11 +80,11 @@ int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_
     if (Zoom() != 100) icon->FitZoom();
     const int gap = Zoomed(5);
     const int textLeft = Left + icon->Width() + gap;
-    auto* label = new TSILabel(this, ListedOnJoin);
-    label->InitWordLabel(this, Text, SelColor(), NonSelColor(), false);
-    label->SetFont(Font);
-    label->SetBounds(textLeft, Top, label->Width(), label->Height());
+    // Made in one step as a word is, but not selectable, and hidden once placed.
+    auto* label = new TSILabel(*this, Text, Font);
+    label->SetSelectEnable(false);
     label->SetTag(Group);
+    label->ShowOnPage(*this, textLeft, Top);
     label->SetVisible(false);
     return label->Width() + icon->Width() + gap;
 }

@@ -65,9 +65,13 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width, crHandPoint),
-      selectEnable_(box.SelectEnable()),
-      colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
+    : TSILabel(box, word, font, AsIs, width, TextHeight(font))
+{
+}
+
+TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width, int height)
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width, height, crHandPoint),
+      selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
         ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};

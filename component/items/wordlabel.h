@@ -26,8 +26,11 @@ public:
     // which the caller measured: TextWidth of the word in font.
     enum TAsIs { AsIs };
     TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width);
+    // The same with font's TextHeight, which a caller making many words in one
+    // font asks once.
+    TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width, int height);
     // Once, into the box the label was made for, before anything else is set
-    // on it but its tag and its run's flags.
+    // on it but its tag, its selection flag and its run's flags.
     void ShowOnPage(TWinControl& box, int left, int top) { JoinOwnerAt(box, left, top); }
     ~TSILabel() override;
     const char* ClassName() const override { return "TSILabel"; }

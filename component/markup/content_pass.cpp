@@ -221,6 +221,7 @@ void TContentPass::ScanLine()
             const std::string_view line = LineText;
             const TFont& font = TextCanvas->Font();
             const TWordTable::TEntries& entries = wordTable_.For(font);
+            const int height = TextHeight(font);
             // A line that ends with what ends a word, as the space PrepareLine
             // adds does, stops every scan before its end without a watch on it.
             const int32_t last = line.empty() ? 0 : entries[static_cast<unsigned char>(line.back())];
@@ -257,15 +258,15 @@ void TContentPass::ScanLine()
                 if (seen & TWordTable::ChangesCaption) {
                     PlaceOnLine(new TSILabel(Box, word, font));
                 } else if (!(seen & (TWordTable::Measured | TWordTable::Unmeasured))) {
-                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
-                } else if ((seen & TWordTable::Measured) && NeedsScriptRules(word)) {
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
+                } else if (NeedsScriptRules(word, seen)) {
                     // Outside plain ASCII a word may need its script's rules.
-                    PlaceScriptWord(word, font, ShapedWidth(font, word));
+                    PlaceScriptWord(word, font, ShapedWidth(font, word, seen), seen);
                     if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
                 } else {
-                    width = seen & TWordTable::Measured ? ShapedWidth(font, word) : TextWidth(font, word);
+                    width = seen & TWordTable::Measured ? ShapedWidth(font, word, seen).width : TextWidth(font, word);
                     if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
-                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
                 }
                 if (line[end] != ' ') break;
                 CurX += SpaceWidth();
@@ -283,9 +284,15 @@ void TContentPass::ScanLine()
 void TContentPass::EndLine()
 {
     if (lineRightToLeft_ || pageRightToLeft_) {
-        OrderLineWords(Box, Box.lineStarts_.back(), Box.ControlCount() - 1, pageRightToLeft_);
+        const int first = Box.lineStarts_.back();
+        const int last = Box.ControlCount() - 1;
+        if (lineReversedWords_ == last - first + 1)
+            ReverseLineWords(Box, first, last, pageRightToLeft_, lineOrder_);
+        else
+            OrderLineWords(Box, first, last, pageRightToLeft_, lineOrder_);
         lineRightToLeft_ = false;
     }
+    lineReversedWords_ = 0;
     if (BreakAtEnd) CurY = AdvanceCoordinate(CurY, CurLineHeight);
     BreakAtEnd = true;
     CurX = Box.FIndent;

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 #include <list>
-#include <unordered_map>
 #include <vector>
 
+#include <scrivet/component/items/bidi_order.h>
 #include <scrivet/component/markup/font_steps.h>
 #include <scrivet/component/markup/word_table.h>
+#include <scrivet/component/markup/word_widths.h>
 #include <scrivet/platform/graphics/canvas.h>
 #include <scrivet/platform/graphics/scripts.h>
 #include <scrivet/platform/storage/stringlist.h>
@@ -116,13 +117,26 @@ private:
     int WrapLimit() const;
     void PlaceOnLine(TSILabel* label);
     void PlaceLabel(TSILabel* label);
-    // A word outside plain ASCII: whether its script asks more than a label
-    // placed as any word is (a right-to-left character, a run without spaces).
-    static bool NeedsScriptRules(std::string_view word) { return HoldsSpacelessRun(word) || HoldsRightToLeft(word); }
-    void PlaceScriptWord(std::string_view word, const TFont& font, int width);
+    // A word outside plain ASCII, with the word table's bits it holds: whether
+    // its script asks more than a label placed as any word is (a right-to-left
+    // character, a run without spaces). Only the bytes the bits point at can.
+    static bool RightToLeftWord(std::string_view word, int32_t seen)
+    {
+        return (seen & TWordTable::MayBeRightToLeft) && HoldsRightToLeft(word);
+    }
+    static bool SpacelessWord(std::string_view word, int32_t seen)
+    {
+        return (seen & TWordTable::MayBeSpaceless) && HoldsSpacelessRun(word);
+    }
+    static bool NeedsScriptRules(std::string_view word, int32_t seen)
+    {
+        return SpacelessWord(word, seen) || RightToLeftWord(word, seen);
+    }
+    void PlaceScriptWord(std::string_view word, const TFont& font, TWordWidths::TWord shaped, int32_t seen);
     // A run without spaces that does not fit where it stands, cut where its
     // script lets a line break, as many lines down as it needs.
     void PlaceRun(std::string_view run, const TFont& font, int width);
+    std::vector<std::size_t> runEnds_;  // PlaceRun's ends of pieces, kept for their room
     std::vector<int> widthTo_;  // PlaceRun's widths up to each byte, kept for its room
     // The run and face widthTo_ holds, when ShapedWidth measured it for PlaceRun.
     std::string_view widthToRun_;
@@ -130,24 +144,23 @@ private:
     void NewLine();
     // Set by a right-to-left word; the line's words are ordered when it ends.
     bool lineRightToLeft_ = false;
+    // The line's words that read right to left alone, each placed whole: when
+    // they are all its children, the line only reverses each line of the page.
+    int lineReversedWords_ = 0;
     // In a right-to-left box every line is ordered, so that left-to-right
     // words keep their order in the mirrored page.
     bool pageRightToLeft_ = false;
+    TLineOrder lineOrder_;
     // TextWidth of a word outside the fast path, each word shaped once a pass
-    // in each face.
-    int ShapedWidth(const TFont& font, std::string_view word);
-    struct TWordHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    using TWidths = std::unordered_map<std::string, int, TWordHash, std::equal_to<>>;
+    // in each face; seen is the word table's bits the word holds.
+    TWordWidths::TWord ShapedWidth(const TFont& font, std::string_view word, int32_t seen);
     struct TShapedWidths {
         TFont font;  // keeps the face alive
-        TWidths widths;
+        TWordWidths widths;
     };
     std::list<TShapedWidths> shapedWidths_;
     TFont widthsFont_;
-    TWidths* widths_ = nullptr;
+    TWordWidths* widths_ = nullptr;
     int wrapLimit_ = 0;
     // The width of a space in the text font, measured again only when the
     // font's face changes.

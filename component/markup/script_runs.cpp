@@ -12,13 +12,15 @@
 
 namespace scrivet {
 
-void TContentPass::PlaceScriptWord(std::string_view word, const TFont& font, int width)
+void TContentPass::PlaceScriptWord(std::string_view word, const TFont& font, TWordWidths::TWord shaped, int32_t seen)
 {
-    if (HoldsRightToLeft(word)) lineRightToLeft_ = true;
-    if (CurX + width > wrapLimit_ && HoldsSpacelessRun(word))
-        PlaceRun(word, font, width);
-    else
-        PlaceLabel(new TSILabel(Box, word, font, TSILabel::AsIs, width));
+    if (RightToLeftWord(word, seen)) lineRightToLeft_ = true;
+    if (CurX + shaped.width > wrapLimit_ && SpacelessWord(word, seen)) {
+        PlaceRun(word, font, shaped.width);
+    } else {
+        PlaceLabel(new TSILabel(Box, word, font, TSILabel::AsIs, shaped.width));
+        if (shaped.readsRightToLeft) ++lineReversedWords_;
+    }
 }
 
 namespace {
@@ -34,7 +36,8 @@ void TContentPass::NewLine()
 void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
 {
     // Where a piece may end: each place the run breaks, then its own end.
-    std::vector<std::size_t> ends = RunBreakPlaces(run);
+    std::vector<std::size_t>& ends = runEnds_;
+    RunBreakPlaces(run, ends);
     ends.push_back(run.size());
     const int hyphen = TextWidth(font, "-");
     // A run of ideographs is as wide as its characters: each stretch is then
@@ -100,27 +103,21 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
     }
 }
 
-int TContentPass::ShapedWidth(const TFont& font, std::string_view word)
+TWordWidths::TWord TContentPass::ShapedWidth(const TFont& font, std::string_view word, int32_t seen)
 {
     // Plain Latin, Greek and Cyrillic words are summed from the face's advances
     // at once, and so are runs of ideographs and kana (all but a few of those
     // that start with one); the rest is shaped, and worth remembering.
     const auto lead = static_cast<unsigned char>(word.front());
-    bool shaped = false;
-    for (const char c : word)
-        if (static_cast<unsigned char>(c) >= 0xCC) {
-            shaped = true;
-            break;
-        }
     widthToRun_ = {};
-    if (!shaped) return TextWidth(font, word);
+    if (!(seen & TWordTable::Shaped)) return {TextWidth(font, word)};
     if (lead >= 0xE3 && lead <= 0xE9) {
         // The widths up to each character are kept for PlaceRun, should the
         // run not fit.
-        if (!AdditiveWidths(font, word, widthTo_)) return TextWidth(font, word);
+        if (!AdditiveWidths(font, word, widthTo_)) return {TextWidth(font, word)};
         widthToRun_ = word;
         widthToFace_ = &font.Face();
-        return widthTo_[word.size()];
+        return {widthTo_[word.size()]};
     }
     if (!widths_ || !widthsFont_.SharesData(font)) {
         const TFontFace* face = &font.Face();
@@ -130,11 +127,10 @@ int TContentPass::ShapedWidth(const TFont& font, std::string_view word)
         widths_ = &kept->widths;
         widthsFont_ = font;
     }
-    const auto found = widths_->find(word);
-    if (found != widths_->end()) return found->second;
-    const int width = TextWidth(font, word);
-    widths_->emplace(word, width);
-    return width;
+    bool added = false;
+    TWordWidths::TWord& kept = widths_->Entry(word, added);
+    if (added) kept = {TextWidth(font, word), RightToLeftWord(word, seen) && ReadsRightToLeftAlone(word)};
+    return kept;
 }
 
 }  // namespace scrivet

@@ -14,7 +14,12 @@ void Fill(const TFont& font, TWordTable::TEntries& entries)
                      : advance == UnmeasuredAdvance ? TWordTable::Special | TWordTable::Unmeasured
                                                      : TWordTable::Special | TWordTable::Measured;
     }
-    for (std::size_t c = 128; c < entries.size(); ++c) entries[c] = TWordTable::Special | TWordTable::Measured;
+    for (std::size_t c = 128; c < entries.size(); ++c) {
+        const bool rightToLeft = (c >= 0xD6 && c <= 0xE0) || c == 0xE2 || c == 0xEF || c == 0xF0;
+        const bool spaceless = c == 0xC2 || (c >= 0xE0 && c <= 0xED) || c == 0xEF || c == 0xF0;
+        entries[c] = TWordTable::Special | TWordTable::Measured | (rightToLeft ? TWordTable::MayBeRightToLeft : 0) |
+                     (spaceless ? TWordTable::MayBeSpaceless : 0) | (c >= 0xCC ? TWordTable::Shaped : 0);
+    }
     for (const unsigned char c : {' ', '|', '{'}) entries[c] = TWordTable::Special | TWordTable::EndsWord;
     for (const unsigned char c : {'_', '&'}) entries[c] = TWordTable::Special | TWordTable::ChangesCaption;
 }

@@ -21,6 +21,12 @@ public:
     static constexpr int32_t ChangesCaption = 2;  // an underscore shows as a space, an ampersand marks an accelerator
     static constexpr int32_t Measured = 4;        // outside plain ASCII, or shaped: TextWidth measures the word
     static constexpr int32_t Unmeasured = 8;      // an advance the font has not measured yet
+    // Lead bytes outside ASCII, by what a word holding one may be (see
+    // HoldsRightToLeft and HoldsSpacelessRun, which look no further than these),
+    // and the bytes of characters that are shaped, not summed from advances.
+    static constexpr int32_t MayBeRightToLeft = 16;
+    static constexpr int32_t MayBeSpaceless = 32;
+    static constexpr int32_t Shaped = 64;
 
     // The entries for font; a copy of the font last asked for finds them at once.
     const TEntries& For(const TFont& font)

@@ -31,15 +31,15 @@ protected:
     // to them at once.
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
            TCursor cursor = crDefault);
-    // The same for a caption the caller knows holds no ampersand, with the width
-    // the caller measured it at as it stands (TextWidth in font; of a space for
-    // an empty caption).
+    // The same for a caption the caller knows holds no ampersand, with the size
+    // the caller measured it at as it stands (TextWidth in font, of a space for
+    // an empty caption; TextHeight of font).
     enum TNoAccelChar { NoAccelChar };
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-           TNoAccelChar, int width, TCursor cursor = crDefault)
+           TNoAccelChar, int width, int height, TCursor cursor = crDefault)
         : TGraphicControl(owner, font, caption, color, cursor), transparent_(transparent)
     {
-        TakeSize(width, TextHeight(Font()));
+        TakeSize(width, height);
     }
 
     void FontChanged() override;

@@ -22,8 +22,8 @@ bool HoldsRightToLeft(std::string_view text);
 // break by Unicode's line-breaking rules, kept only where a script written
 // without spaces breaks: beside one of its characters, or after a zero-width
 // space or a soft hyphen; never between Latin letters or digits, nor after a
-// hyphen-minus. In increasing order.
-std::vector<std::size_t> RunBreakPlaces(std::string_view text);
+// hyphen-minus. In increasing order, into places (its room kept from call to call).
+void RunBreakPlaces(std::string_view text, std::vector<std::size_t>& places);
 
 // Whether text ends in a soft hyphen, which a line broken there shows as a hyphen.
 bool EndsWithSoftHyphen(std::string_view text);
@@ -31,7 +31,13 @@ bool EndsWithSoftHyphen(std::string_view text);
 // The words of a line (one text each; an empty one stands for an item, such as
 // an icon, that is neutral) in visual order, left to right, by Unicode's
 // bidirectional algorithm applied at word level, the words a space apart:
-// the indexes of words. rightToLeft chooses the paragraph's direction.
-std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft);
+// the indexes of words, into order. rightToLeft chooses the paragraph's direction.
+// Whether a line of such words alone, in either paragraph direction, has them
+// all at one right-to-left level, so that it reads them in reverse: the
+// word's first strong letter is right-to-left, and it holds nothing that the
+// algorithm joins to the words beside it (no digit, no embedding).
+bool ReadsRightToLeftAlone(std::string_view word);
+
+void VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft, std::vector<int>& order);
 
 }  // namespace scrivet

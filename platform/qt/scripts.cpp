@@ -28,6 +28,17 @@ namespace {
     return length;
 }
 
+// Whether text[at] starts a three-byte sequence of U+3000 to U+9FFF (kana and
+// the main ideographs): CharBytes at once for the usual character of a run.
+[[gnu::always_inline]] inline bool ThreeBytesAt(std::string_view text, std::size_t at)
+{
+    if (at + 3 > text.size()) return false;
+    const unsigned lead = static_cast<unsigned char>(text[at]);
+    const unsigned second = static_cast<unsigned char>(text[at + 1]);
+    const unsigned third = static_cast<unsigned char>(text[at + 2]);
+    return lead - 0xE3 <= 0xE9 - 0xE3 && ((second ^ 0x80) | (third ^ 0x80)) < 0x40;
+}
+
 constexpr char32_t ZeroWidthSpace = 0x200B;
 constexpr char32_t SoftHyphen = 0x00AD;
 
@@ -75,21 +86,20 @@ char32_t CodePoint(const QString& text, qsizetype at)
 }
 }  // namespace
 
-std::vector<std::size_t> RunBreakPlaces(std::string_view text)
+void RunBreakPlaces(std::string_view text, std::vector<std::size_t>& places)
 {
     // A run of ideographs alone breaks after each of them, as the rules say,
     // without asking the boundary finder.
-    std::vector<std::size_t> between;
-    between.reserve(text.size() / 3 + 1);  // room for each place, and the end the caller adds
+    places.clear();
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharBytes(text, at);
+        const std::size_t length = ThreeBytesAt(text, at) ? 3 : CharBytes(text, at);
         if (!IsIdeograph(DecodeAt(text, at, length))) {
-            between.clear();
+            places.clear();
             break;
         }
         at += length;
-        if (at < text.size()) between.push_back(at);
-        else return between;
+        if (at < text.size()) places.push_back(at);
+        else return;
     }
 
     // The text decoded, with the byte offset of each of its UTF-16 units.
@@ -102,7 +112,6 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
         byteAt.insert(byteAt.end(), static_cast<std::size_t>(decoded.size() - before), at);
         at += length;
     }
-    std::vector<std::size_t> places;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, decoded);
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < decoded.size(); at = finder.toNextBoundary()) {
         if (!(finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)) continue;
@@ -114,11 +123,41 @@ std::vector<std::size_t> RunBreakPlaces(std::string_view text)
         if (before == ZeroWidthSpace || before == SoftHyphen || IsSpaceless(before) || IsSpaceless(after))
             places.push_back(byteAt[static_cast<std::size_t>(at)]);
     }
-    return places;
 }
 
 namespace {
-enum class TStrong : uint8_t { None, Left, Right };
+// A word's direction: that of its first strong letter, None without one, or
+// Other when it holds anything (a digit, an embedding) that the algorithm's
+// weak or explicit rules join to its neighbours.
+enum TStrong : UBiDiLevel { None, Left, Right, Other };
+
+TStrong WordDirection(std::string_view word)
+{
+    TStrong strong = None;
+    for (std::size_t at = 0; at < word.size();) {
+        // The Arabic letters U+0620 to U+064A, of nearly every such line,
+        // by their bytes and without asking for their class.
+        const auto lead = static_cast<unsigned char>(word[at]);
+        const auto next = at + 1 < word.size() ? static_cast<unsigned char>(word[at + 1]) : 0;
+        if ((lead == 0xD8 && next >= 0xA0 && next <= 0xBF) || (lead == 0xD9 && next >= 0x80 && next <= 0x8A)) {
+            if (strong == None) strong = Right;
+            at += 2;
+            continue;
+        }
+        const std::size_t length = CharBytes(word, at);
+        const char32_t c = DecodeAt(word, at, length);
+        at += length;
+        switch (QChar::direction(c)) {
+        case QChar::DirL: if (strong == None) strong = Left; break;
+        case QChar::DirR:
+        case QChar::DirAL: if (strong == None) strong = Right; break;
+        case QChar::DirON: case QChar::DirCS: case QChar::DirES: case QChar::DirET: case QChar::DirWS:
+        case QChar::DirNSM: case QChar::DirBN: break;
+        default: return Other;
+        }
+    }
+    return strong;
+}
 
 // The levels of words that hold only letters, marks, spaces and punctuation:
 // no digits, which the algorithm's weak rules join to their neighbours, and
@@ -128,71 +167,53 @@ enum class TStrong : uint8_t { None, Left, Right };
 // False for any other line, which ICU then orders.
 bool SimpleWordLevels(const std::vector<std::string_view>& words, bool rightToLeft, std::vector<UBiDiLevel>& levels)
 {
-    std::vector<TStrong> strong(words.size(), TStrong::None);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
-        if (word.empty()) return false;  // an item: ICU knows where it goes
-        for (std::size_t at = 0; at < word.size();) {
-            // The Arabic letters U+0620 to U+064A, of nearly every such line,
-            // by their bytes and without asking for their class.
-            const auto lead = static_cast<unsigned char>(word[at]);
-            const auto next = at + 1 < word.size() ? static_cast<unsigned char>(word[at + 1]) : 0;
-            if ((lead == 0xD8 && next >= 0xA0 && next <= 0xBF) || (lead == 0xD9 && next >= 0x80 && next <= 0x8A)) {
-                if (strong[i] == TStrong::None) strong[i] = TStrong::Right;
-                at += 2;
-                continue;
-            }
-            const std::size_t length = CharBytes(word, at);
-            const char32_t c = DecodeAt(word, at, length);
-            at += length;
-            switch (QChar::direction(c)) {
-            case QChar::DirL: if (strong[i] == TStrong::None) strong[i] = TStrong::Left; break;
-            case QChar::DirR:
-            case QChar::DirAL: if (strong[i] == TStrong::None) strong[i] = TStrong::Right; break;
-            case QChar::DirON: case QChar::DirCS: case QChar::DirES: case QChar::DirET: case QChar::DirWS:
-            case QChar::DirNSM: case QChar::DirBN: break;
-            default: return false;
-            }
-        }
-    }
-    const TStrong paragraph = rightToLeft ? TStrong::Right : TStrong::Left;
-    const auto level = [&](TStrong d) -> UBiDiLevel {
-        if (rightToLeft) return d == TStrong::Left ? 2 : 1;
-        return d == TStrong::Right ? 1 : 0;
-    };
+    // Each word's direction first, turned into its level below.
     levels.resize(words.size());
-    TStrong before = paragraph;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (strong[i] != TStrong::None) {
-            before = strong[i];
-            levels[i] = level(strong[i]);
+        if (words[i].empty()) return false;  // an item: ICU knows where it goes
+        levels[i] = WordDirection(words[i]);
+        if (levels[i] == Other) return false;
+    }
+    const UBiDiLevel paragraph = rightToLeft ? Right : Left;
+    const auto level = [&](UBiDiLevel d) -> UBiDiLevel {
+        if (rightToLeft) return d == Left ? 2 : 1;
+        return d == Right ? 1 : 0;
+    };
+    // A word's level is written over its direction once the words after it,
+    // which a neutral word looks at, no longer need it.
+    UBiDiLevel before = paragraph;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] != None) {
+            before = levels[i];
+            levels[i] = level(before);
             continue;
         }
         std::size_t next = i;
-        while (next < words.size() && strong[next] == TStrong::None) ++next;
-        const TStrong after = next < words.size() ? strong[next] : paragraph;
+        while (next < levels.size() && levels[next] == None) ++next;
+        const UBiDiLevel after = next < levels.size() ? levels[next] : paragraph;
         levels[i] = level(before == after ? before : paragraph);
     }
     return true;
 }
 }  // namespace
 
-std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft)
+bool ReadsRightToLeftAlone(std::string_view word) { return WordDirection(word) == Right; }
+
+void VisualWordOrder(const std::vector<std::string_view>& words, bool rightToLeft, std::vector<int>& order)
 {
     const int count = static_cast<int>(words.size());
-    std::vector<UBiDiLevel> simple;
-    if (SimpleWordLevels(words, rightToLeft, simple)) {
+    order.resize(words.size());
+    thread_local std::vector<UBiDiLevel> levels;
+    if (SimpleWordLevels(words, rightToLeft, levels)) {
         // Words all of one direction, as in nearly every line, keep their
         // order or reverse it.
-        if (std::all_of(simple.begin(), simple.end(), [&](UBiDiLevel l) { return l == simple.front(); })) {
-            std::vector<int> order(words.size());
+        if (std::all_of(levels.begin(), levels.end(), [&](UBiDiLevel l) { return l == levels.front(); })) {
             std::iota(order.begin(), order.end(), 0);
-            if (!simple.empty() && simple.front() % 2 == 1) std::reverse(order.begin(), order.end());
-            return order;
+            if (!levels.empty() && levels.front() % 2 == 1) std::reverse(order.begin(), order.end());
+            return;
         }
-        std::vector<int32_t> visual(words.size());
-        ubidi_reorderVisual(simple.data(), count, visual.data());
-        return std::vector<int>(visual.begin(), visual.end());
+        ubidi_reorderVisual(levels.data(), count, order.data());
+        return;
     }
     QString line;
     std::vector<int32_t> starts;
@@ -203,18 +224,17 @@ std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, boo
         if (word.empty()) line += QChar(0xFFFC);  // an object: neutral
         else AppendDecodedText(line, word);
     }
-    std::vector<int> order(words.size());
-    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::iota(order.begin(), order.end(), 0);
     UErrorCode error = U_ZERO_ERROR;
     const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_openSized(static_cast<int32_t>(line.size()), 0, &error),
                                                         ubidi_close);
-    if (U_FAILURE(error)) return order;
+    if (U_FAILURE(error)) return;
     ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(line.utf16()), static_cast<int32_t>(line.size()),
                   rightToLeft ? UBIDI_RTL : UBIDI_LTR, nullptr, &error);
-    if (U_FAILURE(error)) return order;
+    if (U_FAILURE(error)) return;
     // A word's level is that of its first strong character, or of its first
     // character when it has none.
-    std::vector<UBiDiLevel> levels(words.size());
+    levels.resize(words.size());
     for (int i = 0; i < count; ++i) {
         const int32_t start = starts[static_cast<std::size_t>(i)];
         const int32_t end = i + 1 < count ? starts[static_cast<std::size_t>(i) + 1] - 1 : static_cast<int32_t>(line.size());
@@ -228,10 +248,7 @@ std::vector<int> VisualWordOrder(const std::vector<std::string_view>& words, boo
         }
         levels[static_cast<std::size_t>(i)] = ubidi_getLevelAt(bidi.get(), at);
     }
-    std::vector<int32_t> visual(words.size());
-    ubidi_reorderVisual(levels.data(), count, visual.data());
-    for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = visual[static_cast<std::size_t>(i)];
-    return order;
+    ubidi_reorderVisual(levels.data(), count, order.data());
 }
 
 }  // namespace scrivet

@@ -297,16 +297,43 @@ bool WideWidth(const TFontFace& face, std::string_view text, int& width)
 }
 }  // namespace
 
+namespace {
+// The advance the face's table of wide advances holds for the three-byte
+// character at s[pos], when it lies in U+3000 to U+9FFF and was measured: only
+// characters drawn at their own advance are ever put in the table, so one
+// found there is such a character. Inline, for every character of a run.
+[[gnu::always_inline]] inline bool TabledWideAdvance(const int16_t* table, std::string_view s, std::size_t pos,
+                                                     int& advance)
+{
+    if (pos + 3 > s.size()) return false;
+    const unsigned lead = static_cast<unsigned char>(s[pos]);
+    const unsigned second = static_cast<unsigned char>(s[pos + 1]);
+    const unsigned third = static_cast<unsigned char>(s[pos + 2]);
+    if (lead - 0xE3 > 0xE9 - 0xE3 || ((second ^ 0x80) | (third ^ 0x80)) >= 0x40) return false;
+    const char32_t c = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
+    advance = table[c - TFontFace::WideFirst];
+    return advance >= 0;
+}
+}  // namespace
+
 bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo)
 {
+    static_assert(TFontFace::WideFirst == 0x3000 && TFontFace::WideEnd == 0xA000);
     const TFontFace& face = font.Face();
     widthTo.resize(text.size() + 1);
     widthTo[0] = 0;
+    const int16_t* table = face.wideTable ? face.wideTable->data() : nullptr;
     int w = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = NextWideChar(text, pos);
-        if (!IsUnshapedWide(c)) return false;
-        w += KnownWideAdvance(face, c);
+        int advance = 0;
+        if (table && TabledWideAdvance(table, text, pos, advance)) {
+            pos += 3;
+        } else {
+            const char32_t c = NextWideChar(text, pos);
+            if (!IsUnshapedWide(c)) return false;
+            advance = KnownWideAdvance(face, c);
+        }
+        w += advance;
         widthTo[pos] = w;
     }
     return true;
