@@ -184,8 +184,9 @@ private:
     // it and the list alone lists it.
     void AppendChild(TControl* control)
     {
+        const bool owned = control->Owner() == this;
         if (control->ListedByParent()) [[likely]] {
-            if (control->Owner() == this) [[likely]]
+            if (owned) [[likely]]
                 ++ownedChildren_;
             else
                 control->ListWithOwner();
@@ -193,7 +194,7 @@ private:
         if (controls_.size() == controls_.capacity()) [[unlikely]]
             GrowChildList();
         controls_.push_back(control);
-        control->parent_ = this;
+        control->TakeParent(this, owned);
     }
     [[gnu::cold, gnu::noinline]] void GrowChildList();
     // InsertPlainChild for a child owned here that the list alone lists.
@@ -203,7 +204,7 @@ private:
         if (controls_.size() == controls_.capacity()) [[unlikely]]
             GrowChildList();
         controls_.push_back(control);
-        control->parent_ = this;
+        control->TakeParent(this, true);
         KeepExtentWith(bounds);
         ChildLayoutChanged();
     }
