@@ -18,9 +18,10 @@ std::unordered_map<const TSILabel*, TSelectionColors>& ColorsApart()
 }
 }  // namespace
 
-TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
+// A label made by a host starts with a control's colour, whatever its pair.
+TSILabel::TSILabel(TComponent* owner) : TLabel(owner) { KeepColor(clBtnFace); }
 
-TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
+TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) { KeepColor(clBtnFace); }
 
 TSILabel::~TSILabel()
 {
@@ -35,12 +36,29 @@ TSelectionColors TSILabel::Colors() const
 
 void TSILabel::SetColors(TSelectionColors colors)
 {
+    // The colour shown stays as it was: a new pair does not recolour the word.
+    const TColor shown = Color();
     const uint16_t place = SelectionColorTable::Place(colors);
     if (place == SelectionColorTable::Apart)
         ColorsApart()[this] = colors;
     else if (colorsPlace_ == SelectionColorTable::Apart)
         ColorsApart().erase(this);
     colorsPlace_ = place;
+    if (Color() != shown) KeepColor(shown);
+}
+
+TColor TSILabel::OwnColor() const
+{
+    const TSelectionColors colors = Colors();
+    return showsSelectedColor_ ? colors.selected : colors.unselected;
+}
+
+bool TSILabel::HoldColor(TColor color)
+{
+    const TSelectionColors colors = Colors();
+    if (color != colors.unselected && color != colors.selected) return false;
+    showsSelectedColor_ = color != colors.unselected;
+    return true;
 }
 
 namespace {
@@ -56,8 +74,8 @@ std::string UnderscoresAsSpaces(std::string_view word)
 
 // Most words have no underscore, and their caption is the word itself.
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
-    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : UnderscoresAsSpaces(word),
-             box.NonSelColor(), true, crHandPoint),
+    : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : UnderscoresAsSpaces(word), true,
+             crHandPoint),
       selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
@@ -70,7 +88,7 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsI
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width, int height)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width, height, crHandPoint),
+    : TLabel(&box, font, word, true, TLabel::NoAccelChar, width, height, crHandPoint),
       selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]

@@ -61,6 +61,12 @@ public:
     bool AccessibleSelected() const override { return Selected(); }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
+protected:
+    // A word's colour is one of its pair, told by a flag: it keeps no colour
+    // of its own.
+    TColor OwnColor() const override;
+    bool HoldColor(TColor color) override;
+
 private:
     TSelectionColors Colors() const;
     void SetColors(TSelectionColors colors);
@@ -69,6 +75,8 @@ private:
     bool selectEnable_ : 1 = false;
     bool continuesRun_ : 1 = false;
     bool hyphenAtEnd_ : 1 = false;
+    // Its colour is the selected one of its pair, not the other.
+    bool showsSelectedColor_ : 1 = false;
     // In the table of pairs in use, or Apart: in a table of labels.
     uint16_t colorsPlace_ = 0;
 };

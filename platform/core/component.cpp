@@ -12,6 +12,7 @@ struct TComponentExtra {
     std::vector<TComponent*> components;
     std::string name;
     int32_t tag = 0;
+    uint32_t keptApart = 0;
 };
 
 namespace {
@@ -31,6 +32,10 @@ TComponentExtra* lastExtra = nullptr;
 int32_t TComponent::TagApart() const { return FindExtra()->tag; }
 
 void TComponent::KeepTagApart(int32_t tag) { Extra().tag = tag; }
+
+uint32_t TComponent::KeptApart() const { return FindExtra()->keptApart; }
+
+void TComponent::KeepApart(uint32_t value) { Extra().keptApart = value; }
 
 TComponentExtra& TComponent::Extra() const
 {

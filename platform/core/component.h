@@ -79,6 +79,10 @@ protected:
     bool ListedByParent() const { return listedByParent_; }
     // Listed in the owner's own list from now on.
     void ListWithOwner();
+    // A value of the derived class kept in the entry apart (a control's colour
+    // that its own state does not tell), freed with it.
+    uint32_t KeptApart() const;
+    void KeepApart(uint32_t value);
 
 private:
     // The list of owned components, the name and the tag, kept apart: most

@@ -133,10 +133,18 @@ void TControl::SetEnabled(bool enabled)
 
 void TControl::SetColor(TColor color)
 {
-    if (color == color_) return;
-    color_ = color;
+    if (color == Color()) return;
+    KeepColor(color);
     Invalidate();
 }
+
+void TControl::KeepColor(TColor color)
+{
+    colorApart_ = !HoldColor(color);
+    if (colorApart_) KeepApart(static_cast<uint32_t>(color));
+}
+
+TColor TControl::ColorApart() const { return static_cast<TColor>(KeptApart()); }
 
 void TControl::SetFont(const TFont& font)
 {

@@ -73,7 +73,7 @@ public:
     bool Enabled() const { return enabled_; }
     virtual void SetEnabled(bool enabled);
 
-    TColor Color() const { return color_; }
+    TColor Color() const { return colorApart_ ? ColorApart() : OwnColor(); }
     virtual void SetColor(TColor color);
 
     const TFont& Font() const { return font_; }
@@ -127,10 +127,10 @@ protected:
     // their own and their caption, and join their parent once their bounds are
     // known: the state the setters leave one by one, with one notice to the
     // parent instead of one per setter. Joining owner as its parent, the
-    // control is listed by owner's child list alone (see TComponent).
-    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color, TCursor cursor = crDefault)
-        : TComponent(owner, ListedOnJoin), parentFont_(false), cursor_(cursor), caption_(caption), font_(font),
-          color_(color)
+    // control is listed by owner's child list alone (see TComponent). Their
+    // colour is their own (OwnColor).
+    TControl(TComponent* owner, const TFont& font, std::string_view caption, TCursor cursor = crDefault)
+        : TComponent(owner, ListedOnJoin), parentFont_(false), cursor_(cursor), caption_(caption), font_(font)
     {
     }
     // An item of a page (a marker, an icon, a rule) owned by the window it then
@@ -151,6 +151,16 @@ protected:
         width_ = width;
         height_ = height;
     }
+
+    // The colour while none is kept apart: a control that tells its colour
+    // from its own state (a word, from its pair and whether it is selected)
+    // keeps none, and a page holds one per word.
+    virtual TColor OwnColor() const { return clBtnFace; }
+    // Whether color is OwnColor from now on, the control's state changed to
+    // show it; otherwise it is kept apart.
+    virtual bool HoldColor(TColor color) { return color == clBtnFace; }
+    // Color() is color from now on (SetColor without the repaint).
+    void KeepColor(TColor color);
 
     virtual void FontChanged();
     virtual void CaptionChanged();
@@ -181,12 +191,13 @@ private:
     }
     [[gnu::cold, gnu::noinline]] void KeepParentApart(TWinControl* parent);
     void ShowOwnCursor();
+    TColor ColorApart() const;
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
 
     // A page holds one control per word. The flags fill what the component
     // leaves free after its own fields, the byte-aligned caption what the flags
-    // leave before the font's pointer, and the 4-byte fields come last, so a
+    // leave before the font's number, and the 4-byte fields come last, so a
     // derived class's small fields fill what those leave free in turn.
     bool visible_ : 1 = true;
     bool enabled_ : 1 = true;
@@ -198,6 +209,8 @@ private:
     uint8_t anchors_ : 4 = DefaultAnchors;
     uint8_t cursor_ : 3 = crDefault;
     static_assert(crHourGlass < 1 << 3, "every TCursor fits cursor_");
+    // The colour is kept in the component's entry apart, not OwnColor.
+    bool colorApart_ : 1 = false;
     // A word's parent is its owner, the box: the owner's pointer stands for it.
     // Any other parent is kept in a table apart. A whole byte: every word reads
     // and sets it as it joins and leaves.
@@ -209,7 +222,6 @@ private:
     int top_ = 0;
     mutable int width_ = 0;
     mutable int height_ = 0;
-    TColor color_ = clBtnFace;
 };
 
 }  // namespace scrivet

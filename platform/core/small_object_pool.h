@@ -31,7 +31,9 @@
 namespace scrivet {
 
 namespace SmallObjectPool {
-constexpr std::size_t Granularity = 16;
+// Every size a control can have (a multiple of its 8-byte alignment) is a
+// class of its own: a 56-byte label takes 56 bytes.
+constexpr std::size_t Granularity = 8;
 constexpr std::size_t LargestPooled = 256;
 
 namespace Detail {

@@ -1,6 +1,9 @@
 #include <scrivet/platform/graphics/font.h>
 
 #include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/graphics/textmetrics.h>
@@ -32,20 +35,60 @@ TFont::TFont()
         d->name = DefaultFontName();
         d->height = -MulDiv(DefaultFontSize, PixelsPerInch, 72);
         d->refs = 1;  // the block itself keeps one reference and is never freed
+        Enter(d);
         return d;
     }();
-    d_ = defaultData;
-    ++d_->refs;
+    id_ = defaultData->id;
+    ++defaultData->refs;
 }
 
+struct TFont::Numbers {
+    std::vector<Data*> places;
+    std::vector<uint32_t> freed;
+};
+
+TFont::Numbers& TFont::TheNumbers()
+{
+    // Never torn down, so a font freed during the program's exit still finds its place.
+    static auto* numbers = new Numbers;
+    return *numbers;
+}
+
+TFont::Data** TFont::table_ = nullptr;
+
+uint32_t TFont::Enter(Data* data)
+{
+    Numbers& numbers = TheNumbers();
+    if (numbers.freed.empty()) {
+        if (numbers.places.size() >= UINT32_MAX) throw std::bad_alloc();
+        data->id = static_cast<uint32_t>(numbers.places.size());
+        numbers.places.push_back(data);
+        table_ = numbers.places.data();
+        // Room for every number given, so Free never allocates.
+        numbers.freed.reserve(numbers.places.capacity());
+    } else {
+        data->id = numbers.freed.back();
+        numbers.freed.pop_back();
+        numbers.places[data->id] = data;
+    }
+    return data->id;
+}
+
+void TFont::Free(Data* data) noexcept
+{
+    Numbers& numbers = TheNumbers();
+    numbers.places[data->id] = nullptr;
+    numbers.freed.push_back(data->id);
+    delete data;
+}
 
 void TFont::Detach()
 {
-    if (d_->refs == 1) return;
-    Data* copy = new Data(*d_);
-    copy->refs = 1;
-    --d_->refs;
-    d_ = copy;
+    if (D()->refs == 1) return;
+    auto copy = std::make_unique<Data>(*D());
+    Enter(copy.get());
+    --D()->refs;
+    id_ = copy.release()->id;
 }
 
 TFont::Data::Data(const Data& other)
@@ -61,17 +104,17 @@ TFont::Data::~Data()
 
 void TFont::ResetFace()
 {
-    if (d_->face) ReleaseFontFace(*d_->face);
-    d_->face = nullptr;
+    if (D()->face) ReleaseFontFace(*D()->face);
+    D()->face = nullptr;
 }
 
 const TFontFace& TFont::ResolveFace() const
 {
-    d_->face = &ResolveFontFace(d_->name, d_->height, d_->style);
-    return *d_->face;
+    D()->face = &ResolveFontFace(D()->name, D()->height, D()->style);
+    return *D()->face;
 }
 
-const std::string& TFont::Name() const { return d_->name; }
+const std::string& TFont::Name() const { return D()->name; }
 
 void TFont::SetName(const std::string& name)
 {
@@ -79,13 +122,13 @@ void TFont::SetName(const std::string& name)
         throw EFontError("Font name '" + name + "' is longer than " + std::to_string(MaxNameLength) + " characters");
     for (unsigned char c : name)
         if (c < 32 || c == 127) throw EFontError("Font name holds a control character");
-    if (name == d_->name) return;
+    if (name == D()->name) return;
     Detach();
-    d_->name = name;
+    D()->name = name;
     ResetFace();
 }
 
-int TFont::Size() const { return -MulDiv(d_->height, 72, PixelsPerInch); }
+int TFont::Size() const { return -MulDiv(D()->height, 72, PixelsPerInch); }
 
 void TFont::SetSize(int points)
 {
@@ -94,40 +137,40 @@ void TFont::SetSize(int points)
     SetHeight(-MulDiv(points, PixelsPerInch, 72));
 }
 
-int TFont::Height() const { return d_->height; }
+int TFont::Height() const { return D()->height; }
 
 void TFont::SetHeight(int pixels)
 {
     CheckHeight(pixels);
-    if (pixels == d_->height) return;
+    if (pixels == D()->height) return;
     Detach();
-    d_->height = pixels;
+    D()->height = pixels;
     ResetFace();
 }
 
-TFontStyles TFont::Style() const { return d_->style; }
+TFontStyles TFont::Style() const { return D()->style; }
 
 void TFont::SetStyle(TFontStyles style)
 {
-    if (style == d_->style) return;
+    if (style == D()->style) return;
     Detach();
-    d_->style = style;
+    D()->style = style;
     ResetFace();
 }
 
-TColor TFont::Color() const { return d_->color; }
+TColor TFont::Color() const { return D()->color; }
 
 void TFont::SetColor(TColor color)
 {
-    if (color == d_->color) return;
+    if (color == D()->color) return;
     Detach();  // the copy keeps the face: the colour does not change the metrics
-    d_->color = color;
+    D()->color = color;
 }
 
 bool TFont::operator==(const TFont& other) const
 {
-    return d_ == other.d_ || (d_->name == other.d_->name && d_->height == other.d_->height &&
-                              d_->style == other.d_->style && d_->color == other.d_->color);
+    return id_ == other.id_ || (D()->name == other.D()->name && D()->height == other.D()->height &&
+                              D()->style == other.D()->style && D()->color == other.D()->color);
 }
 
 }  // namespace scrivet

@@ -1,6 +1,6 @@
 #pragma once
 // Fonts are values: a copy shares its data until one side changes it, so every
-// word label can hold a font of its own for the price of a pointer.
+// word label can hold a font of its own for the price of a 32-bit number.
 #include <cstdint>
 #include <string>
 
@@ -26,14 +26,14 @@ public:
     static constexpr int PixelsPerInch = 96;
 
     TFont();
-    // Every label holds a font, so copies are kept to a pointer and a count.
-    TFont(const TFont& other) : d_(other.d_) { ++d_->refs; }
+    // Every label holds a font, so copies are kept to a number and a count.
+    TFont(const TFont& other) : id_(other.id_) { ++D()->refs; }
     TFont& operator=(const TFont& other)
     {
-        if (d_ != other.d_) {
-            ++other.d_->refs;
+        if (id_ != other.id_) {
+            ++other.D()->refs;
             Release();
-            d_ = other.d_;
+            id_ = other.id_;
         }
         return *this;
     }
@@ -60,10 +60,14 @@ public:
 
     bool operator==(const TFont& other) const;
     // The same value by identity: one is a copy of the other, unchanged since.
-    bool SharesData(const TFont& other) const { return d_ == other.d_; }
+    bool SharesData(const TFont& other) const { return id_ == other.id_; }
 
     // The text facility's face for this font, resolved once and cached.
-    const TFontFace& Face() const { return d_->face ? *d_->face : ResolveFace(); }
+    const TFontFace& Face() const
+    {
+        const Data* d = D();
+        return d->face ? *d->face : ResolveFace();
+    }
 
 private:
     struct Data {
@@ -78,13 +82,23 @@ private:
         TFontStyles style;
         TColor color = clWindowText;
         mutable const TFontFace* face = nullptr;
+        // Its place in the table, given by Enter.
+        uint32_t id = 0;
     };
-    Data* d_;
+    // Every font's data by number, so a font takes 4 bytes, not a pointer's 8
+    // (a page holds one per word); a freed number is given out again.
+    static Data** table_;
+    struct Numbers;
+    static Numbers& TheNumbers();
+    static uint32_t Enter(Data* data);
+    static void Free(Data* data) noexcept;
+    Data* D() const { return table_[id_]; }
+    uint32_t id_;
     void Detach();
     void ResetFace();
     void Release() noexcept
     {
-        if (--d_->refs == 0) delete d_;
+        if (Data* d = D(); --d->refs == 0) Free(d);
     }
     const TFontFace& ResolveFace() const;
 };

@@ -235,6 +235,31 @@ TEST(WordLabelState, SelectedFollowsColourAndOpacity)
     EXPECT_FALSE(locked.Selected());
 }
 
+// A word keeps no colour of its own but tells it from its pair; what a host
+// sees is still the colour set last, whatever happens to the pair since.
+TEST(WordLabelState, ItsColourIsTheOneSetLast)
+{
+    TSILabel host(nullptr);
+    EXPECT_EQ(host.Color(), clBtnFace) << "a host's label starts as any control does";
+    TSILabel label(nullptr);
+    label.InitWordLabel(nullptr, "w", clRed, clWhite, true);
+    EXPECT_EQ(label.Color(), clWhite);
+    label.SetNonSelColor(clAqua);
+    EXPECT_EQ(label.Color(), clWhite) << "a new pair does not recolour the word";
+    label.SetSelected(true);
+    EXPECT_EQ(label.Color(), clRed);
+    label.SetSelColor(clLime);
+    EXPECT_EQ(label.Color(), clRed);
+    EXPECT_FALSE(label.Selected());
+    label.SetColor(clFuchsia);
+    EXPECT_EQ(label.Color(), clFuchsia);
+    label.SetColor(clLime);
+    EXPECT_EQ(label.Color(), clLime);
+    EXPECT_TRUE(label.Selected()) << "opaque in its selection colour";
+    label.SetSelected(false);
+    EXPECT_EQ(label.Color(), clAqua);
+}
+
 TEST(WordLabelState, ALabelOutsideABoxStillToggles)
 {
     TSILabel label(nullptr);

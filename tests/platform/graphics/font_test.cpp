@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/graphics/font.h>
 #include <scrivet/platform/graphics/textmetrics.h>
@@ -37,6 +39,28 @@ TEST(Font, CopiesAreIndependentValues)
     EXPECT_TRUE(a.Style().Empty());
     EXPECT_TRUE(b.Style().Contains(fsBold));
     EXPECT_GT(TextWidth(b, "Wide words"), TextWidth(a, "Wide words") - 1);
+}
+
+// Fonts are found by number, and a freed font's number is given out again:
+// each font keeps its own values while others come and go around it.
+TEST(Font, EachKeepsItsValuesWhileOthersComeAndGo)
+{
+    constexpr int count = 300;
+    std::vector<TFont> fonts(count);
+    for (int i = 0; i < count; ++i) fonts[i].SetColor(i);
+    std::vector<TFont> kept;
+    for (int i = 0; i < count; i += 2) kept.push_back(fonts[i]);
+    fonts.clear();
+    for (int i = 0; i < count; ++i) {
+        fonts.emplace_back();
+        fonts.back().SetHeight(-(i % 40 + 1));
+    }
+    for (int i = 0; i < count / 2; ++i) EXPECT_EQ(kept[i].Color(), 2 * i);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(fonts[i].Height(), -(i % 40 + 1));
+    TFont copy = kept[1];
+    copy.SetColor(clRed);
+    EXPECT_EQ(kept[1].Color(), 2);
+    EXPECT_FALSE(copy.SharesData(kept[1]));
 }
 
 TEST(Font, TheFacilityRejectsWhatItCannotHold)
