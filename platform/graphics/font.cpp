@@ -1,9 +1,21 @@
 #include <scrivet/platform/graphics/font.h>
 
+#include <sys/mman.h>
+
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SCRIVET_FONT_SLOTS_SCANNED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCRIVET_FONT_SLOTS_SCANNED 1
+#endif
+#endif
+#ifdef SCRIVET_FONT_SLOTS_SCANNED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <scrivet/platform/base/exceptions.h>
 #include <scrivet/platform/graphics/textmetrics.h>
@@ -30,20 +42,32 @@ void CheckHeight(long long pixels)
 TFont::TFont()
 {
     // Every default font shares one data block, so a new control costs no allocation.
-    static Data* const defaultData = [] {
-        Data* d = new Data;
+    static const uint32_t defaultId = [] {
+        const uint32_t id = Make(nullptr);
+        Data* d = At(id);
         d->name = DefaultFontName();
         d->height = -MulDiv(DefaultFontSize, PixelsPerInch, 72);
         d->refs = 1;  // the block itself keeps one reference and is never freed
-        Enter(d);
-        return d;
+        return id;
     }();
-    id_ = defaultData->id;
-    ++defaultData->refs;
+    id_ = defaultId;
+    ++D()->refs;
 }
 
+namespace {
+// As many fonts' data as can be alive at once: address room only, whose pages
+// come as the numbers are first used.
+constexpr std::size_t SlotCount = std::size_t{1} << 24;
+#ifdef SCRIVET_FONT_SLOTS_SCANNED
+// The leak checker is told of the slots in use a stretch at a time, so it
+// finds what their data points to and reads no more room than is used.
+constexpr uint32_t SlotsAStretch = 1024;
+#endif
+}  // namespace
+
 struct TFont::Numbers {
-    std::vector<Data*> places;
+    uint32_t given = 0;
+    // Room for every number given, so Free never allocates.
     std::vector<uint32_t> freed;
 };
 
@@ -54,41 +78,54 @@ TFont::Numbers& TFont::TheNumbers()
     return *numbers;
 }
 
-TFont::Data** TFont::table_ = nullptr;
+char* TFont::slots_ = nullptr;
 
-uint32_t TFont::Enter(Data* data)
+uint32_t TFont::Make(const Data* copyOf)
 {
+    static_assert(sizeof(Data) <= SlotSize && alignof(Data) <= alignof(std::max_align_t));
     Numbers& numbers = TheNumbers();
-    if (numbers.freed.empty()) {
-        if (numbers.places.size() >= UINT32_MAX) throw std::bad_alloc();
-        data->id = static_cast<uint32_t>(numbers.places.size());
-        numbers.places.push_back(data);
-        table_ = numbers.places.data();
-        // Room for every number given, so Free never allocates.
-        numbers.freed.reserve(numbers.places.capacity());
+    const bool fresh = numbers.freed.empty();
+    uint32_t id;
+    if (fresh) {
+        if (numbers.given == SlotCount) throw std::bad_alloc();
+        if (!slots_) {
+            void* mapped = mmap(nullptr, SlotCount * SlotSize, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (mapped == MAP_FAILED) throw std::bad_alloc();
+            slots_ = static_cast<char*>(mapped);
+        }
+        id = numbers.given;
+        if (numbers.freed.capacity() <= id) numbers.freed.reserve(2 * (std::size_t{id} + 1));
     } else {
-        data->id = numbers.freed.back();
-        numbers.freed.pop_back();
-        numbers.places[data->id] = data;
+        id = numbers.freed.back();
     }
-    return data->id;
+    void* slot = slots_ + std::size_t{id} * SlotSize;
+    Data* data = copyOf ? new (slot) Data(*copyOf) : new (slot) Data;
+    data->id = id;
+    if (!fresh) {
+        numbers.freed.pop_back();
+    } else {
+        ++numbers.given;
+#ifdef SCRIVET_FONT_SLOTS_SCANNED
+        if (id % SlotsAStretch == 0) __lsan_register_root_region(slot, SlotsAStretch * SlotSize);
+#endif
+    }
+    return id;
 }
 
 void TFont::Free(Data* data) noexcept
 {
-    Numbers& numbers = TheNumbers();
-    numbers.places[data->id] = nullptr;
-    numbers.freed.push_back(data->id);
-    delete data;
+    const uint32_t id = data->id;
+    data->~Data();
+    TheNumbers().freed.push_back(id);
 }
 
 void TFont::Detach()
 {
     if (D()->refs == 1) return;
-    auto copy = std::make_unique<Data>(*D());
-    Enter(copy.get());
+    const uint32_t copy = Make(D());
     --D()->refs;
-    id_ = copy.release()->id;
+    id_ = copy;
 }
 
 TFont::Data::Data(const Data& other)

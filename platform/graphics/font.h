@@ -1,7 +1,9 @@
 #pragma once
 // Fonts are values: a copy shares its data until one side changes it, so every
 // word label can hold a font of its own for the price of a 32-bit number.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include <scrivet/platform/base/export.h>
@@ -77,22 +79,27 @@ private:
         Data& operator=(const Data&) = delete;
         ~Data();
         int refs = 1;
+        // Its number, the place of its slot.
+        uint32_t id = 0;
         std::string name;
         int height = 0;
         TFontStyles style;
         TColor color = clWindowText;
         mutable const TFontFace* face = nullptr;
-        // Its place in the table, given by Enter.
-        uint32_t id = 0;
     };
-    // Every font's data by number, so a font takes 4 bytes, not a pointer's 8
-    // (a page holds one per word); a freed number is given out again.
-    static Data** table_;
+    // Every font's data lives in a slot of one reserved stretch, found by its
+    // number, so a font takes 4 bytes, not a pointer's 8 (a page holds one per
+    // word), and reaching the data costs no more than through a pointer. A
+    // freed number is given out again.
+    static constexpr std::size_t SlotSize = 64;
+    static char* slots_;
     struct Numbers;
     static Numbers& TheNumbers();
-    static uint32_t Enter(Data* data);
+    // A new data block, a copy of copyOf when given, in a slot of its own.
+    static uint32_t Make(const Data* copyOf);
     static void Free(Data* data) noexcept;
-    Data* D() const { return table_[id_]; }
+    static Data* At(uint32_t id) { return std::launder(reinterpret_cast<Data*>(slots_ + std::size_t{id} * SlotSize)); }
+    Data* D() const { return At(id_); }
     uint32_t id_;
     void Detach();
     void ResetFace();
