@@ -740,13 +740,15 @@ void THelpViewer::ExportPdf()
 
 void THelpViewer::PrintPage()
 {
-    const bool printed = PrintWithDialog(*this, Caption(), [this](int width, int height, std::vector<int>& tops) {
+    std::size_t sheets = 0;
+    const bool printed = PrintWithDialog(*this, Caption(), [&](int width, int height, std::vector<int>& tops) {
         TScrivet& laidOut = LayOutForPaper(width);
         tops = laidOut.PageBreaks(height);
+        sheets = tops.size();
         return static_cast<TWinControl*>(&laidOut);
     });
     printBox_.reset();
-    if (printed) Status("Printed " + Caption());
+    if (printed) Status("Printed " + Caption() + (sheets == 1 ? ", 1 sheet" : ", " + std::to_string(sheets) + " sheets"));
 }
 
 void THelpViewer::RenameBitmap(TComponent* sender, std::string& fileName)

@@ -90,27 +90,37 @@ bool KnownPaperSize(const std::string& name) { return Papers().contains(name); }
 int PaperContentWidth(const TPaperSize& paper) { return LayoutOf(paper).paintRectPixels(WindowDpi).width(); }
 int PaperContentHeight(const TPaperSize& paper) { return LayoutOf(paper).paintRectPixels(WindowDpi).height(); }
 
-bool SaveWindowPdf(TWinControl& control, const std::string& path, const TPaperSize& paper,
-                   const std::vector<int>& pageTops)
+namespace {
+// The sheets written to a PDF file through the PDF writer, which keeps the
+// text as text; a failed write leaves no file.
+bool WritePdf(QWidget& area, const QString& path, const QPageLayout& layout, const QString& title,
+              const std::vector<int>& pageTops)
 {
-    QWidget* area = ClientArea(control);
-    if (!area || pageTops.empty()) return false;
-    QSaveFile file(QString::fromStdString(path));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     bool painted = false;
     {
         QPdfWriter writer(&file);
         writer.setResolution(WindowDpi);
-        writer.setPageLayout(LayoutOf(paper));
+        writer.setPageLayout(layout);
         writer.setCreator("Scrivet");
-        writer.setTitle(DecodeText(control.Caption()));
-        painted = PaintSheets(*area, writer, pageTops);
+        writer.setTitle(title);
+        painted = PaintSheets(area, writer, pageTops);
     }
     if (!painted || !file.flush()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+}  // namespace
+
+bool SaveWindowPdf(TWinControl& control, const std::string& path, const TPaperSize& paper,
+                   const std::vector<int>& pageTops)
+{
+    QWidget* area = ClientArea(control);
+    if (!area || pageTops.empty()) return false;
+    return WritePdf(*area, QString::fromStdString(path), LayoutOf(paper), DecodeText(control.Caption()), pageTops);
 }
 
 bool PrintWithDialog(TWinControl& window, const std::string& title, const TPrintLayout& layOut)
@@ -126,7 +136,12 @@ bool PrintWithDialog(TWinControl& window, const std::string& title, const TPrint
     std::vector<int> pageTops;
     TWinControl* control = layOut(inside.width(), inside.height(), pageTops);
     QWidget* area = control ? ClientArea(*control) : nullptr;
-    return area && !pageTops.empty() && PaintSheets(*area, printer, pageTops);
+    if (!area || pageTops.empty()) return false;
+    // The toolkit paints a window on a printer as one picture of pixels: a
+    // PDF printer's file is written by the PDF writer instead, its text text.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return WritePdf(*area, printer.outputFileName(), printer.pageLayout(), printer.docName(), pageTops);
+    return PaintSheets(*area, printer, pageTops);
 }
 
 }  // namespace scrivet

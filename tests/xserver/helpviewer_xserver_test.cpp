@@ -501,3 +501,102 @@ TEST_F(HelpViewerOnXServer, CtrlDBookmarksThePageForTheNextRunAndCtrlWCloses)
     EXPECT_EQ(QString::fromUtf8(saved.readAll()).trimmed(), QDir(SCRIVET_HELP_PAGES).absoluteFilePath("viewer.txt"));
 }
 }  // namespace
+
+namespace {
+// The dialogs, driven by keys alone: the print dialog, whose one printer
+// without a print server is its PDF printer, writing to the home folder;
+// Export PDF; Open.
+class HelpViewerDialogsOnXServer : public HelpViewerOnXServer {
+protected:
+    void SetUp() override
+    {
+        HelpViewerOnXServer::SetUp();
+        env_.insert("HOME", home_.path());
+        QString text;
+        for (int i = 1; i <= 150; ++i) {
+            const QString line = QString("Line %1 of the printed page").arg(i, 3, 10, QChar('0'));
+            text += line + '\n';
+            words_ += line.split(' ');
+        }
+        Write("printed.txt", text);
+        Write("other.txt", "The other page\n");
+    }
+    void Write(const QString& name, const QString& text)
+    {
+        QFile file(pages_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    // A window of the viewer's with the title shows; the page's window stays
+    // the one grabbed.
+    bool DialogShows(const QString& title)
+    {
+        const bool shown = WaitFor([&] {
+            return !RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(viewer_.processId()),
+                                        "--name", "^" + QRegularExpression::escape(title) + "$"})
+                        .isEmpty();
+        });
+        // The dialog takes the keys once it is up.
+        QTest::qWait(400);
+        return shown;
+    }
+    // Types into the focused field in place of what it holds, then Return.
+    void TypeAndReturn(const QString& text)
+    {
+        Key("ctrl+a");
+        Xdo({"type", "--delay", "20", text});
+        QTest::qWait(200);
+        Key("Return");
+    }
+    static QStringList PdfWords(const QString& pdf)
+    {
+        return RunTool("pdftotext", {pdf, "-"}).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    }
+    static int PdfPages(const QString& pdf)
+    {
+        return QRegularExpression("Pages:\\s+(\\d+)").match(RunTool("pdfinfo", {pdf})).captured(1).toInt();
+    }
+    QTemporaryDir home_;
+    QTemporaryDir pages_;
+    QStringList words_;
+};
+
+TEST_F(HelpViewerDialogsOnXServer, CtrlPOnThePdfPrinterAndExportPdfWriteThePagesWordsInOrderOnTheViewersSheets)
+{
+    Start({pages_.filePath("printed.txt")}, "printed.txt");
+    Key("ctrl+p");
+    ASSERT_TRUE(DialogShows("Print printed.txt"));
+    Key("Return");
+    const QString told = StatusMatching(QRegularExpression("^Printed printed\\.txt, \\d+ sheets$"));
+    ASSERT_FALSE(told.isEmpty()) << "Return accepted the print dialog";
+    const int sheets = told.section(", ", 1).section(' ', 0, 0).toInt();
+    EXPECT_GE(sheets, 3) << "150 lines";
+    const QString printed = home_.filePath("printed.pdf");
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(printed); }));
+    EXPECT_EQ(PdfWords(printed), words_) << "the text is text, in order";
+    EXPECT_EQ(PdfPages(printed), sheets) << "one sheet a page break of the viewer's";
+
+    // Without a window manager the keys stay where the dialog was: a click on
+    // the status line gives them back to the window.
+    const QImage window = Grab();
+    MoveTo(QPoint(window.width() / 2, window.height() - 8));
+    Xdo({"click", "1"});
+    Park();
+    Key("ctrl+shift+e");
+    ASSERT_TRUE(DialogShows("Export the page as PDF"));
+    const QString exported = home_.filePath("exported.pdf");
+    TypeAndReturn(exported);
+    ASSERT_TRUE(StatusShows("Wrote " + exported));
+    EXPECT_EQ(PdfWords(exported), words_);
+    EXPECT_EQ(PdfPages(exported), sheets) << "the same paper as the printer's";
+}
+
+TEST_F(HelpViewerDialogsOnXServer, CtrlOOpensThePageWhoseNameIsTypedInTheOpenDialog)
+{
+    Start({pages_.filePath("printed.txt")}, "printed.txt");
+    Key("ctrl+o");
+    ASSERT_TRUE(DialogShows("Open a help page"));
+    TypeAndReturn(pages_.filePath("other.txt"));
+    EXPECT_TRUE(WaitForTitle("other.txt"));
+}
+}  // namespace
