@@ -407,7 +407,7 @@ void TWinControl::DestroyControls()
         TControl* child = doomed[i];
         if (!child) continue;
         doomed[i] = nullptr;
-        child->parent_ = nullptr;  // already out of the list
+        child->DropParent();  // already out of the list
         delete child;
     }
     KeepRoomOf(doomed);
@@ -441,7 +441,7 @@ void TWinControl::KeepRoomOf(std::vector<TControl*>& doomed)
 void TWinControl::RemoveControl(TControl* control)
 {
     if (doomed_) {
-        control->parent_ = nullptr;
+        control->DropParent();
         auto slot = std::find(doomed_->rbegin(), doomed_->rend(), control);
         if (slot != doomed_->rend()) {
             *slot = nullptr;
@@ -460,7 +460,7 @@ void TWinControl::RemoveControl(TControl* control)
         controls_.pop_back();
     else
         controls_.erase(std::next(it).base());
-    control->parent_ = nullptr;
+    control->DropParent();
     // Compared as controls: a window child leaving from its destructor is no
     // longer a whole window control.
     if (control->IsWindowControl())

@@ -190,8 +190,9 @@ private:
     // it and the list alone lists it.
     void AppendChild(TControl* control)
     {
+        const bool owned = control->Owner() == this;
         if (control->ListedByParent()) [[likely]] {
-            if (control->Owner() == this) [[likely]]
+            if (owned) [[likely]]
                 ++ownedChildren_;
             else
                 control->ListWithOwner();
@@ -199,7 +200,7 @@ private:
         if (controls_.size() == controls_.capacity()) [[unlikely]]
             GrowChildList();
         controls_.push_back(control);
-        control->parent_ = this;
+        control->TakeParent(this, owned);
     }
     [[gnu::cold, gnu::noinline]] void GrowChildList();
     // DestroyControls' first and last steps: the children taken out of the
@@ -213,7 +214,7 @@ private:
         if (controls_.size() == controls_.capacity()) [[unlikely]]
             GrowChildList();
         controls_.push_back(control);
-        control->parent_ = this;
+        control->TakeParent(this, true);
         KeepExtentWith(bounds);
         ChildLayoutChanged();
     }
@@ -301,7 +302,7 @@ void TWinControl::DestroyControlsMostlyOf()
         TControl* child = doomed[i];
         if (!child) continue;
         doomed[i] = nullptr;
-        child->parent_ = nullptr;
+        child->DropParent();
         if (typeid(*child) == typeid(T)) [[likely]] {
             static_cast<T*>(child)->T::~T();
             T::operator delete(child, sizeof(T));
