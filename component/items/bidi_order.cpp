@@ -105,16 +105,32 @@ void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineO
 
 void ReverseLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineOrder& lists)
 {
-    lists.items.clear();
-    for (int i = first; i <= last; ++i) {
-        TControl* child = box.Controls(i);
-        if (!lists.items.empty() && child->Top() != lists.items.front()->Top()) {
-            ReverseOneLine(lists, rightToLeft);
-            lists.items.clear();
+    for (int start = first; start <= last;) {
+        // One line of the page: its words from start to end, each, as the
+        // spaces and bars between them leave them, clear of the next.
+        const int top = box.Controls(start)->Top();
+        int end = start + 1;
+        bool apart = true;
+        for (; end <= last && box.Controls(end)->Top() == top; ++end) {
+            const TControl* before = box.Controls(end - 1);
+            apart = apart && box.Controls(end)->Left() >= before->Left() + before->Width();
         }
-        lists.items.push_back(child);
+        if (!apart) {
+            lists.items.clear();
+            for (int i = start; i < end; ++i) lists.items.push_back(box.Controls(i));
+            ReverseOneLine(lists, rightToLeft);
+        } else if (!rightToLeft) {
+            // Reversed, the words a gap apart: the line mirrored within its room.
+            // A right-to-left paragraph keeps their order, which the page's mirror turns.
+            const TControl* lastWord = box.Controls(end - 1);
+            const int turn = box.Controls(start)->Left() + lastWord->Left() + lastWord->Width();
+            for (int i = start; i < end; ++i) {
+                TControl* word = box.Controls(i);
+                word->SetLeft(turn - word->Left() - word->Width());
+            }
+        }
+        start = end;
     }
-    ReverseOneLine(lists, rightToLeft);
 }
 
 void MirrorPage(TScrivet& box)
