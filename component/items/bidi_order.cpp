@@ -105,29 +105,26 @@ void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineO
 
 void ReverseLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineOrder& lists)
 {
-    for (int start = first; start <= last;) {
+    std::vector<TControl*>& words = lists.line;
+    words.clear();
+    for (int i = first; i <= last; ++i) words.push_back(box.Controls(i));
+    for (std::size_t start = 0; start < words.size();) {
         // One line of the page: its words from start to end, each, as the
         // spaces and bars between them leave them, clear of the next.
-        const int top = box.Controls(start)->Top();
-        int end = start + 1;
+        const int top = words[start]->Top();
+        std::size_t end = start + 1;
         bool apart = true;
-        for (; end <= last && box.Controls(end)->Top() == top; ++end) {
-            const TControl* before = box.Controls(end - 1);
-            apart = apart && box.Controls(end)->Left() >= before->Left() + before->Width();
-        }
+        for (; end < words.size() && words[end]->Top() == top; ++end)
+            apart = apart && words[end]->Left() >= words[end - 1]->Left() + words[end - 1]->Width();
         if (!apart) {
-            lists.items.clear();
-            for (int i = start; i < end; ++i) lists.items.push_back(box.Controls(i));
+            lists.items.assign(words.begin() + static_cast<std::ptrdiff_t>(start),
+                               words.begin() + static_cast<std::ptrdiff_t>(end));
             ReverseOneLine(lists, rightToLeft);
         } else if (!rightToLeft) {
             // Reversed, the words a gap apart: the line mirrored within its room.
             // A right-to-left paragraph keeps their order, which the page's mirror turns.
-            const TControl* lastWord = box.Controls(end - 1);
-            const int turn = box.Controls(start)->Left() + lastWord->Left() + lastWord->Width();
-            for (int i = start; i < end; ++i) {
-                TControl* word = box.Controls(i);
-                word->SetLeft(turn - word->Left() - word->Width());
-            }
+            const int turn = words[start]->Left() + words[end - 1]->Left() + words[end - 1]->Width();
+            for (std::size_t i = start; i < end; ++i) words[i]->SetLeft(turn - words[i]->Left() - words[i]->Width());
         }
         start = end;
     }
