@@ -400,17 +400,7 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::DestroyControls()
 {
-    std::vector<TControl*> doomed;
-    TakeChildrenToFree(doomed);
-    for (std::size_t i = doomed.size(); i-- > 0;) {
-        // A child may free siblings as it goes; those leave their slot empty.
-        TControl* child = doomed[i];
-        if (!child) continue;
-        doomed[i] = nullptr;
-        child->DropParent();  // already out of the list
-        delete child;
-    }
-    KeepRoomOf(doomed);
+    FreeChildren([](TControl* child) { delete child; });
 }
 
 void TWinControl::TakeChildrenToFree(std::vector<TControl*>& doomed)

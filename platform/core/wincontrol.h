@@ -203,8 +203,11 @@ private:
         control->TakeParent(this, owned);
     }
     [[gnu::cold, gnu::noinline]] void GrowChildList();
-    // DestroyControls' first and last steps: the children taken out of the
+    // DestroyControls with free freeing each child, which is out of the list
+    // already; and its first and last steps: the children taken out of the
     // list at once (doomed_ set to them), and the list's room kept.
+    template <class TFree>
+    void FreeChildren(TFree free);
     void TakeChildrenToFree(std::vector<TControl*>& doomed);
     void KeepRoomOf(std::vector<TControl*>& doomed);
     // InsertPlainChild for a child owned here that the list alone lists.
@@ -293,24 +296,33 @@ private:
     mutable bool extentDirty_ = false;
 };
 
-template <class T>
-void TWinControl::DestroyControlsMostlyOf()
+template <class TFree>
+void TWinControl::FreeChildren(TFree free)
 {
     std::vector<TControl*> doomed;
     TakeChildrenToFree(doomed);
     for (std::size_t i = doomed.size(); i-- > 0;) {
+        // A child may free siblings as it goes; those leave their slot empty.
         TControl* child = doomed[i];
         if (!child) continue;
         doomed[i] = nullptr;
-        child->DropParent();
+        child->DropParent();  // already out of the list
+        free(child);
+    }
+    KeepRoomOf(doomed);
+}
+
+template <class T>
+void TWinControl::DestroyControlsMostlyOf()
+{
+    FreeChildren([](TControl* child) {
         if (typeid(*child) == typeid(T)) [[likely]] {
             static_cast<T*>(child)->T::~T();
             T::operator delete(child, sizeof(T));
         } else {
             delete child;
         }
-    }
-    KeepRoomOf(doomed);
+    });
 }
 
 inline void TControl::JoinOwnerAt(TWinControl& owner, int left, int top)
