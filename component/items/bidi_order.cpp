@@ -105,16 +105,29 @@ void OrderLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineO
 
 void ReverseLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLineOrder& lists)
 {
-    lists.items.clear();
-    for (int i = first; i <= last; ++i) {
-        TControl* child = box.Controls(i);
-        if (!lists.items.empty() && child->Top() != lists.items.front()->Top()) {
+    std::vector<TControl*>& words = lists.line;
+    words.clear();
+    for (int i = first; i <= last; ++i) words.push_back(box.Controls(i));
+    for (std::size_t start = 0; start < words.size();) {
+        // One line of the page: its words from start to end, each, as the
+        // spaces and bars between them leave them, clear of the next.
+        const int top = words[start]->Top();
+        std::size_t end = start + 1;
+        bool apart = true;
+        for (; end < words.size() && words[end]->Top() == top; ++end)
+            apart = apart && words[end]->Left() >= words[end - 1]->Left() + words[end - 1]->Width();
+        if (!apart) {
+            lists.items.assign(words.begin() + static_cast<std::ptrdiff_t>(start),
+                               words.begin() + static_cast<std::ptrdiff_t>(end));
             ReverseOneLine(lists, rightToLeft);
-            lists.items.clear();
+        } else if (!rightToLeft) {
+            // Reversed, the words a gap apart: the line mirrored within its room.
+            // A right-to-left paragraph keeps their order, which the page's mirror turns.
+            const int turn = words[start]->Left() + words[end - 1]->Left() + words[end - 1]->Width();
+            for (std::size_t i = start; i < end; ++i) words[i]->SetLeft(turn - words[i]->Left() - words[i]->Width());
         }
-        lists.items.push_back(child);
+        start = end;
     }
-    ReverseOneLine(lists, rightToLeft);
 }
 
 void MirrorPage(TScrivet& box)

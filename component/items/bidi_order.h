@@ -12,6 +12,7 @@ class TScrivet;
 // The lists OrderLineWords fills for each line of the page, kept by the caller
 // from line to line so that a page of right-to-left lines makes them once.
 struct TLineOrder {
+    std::vector<TControl*> line;  // a markup line's children, for ReverseLineWords
     std::vector<TControl*> items;
     std::vector<std::string_view> texts;
     std::vector<int> order;

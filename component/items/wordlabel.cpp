@@ -22,10 +22,7 @@ TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
 
 TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
 
-TSILabel::~TSILabel()
-{
-    if (colorsPlace_ == SelectionColorTable::Apart) ColorsApart().erase(this);
-}
+void TSILabel::ForgetColorsApart() { ColorsApart().erase(this); }
 
 TSelectionColors TSILabel::Colors() const
 {
@@ -57,12 +54,11 @@ std::string UnderscoresAsSpaces(std::string_view word)
 // Most words have no underscore, and their caption is the word itself.
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font)
     : TLabel(&box, font, word.find('_') == std::string_view::npos ? word : UnderscoresAsSpaces(word),
-             box.NonSelColor(), true),
+             box.NonSelColor(), true, crHandPoint),
       selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
         ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};
-    SetCursor(crHandPoint);
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width)
@@ -71,12 +67,11 @@ TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsI
 }
 
 TSILabel::TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width, int height)
-    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width, height),
+    : TLabel(&box, font, word, box.NonSelColor(), true, TLabel::NoAccelChar, width, height, crHandPoint),
       selectEnable_(box.SelectEnable()), colorsPlace_(SelectionColorTable::Place({box.SelColor(), box.NonSelColor()}))
 {
     if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
         ColorsApart()[this] = {box.SelColor(), box.NonSelColor()};
-    SetCursor(crHandPoint);
 }
 
 

@@ -259,9 +259,9 @@ void TContentPass::ScanLine()
                     PlaceOnLine(new TSILabel(Box, word, font));
                 } else if (!(seen & (TWordTable::Measured | TWordTable::Unmeasured))) {
                     PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
-                } else if (NeedsScriptRules(word, seen)) {
+                } else if (const int rules = ScriptRules(word, seen)) {
                     // Outside plain ASCII a word may need its script's rules.
-                    PlaceScriptWord(word, font, ShapedWidth(font, word, seen), seen);
+                    PlaceScriptWord(word, font, ShapedWidth(font, word, seen), rules);
                     if (seen & TWordTable::Unmeasured) wordTable_.Refresh();
                 } else {
                     width = seen & TWordTable::Measured ? ShapedWidth(font, word, seen).width : TextWidth(font, word);

@@ -128,11 +128,14 @@ private:
     {
         return (seen & TWordTable::MayBeSpaceless) && HoldsSpacelessRun(word);
     }
-    static bool NeedsScriptRules(std::string_view word, int32_t seen)
+    // The rules a word asks, as bits; 0 for none.
+    static constexpr int RightToLeftRule = 1;
+    static constexpr int SpacelessRule = 2;
+    static int ScriptRules(std::string_view word, int32_t seen)
     {
-        return SpacelessWord(word, seen) || RightToLeftWord(word, seen);
+        return (RightToLeftWord(word, seen) ? RightToLeftRule : 0) | (SpacelessWord(word, seen) ? SpacelessRule : 0);
     }
-    void PlaceScriptWord(std::string_view word, const TFont& font, TWordWidths::TWord shaped, int32_t seen);
+    void PlaceScriptWord(std::string_view word, const TFont& font, TWordWidths::TWord shaped, int rules);
     // A run without spaces that does not fit where it stands, cut where its
     // script lets a line break, as many lines down as it needs.
     void PlaceRun(std::string_view run, const TFont& font, int width);

@@ -12,10 +12,10 @@
 
 namespace scrivet {
 
-void TContentPass::PlaceScriptWord(std::string_view word, const TFont& font, TWordWidths::TWord shaped, int32_t seen)
+void TContentPass::PlaceScriptWord(std::string_view word, const TFont& font, TWordWidths::TWord shaped, int rules)
 {
-    if (RightToLeftWord(word, seen)) lineRightToLeft_ = true;
-    if (CurX + shaped.width > wrapLimit_ && SpacelessWord(word, seen)) {
+    if (rules & RightToLeftRule) lineRightToLeft_ = true;
+    if (CurX + shaped.width > wrapLimit_ && (rules & SpacelessRule)) {
         PlaceRun(word, font, shaped.width);
     } else {
         PlaceLabel(new TSILabel(Box, word, font, TSILabel::AsIs, shaped.width));

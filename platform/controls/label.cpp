@@ -43,8 +43,9 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { MarkSizePending(); 
 
 TLabel::TLabel(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed) { MarkSizePending(); }
 
-TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent)
-    : TGraphicControl(owner, font, caption, color), transparent_(transparent)
+TLabel::TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
+               TCursor cursor)
+    : TGraphicControl(owner, font, caption, color, cursor), transparent_(transparent)
 {
     TakeSize(CaptionWidth(), TextHeight(Font()));
 }

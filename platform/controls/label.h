@@ -29,14 +29,15 @@ public:
 protected:
     // A label that starts with a font of its own, its caption and colour, sized
     // to them at once.
-    TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent);
+    TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
+           TCursor cursor = crDefault);
     // The same for a caption the caller knows holds no ampersand, with the size
     // the caller measured it at as it stands (TextWidth in font, of a space for
     // an empty caption; TextHeight of font).
     enum TNoAccelChar { NoAccelChar };
     TLabel(TComponent* owner, const TFont& font, std::string_view caption, TColor color, bool transparent,
-           TNoAccelChar, int width, int height)
-        : TGraphicControl(owner, font, caption, color), transparent_(transparent)
+           TNoAccelChar, int width, int height, TCursor cursor = crDefault)
+        : TGraphicControl(owner, font, caption, color, cursor), transparent_(transparent)
     {
         TakeSize(width, height);
     }

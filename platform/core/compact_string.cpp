@@ -1,18 +1,14 @@
 #include <scrivet/platform/core/compact_string.h>
 
-#include <stdexcept>
-
 namespace scrivet {
 
 void TCompactString::InitOnHeap(std::string_view text)
 {
-    constexpr std::size_t SizeBytes = LastByte - sizeof(char*);
-    if (text.size() >> (8 * SizeBytes) != 0) throw std::length_error("TCompactString too long");
-    char* data = new char[text.size()];
-    std::memcpy(data, text.data(), text.size());
-    std::memcpy(bytes_, &data, sizeof data);
-    std::size_t size = text.size();
-    for (std::size_t i = sizeof(char*); i < LastByte; ++i, size >>= 8) bytes_[i] = static_cast<char>(size & 0xFF);
+    const std::size_t size = text.size();
+    char* block = new char[sizeof size + size];
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, text.data(), size);
+    std::memcpy(bytes_, &block, sizeof block);
     bytes_[LastByte] = static_cast<char>(HeapMark);
 }
 

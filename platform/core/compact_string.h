@@ -1,6 +1,7 @@
 #pragma once
-// A string in 16 bytes, for text held by the thousand (a page's words): up to
-// 15 bytes live inline, a longer text on the heap. Any bytes, NULs included.
+// A string in 12 bytes, for text held by the thousand (a page's words): up to
+// 11 bytes live inline, a longer text on the heap after its length. Any bytes,
+// NULs included. Byte-aligned, so it fills a gap before a pointer.
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -40,32 +41,31 @@ public:
     std::string_view View() const noexcept
     {
         if (IsInline()) return {bytes_, static_cast<std::size_t>(bytes_[LastByte])};
-        return {HeapData(), HeapSize()};
+        return HeapView();
     }
     operator std::string_view() const noexcept { return View(); }
     std::size_t size() const noexcept { return View().size(); }
     bool empty() const noexcept { return View().empty(); }
 
 private:
-    static constexpr std::size_t LastByte = 15;
-    static constexpr std::size_t InlineCapacity = 15;
-    // The last byte holds the length of an inline text, or this mark.
+    static constexpr std::size_t LastByte = 11;
+    static constexpr std::size_t InlineCapacity = 11;
     static constexpr unsigned char HeapMark = 0xFF;
 
     bool IsInline() const noexcept { return static_cast<unsigned char>(bytes_[LastByte]) != HeapMark; }
-    char* HeapData() const noexcept
+    // The heap block: the length, then the bytes.
+    char* HeapBlock() const noexcept
     {
-        char* data;
-        std::memcpy(&data, bytes_, sizeof data);
-        return data;
+        char* block;
+        std::memcpy(&block, bytes_, sizeof block);
+        return block;
     }
-    // A heap text's length sits in bytes 8 to 14, lowest byte first.
-    std::size_t HeapSize() const noexcept
+    std::string_view HeapView() const noexcept
     {
-        std::size_t size = 0;
-        for (std::size_t i = LastByte; i-- > sizeof(char*);)
-            size = size << 8 | static_cast<unsigned char>(bytes_[i]);
-        return size;
+        const char* block = HeapBlock();
+        std::size_t size;
+        std::memcpy(&size, block, sizeof size);
+        return {block + sizeof size, size};
     }
     void Init(std::string_view text)
     {
@@ -90,10 +90,10 @@ private:
     void InitOnHeap(std::string_view text);
     void Free() noexcept
     {
-        if (!IsInline()) delete[] HeapData();
+        if (!IsInline()) delete[] HeapBlock();
     }
 
-    alignas(char*) char bytes_[16];
+    char bytes_[12];
 };
 
 inline bool operator==(const TCompactString& a, const TCompactString& b) { return a.View() == b.View(); }

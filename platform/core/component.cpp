@@ -11,6 +11,7 @@ namespace scrivet {
 struct TComponentExtra {
     std::vector<TComponent*> components;
     std::string name;
+    int32_t tag = 0;
 };
 
 namespace {
@@ -26,6 +27,10 @@ TExtraTable& ExtraTable()
 const TComponent* lastKey = nullptr;
 TComponentExtra* lastExtra = nullptr;
 }  // namespace
+
+int32_t TComponent::TagApart() const { return FindExtra()->tag; }
+
+void TComponent::KeepTagApart(int32_t tag) { Extra().tag = tag; }
 
 TComponentExtra& TComponent::Extra() const
 {

@@ -46,8 +46,12 @@ public:
     const std::string& Name() const;
     void SetName(const std::string& name);
 
-    int32_t Tag() const { return tag_; }
-    void SetTag(int32_t tag) { tag_ = tag; }
+    // A tag other than 0 is kept in the entry apart (see Extra): most words have none.
+    int32_t Tag() const { return hasExtra_ ? TagApart() : 0; }
+    void SetTag(int32_t tag)
+    {
+        if (tag != 0 || hasExtra_) KeepTagApart(tag);
+    }
 
     // The class name as a stored form description names it.
     virtual const char* ClassName() const { return "TComponent"; }
@@ -77,17 +81,18 @@ protected:
     void ListWithOwner();
 
 private:
-    // The list of owned components and the name, kept apart: most components
-    // own nothing and have no name, and a page holds one per word.
+    // The list of owned components, the name and the tag, kept apart: most
+    // components own nothing and have neither, and a page holds one per word.
     TComponentExtra& Extra() const;
     const TComponentExtra* FindExtra() const;
     void InsertComponent(TComponent* c);
     // Frees what the component owns, leaves its owner's list and drops its entry.
     void Leave();
     void RemoveComponent(TComponent* c);
+    int32_t TagApart() const;
+    void KeepTagApart(int32_t tag);
 
     TComponent* owner_ = nullptr;
-    int32_t tag_ = 0;
     // Whether the component has an entry apart (see Extra).
     mutable bool hasExtra_ : 1 = false;
     // Whether the owner's own list leaves the component out: its parent, the

@@ -1,15 +1,48 @@
 #include <scrivet/platform/core/control.h>
 
+#include <unordered_map>
+
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
+
+namespace {
+using TParentTable = std::unordered_map<const TControl*, TWinControl*>;
+// Never torn down, so a control freed during the program's exit still finds it.
+TParentTable& ParentsApart()
+{
+    static auto* table = new TParentTable;
+    return *table;
+}
+}  // namespace
+
+TWinControl* TControl::Parent() const
+{
+    if (parentPlace_ == ParentIsOwner) [[likely]]
+        return static_cast<TWinControl*>(Owner());
+    if (parentPlace_ == NoParent) return nullptr;
+    return ParentsApart().find(this)->second;
+}
+
+void TControl::KeepParentApart(TWinControl* parent)
+{
+    if (parentPlace_ == ParentApart) ParentsApart().erase(this);
+    parentPlace_ = NoParent;
+    if (!parent) return;
+    if (static_cast<TComponent*>(parent) == Owner()) {
+        parentPlace_ = ParentIsOwner;
+        return;
+    }
+    ParentsApart()[this] = parent;
+    parentPlace_ = ParentApart;
+}
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 
 void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, int height)
 {
-    if (parent_ || !(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]] {
+    if (parentPlace_ != NoParent || !(CoordinateInRange(left) && CoordinateInRange(top) && SizeInRange(width | height))) [[unlikely]] {
         SetParent(&parent);
         return SetBounds(left, top, width, height);
     }
@@ -21,21 +54,29 @@ void TControl::JoinParentAt(TWinControl& parent, int left, int top, int width, i
     parent.InsertPlainChild(this, {left, top, left + width, top + height});
 }
 
-void TControl::LeaveParent() { parent_->RemoveControl(this); }
+void TControl::LeaveParent()
+{
+    Parent()->RemoveControl(this);
+    DropParent();
+}
 
 void TControl::SetParent(TWinControl* parent)
 {
-    if (parent == parent_) return;
+    TWinControl* const before = Parent();
+    if (parent == before) return;
     if (ListedByParent()) {
         // Leaving the owner: the owner lists its children first, in order.
-        if (parent_)
-            parent_->ListChildrenOwned();
+        if (before)
+            before->ListChildrenOwned();
         else if (parent != Owner())
             ListWithOwner();
     }
-    if (parent_) parent_->RemoveControl(this);
+    if (before) {
+        before->RemoveControl(this);
+        DropParent();
+    }
     if (parent) parent->InsertControl(this);
-    if (parent_ && parentFont_) AssignFont(parent_->Font());
+    if (TWinControl* now = Parent(); now && parentFont_) AssignFont(now->Font());
 }
 
 void TControl::SetClampedBounds(int left, int top, int width, int height)
@@ -55,7 +96,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     top_ = top;
     width_ = width;
     height_ = height;
-    if (parent_) parent_->ChildBoundsChanged(*this, before);
+    if (TWinControl* parent = Parent()) parent->ChildBoundsChanged(*this, before);
 }
 
 void TControl::SetAlign(TAlign align)
@@ -63,23 +104,24 @@ void TControl::SetAlign(TAlign align)
     if (align == align_) return;
     const bool followed = FollowsLayout();
     align_ = align;
-    if (!parent_) return;
-    parent_->FollowerChanged(followed, FollowsLayout());
-    parent_->AlignControls();
+    TWinControl* parent = Parent();
+    if (!parent) return;
+    parent->FollowerChanged(followed, FollowsLayout());
+    parent->AlignControls();
 }
 
 void TControl::SetAnchors(TAnchors anchors)
 {
     const bool followed = FollowsLayout();
     anchors_ = static_cast<uint8_t>(anchors.Bits());
-    if (parent_) parent_->FollowerChanged(followed, FollowsLayout());
+    if (TWinControl* parent = Parent()) parent->FollowerChanged(followed, FollowsLayout());
 }
 
 void TControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;
     visible_ = visible;
-    if (parent_) parent_->ChildVisibilityChanged(*this);
+    if (TWinControl* parent = Parent()) parent->ChildVisibilityChanged(*this);
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -114,7 +156,7 @@ void TControl::AssignFont(const TFont& font)
 void TControl::SetParentFont(bool parentFont)
 {
     parentFont_ = parentFont;
-    if (parentFont && parent_) AssignFont(parent_->Font());
+    if (TWinControl* parent = Parent(); parentFont && parent) AssignFont(parent->Font());
 }
 
 
@@ -127,7 +169,8 @@ void TControl::SetCaption(std::string_view caption)
 
 void TControl::Invalidate()
 {
-    if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
+    if (TWinControl* parent = Parent(); parent && visible_ && parent->RepaintsChildrenOneByOne())
+        parent->InvalidateChild(*this);
 }
 
 void TControl::FontChanged() { Invalidate(); }
@@ -141,11 +184,12 @@ void TControl::ResolvePendingSize() const
     int w = width_, h = height_;
     ComputePendingSize(w, h);
     if (w == width_ && h == height_) return;
-    if (parent_ && visible_ && parent_->RepaintsChildrenOneByOne()) parent_->InvalidateChild(*this);
+    if (TWinControl* parent = Parent(); parent && visible_ && parent->RepaintsChildrenOneByOne())
+        parent->InvalidateChild(*this);
     const TRect before{left_, top_, left_ + width_, top_ + height_};
     width_ = w;
     height_ = h;
-    if (parent_) parent_->ChildBoundsChanged(*this, before);
+    if (TWinControl* parent = Parent()) parent->ChildBoundsChanged(*this, before);
 }
 
 void TControl::ShowOwnCursor() { static_cast<TWinControl*>(this)->CursorChanged(); }

@@ -24,7 +24,7 @@ public:
     // them out of its list already.
     ~TControl() override
     {
-        if (parent_) [[unlikely]]
+        if (parentPlace_ != NoParent) [[unlikely]]
             LeaveParent();
     }
     const char* ClassName() const override { return "TControl"; }
@@ -33,7 +33,7 @@ public:
     static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { SmallObjectPool::Release(p, size); }
 
-    TWinControl* Parent() const { return parent_; }
+    TWinControl* Parent() const;
     virtual void SetParent(TWinControl* parent);
 
     int Left() const { return left_; }
@@ -128,8 +128,9 @@ protected:
     // known: the state the setters leave one by one, with one notice to the
     // parent instead of one per setter. Joining owner as its parent, the
     // control is listed by owner's child list alone (see TComponent).
-    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color)
-        : TComponent(owner, ListedOnJoin), parentFont_(false), font_(font), caption_(caption), color_(color)
+    TControl(TComponent* owner, const TFont& font, std::string_view caption, TColor color, TCursor cursor = crDefault)
+        : TComponent(owner, ListedOnJoin), parentFont_(false), cursor_(cursor), caption_(caption), font_(font),
+          color_(color)
     {
     }
     // An item of a page (a marker, an icon, a rule) owned by the window it then
@@ -164,12 +165,28 @@ protected:
 private:
     void ResolvePendingSize() const;
     void LeaveParent();
+    // For the parent taking the control, which has none, into its list, or
+    // letting it go.
+    void TakeParent(TWinControl* parent, bool isOwner)
+    {
+        if (!isOwner) [[unlikely]]
+            return KeepParentApart(parent);
+        parentPlace_ = ParentIsOwner;
+    }
+    void DropParent()
+    {
+        if (parentPlace_ == ParentApart) [[unlikely]]
+            return KeepParentApart(nullptr);
+        parentPlace_ = NoParent;
+    }
+    [[gnu::cold, gnu::noinline]] void KeepParentApart(TWinControl* parent);
     void ShowOwnCursor();
     // Out of the way of the common case, where every value is in range already.
     [[gnu::cold, gnu::noinline]] void SetClampedBounds(int left, int top, int width, int height);
 
     // A page holds one control per word. The flags fill what the component
-    // leaves free after its own fields, and the 4-byte fields come last, so a
+    // leaves free after its own fields, the byte-aligned caption what the flags
+    // leave before the font's pointer, and the 4-byte fields come last, so a
     // derived class's small fields fill what those leave free in turn.
     bool visible_ : 1 = true;
     bool enabled_ : 1 = true;
@@ -179,10 +196,15 @@ private:
     uint8_t align_ : 3 = alNone;
     static constexpr uint8_t DefaultAnchors = TAnchors{akLeft, akTop}.Bits();
     uint8_t anchors_ : 4 = DefaultAnchors;
-    uint8_t cursor_ = crDefault;
-    TWinControl* parent_ = nullptr;
-    TFont font_;
+    uint8_t cursor_ : 3 = crDefault;
+    static_assert(crHourGlass < 1 << 3, "every TCursor fits cursor_");
+    // A word's parent is its owner, the box: the owner's pointer stands for it.
+    // Any other parent is kept in a table apart. A whole byte: every word reads
+    // and sets it as it joins and leaves.
+    enum TParentPlace : uint8_t { NoParent, ParentIsOwner, ParentApart };
+    TParentPlace parentPlace_ = NoParent;
     TCompactString caption_;
+    TFont font_;
     int left_ = 0;
     int top_ = 0;
     mutable int width_ = 0;

@@ -15,11 +15,12 @@ namespace SmallObjectPool {
 namespace Detail {
 namespace {
 // Blocks grow from FirstBlockSize to LargestBlockSize as a class keeps asking,
-// by BlockGrowth at a time, so a short page holds little and a huge one takes
-// few blocks.
+// by BlockGrowth at a time, so a short page holds little. The largest is one
+// filled stretch: a page's last block, part used, then maps at most that much
+// more than the page needs (2 MB blocks came to 4 bytes a word of a 100k page).
 constexpr std::size_t FirstBlockSize = 64 * 1024;
 constexpr std::size_t BlockGrowth = 8;
-constexpr std::size_t LargestBlockSize = 2 * 1024 * 1024;
+constexpr std::size_t LargestBlockSize = 256 * 1024;
 // The pages of a mapped block are asked for a stretch at a time, just before
 // the objects in it are handed out.
 constexpr std::size_t FilledStretch = 256 * 1024;

@@ -401,6 +401,20 @@ void TWinControl::InsertControl(TControl* control)
 void TWinControl::DestroyControls()
 {
     std::vector<TControl*> doomed;
+    TakeChildrenToFree(doomed);
+    for (std::size_t i = doomed.size(); i-- > 0;) {
+        // A child may free siblings as it goes; those leave their slot empty.
+        TControl* child = doomed[i];
+        if (!child) continue;
+        doomed[i] = nullptr;
+        child->DropParent();  // already out of the list
+        delete child;
+    }
+    KeepRoomOf(doomed);
+}
+
+void TWinControl::TakeChildrenToFree(std::vector<TControl*>& doomed)
+{
     doomed.swap(controls_);
     tabList_.clear();
     capture_ = nullptr;
@@ -412,14 +426,10 @@ void TWinControl::DestroyControls()
     extentDirty_ = false;
     ChildLayoutChanged();
     doomed_ = &doomed;
-    for (std::size_t i = doomed.size(); i-- > 0;) {
-        // A child may free siblings as it goes; those leave their slot empty.
-        TControl* child = doomed[i];
-        if (!child) continue;
-        doomed[i] = nullptr;
-        child->parent_ = nullptr;  // already out of the list
-        delete child;
-    }
+}
+
+void TWinControl::KeepRoomOf(std::vector<TControl*>& doomed)
+{
     doomed_ = nullptr;
     // Keep the list's room for the next page.
     if (controls_.empty()) {
@@ -431,7 +441,7 @@ void TWinControl::DestroyControls()
 void TWinControl::RemoveControl(TControl* control)
 {
     if (doomed_) {
-        control->parent_ = nullptr;
+        control->DropParent();
         auto slot = std::find(doomed_->rbegin(), doomed_->rend(), control);
         if (slot != doomed_->rend()) {
             *slot = nullptr;
@@ -450,7 +460,7 @@ void TWinControl::RemoveControl(TControl* control)
         controls_.pop_back();
     else
         controls_.erase(std::next(it).base());
-    control->parent_ = nullptr;
+    control->DropParent();
     // Compared as controls: a window child leaving from its destructor is no
     // longer a whole window control.
     if (control->IsWindowControl())

@@ -185,6 +185,17 @@ int16_t TFontFace::WideAdvance(char32_t c) const
     return at->second;
 }
 
+int TFontFace::ShapedWidth(std::string_view text) const
+{
+    if (text.size() > ShapedLongest) return metrics.horizontalAdvance(DecodeText(text));
+    const auto found = shapedWidth.find(text);
+    if (found != shapedWidth.end()) return found->second;
+    if (shapedWidth.size() >= ShapedKept) shapedWidth.clear();
+    const int width = metrics.horizontalAdvance(DecodeText(text));
+    shapedWidth.emplace(text, width);
+    return width;
+}
+
 std::string DefaultFontName() { return "DejaVu Sans"; }
 
 const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyles style)
@@ -357,7 +368,7 @@ int TextWidth(const TFont& font, std::string_view text)
     int rest = 0;
     if (FastWidth(face, text.substr(i), rest)) return sum + rest;
     if (i == 0 && WideWidth(face, text, rest)) return rest;
-    return face.metrics.horizontalAdvance(DecodeText(text));
+    return face.ShapedWidth(text);
 }
 
 static_assert(TFontFace::Unknown == UnmeasuredAdvance && TFontFace::Shaped == ShapedAdvance);

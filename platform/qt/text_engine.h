@@ -45,6 +45,18 @@ struct TFontFace {
     mutable std::unique_ptr<std::array<int16_t, WideEnd - WideFirst>> wideTable;
     mutable std::unordered_map<char32_t, int16_t> wideAdvance;
     int16_t WideAdvance(char32_t c) const;
+    // The widths of the texts this face shaped, so that a word is shaped once
+    // while the face lives, not again on every page built in it. Texts longer
+    // than ShapedLongest are shaped each time; past ShapedKept texts the face
+    // forgets them all and starts again.
+    static constexpr std::size_t ShapedLongest = 256;
+    static constexpr std::size_t ShapedKept = 16384;
+    struct TTextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    mutable std::unordered_map<std::string, int, TTextHash, std::equal_to<>> shapedWidth;
+    int ShapedWidth(std::string_view text) const;
 
     // The fonts that hold this face; at 0 it waits in the idle list.
     mutable int holders = 0;

@@ -68,6 +68,35 @@ TEST_F(BidiOrderTest, RightToLeftWordsStandInVisualOrderAndAreCopiedAsTyped)
     }
 }
 
+TEST_F(BidiOrderTest, AParagraphOfRightToLeftWordsAloneStandsAsTheFullOrderPlacesItOnEveryLineOfThePage)
+{
+    // Words that read right to left alone, one a bar from the next: the line
+    // only reverses. With a number after them the line is ordered word by
+    // word, which must place every line of the page before the last the same.
+    std::string paragraph;
+    for (int i = 0; i < 3; ++i) paragraph += "שלום עולם|זהו «טקסט» مرحبا بالعالم! ";  // within 255 bytes
+    paragraph += "סוף";
+    for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+        SCOPED_TRACE(mode);
+        box.SetBiDiMode(mode);
+        Build({paragraph});
+        const std::vector<TSILabel*> words = Words();
+        ASSERT_GT(words.back()->Top(), words.front()->Top() + words.front()->Height());  // it wraps
+        std::vector<std::pair<int, int>> alone;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            alone.emplace_back(words[i]->Left(), words[i]->Top());
+            // Each word of a line stands left of the one typed before it.
+            if (i > 0 && words[i]->Top() == words[i - 1]->Top())
+                EXPECT_LE(words[i]->Left() + words[i]->Width(), words[i - 1]->Left()) << words[i]->Caption();
+        }
+        Build({paragraph + " 42"});
+        const std::vector<TSILabel*> ordered = Words();
+        ASSERT_EQ(ordered.size(), words.size() + 1);
+        for (std::size_t i = 0; i < alone.size() && alone[i].second < alone.back().second; ++i)
+            EXPECT_EQ(std::pair(ordered[i]->Left(), ordered[i]->Top()), alone[i]) << i;
+    }
+}
+
 TEST_F(BidiOrderTest, AClickOnEachPlacedWordReportsThatWord)
 {
     std::vector<std::string> clicked;

@@ -1,4 +1,4 @@
-// The 16-byte string behind a control's caption: every length on both sides
+// The 12-byte string behind a control's caption: every length on both sides
 // of the inline limit, with any bytes, survives making, copying, moving and
 // assigning, also from its own text.
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ std::string TextOf(std::size_t length)
 
 TEST(CompactString, KeepsEveryLengthAndByte)
 {
-    static_assert(sizeof(TCompactString) == 16);
+    static_assert(sizeof(TCompactString) == 12);
     for (std::size_t length = 0; length <= 40; ++length) {
         SCOPED_TRACE(length);
         const std::string text = TextOf(length);

@@ -35,7 +35,7 @@ TEST(SmallObjectPool, BlocksAreDistinctWritableAndReused)
 TEST(SmallObjectPool, ObjectsPastTheFirstLargestBlockStayApartAndWhole)
 {
     constexpr std::size_t size = 240;
-    constexpr int count = 30000;  // about 7 MB: past the 2 MB of growing blocks, across many filled stretches
+    constexpr int count = 30000;  // about 7 MB: past the growing blocks, across many filled stretches
     const std::size_t mappedBefore = SmallObjectPool::BytesMapped();
     std::vector<unsigned char*> objects;
     for (int i = 0; i < count; ++i) {

@@ -55,4 +55,23 @@ TEST(FontFaceCache, APageOfDistinctNamesKeepsOnlyTheFacesItsFontsHold)
     }
     EXPECT_LE(FontFaceCount(), before + IdleFacesKept);
 }
+TEST(FontFaceCache, AShapedWordMeasuredAgainHasTheWidthItsOwnFaceShapedIt)
+{
+    // Each face remembers the words it shaped: the same word in a larger face
+    // is measured there, and each face gives its own width again.
+    TFont small = Named("DejaVu Sans");
+    small.SetSize(10);
+    TFont large = small;
+    large.SetSize(20);
+    const std::string word = "\xD9\x84\xD8\xA7\xD9\x85";  // lam, alef, meem: lam and alef join in one glyph
+    const int narrow = TextWidth(small, word);
+    const int wide = TextWidth(large, word);
+    EXPECT_GT(wide, narrow + narrow / 2);
+    EXPECT_EQ(TextWidth(small, word), narrow);
+    EXPECT_EQ(TextWidth(large, word), wide);
+    // The text shaped, not its letters summed one by one.
+    int letters = 0;
+    for (const std::string letter : {"\xD9\x84", "\xD8\xA7", "\xD9\x85"}) letters += TextWidth(small, letter);
+    EXPECT_NE(narrow, letters);
+}
 }  // namespace
