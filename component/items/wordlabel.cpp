@@ -22,10 +22,7 @@ TSILabel::TSILabel(TComponent* owner) : TLabel(owner) {}
 
 TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
 
-TSILabel::~TSILabel()
-{
-    if (colorsPlace_ == SelectionColorTable::Apart) ColorsApart().erase(this);
-}
+void TSILabel::ForgetColorsApart() { ColorsApart().erase(this); }
 
 TSelectionColors TSILabel::Colors() const
 {
