@@ -10,19 +10,10 @@ import sys
 
 import pyatspi
 
-from atspi_tools import find, wait_for
+from atspi_tools import application_of, find, wait_for
 from orca_tools import fail, spoken, stop
 
 LOG, ORCA, VIEWER = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-
-
-def viewer_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == VIEWER:
-            return app
-    return None
 
 
 def said_after(start, pattern, seconds=30):
@@ -47,7 +38,7 @@ def step(keys, pattern, what):
 def main():
     if said_after(0, r"^Screen reader on", 60) is None:
         fail("Orca did not start")
-    app = wait_for(viewer_app, 30)
+    app = wait_for(lambda: application_of(VIEWER), 30)
     frame = app and wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "viewer.txt"))
     if frame is None:
         fail("the viewer is not on the accessibility bus")
