@@ -134,6 +134,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     message_->SetBevelOuter(bvLowered);
     message_->SetAlignment(taLeftJustify);
     message_->SetAlign(alClient);
+    // A reader hears each message as it comes, the find's count among them.
+    message_->SetAccessibleRole(TAccessibleRole::Notification);
 
     // The side panel, at the left of the page while shown.
     side_ = new THelpSidePanel(this);

@@ -479,7 +479,15 @@ TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowTool
     ASSERT_GE(tools->childCount(), 9);
     EXPECT_EQ(tools->child(0)->text(QAccessible::Name), "Back");
     EXPECT_EQ(tools->child(0)->text(QAccessible::Description), "Back to the page before (Alt+Left)");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()))->text(QAccessible::Name), "Find");
+    QAccessibleInterface* find = QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()));
+    EXPECT_EQ(find->text(QAccessible::Name), "Find");
+    // The status line's message is a notification named by what it says.
+    ASSERT_EQ(byRole[QAccessible::Notification].size(), 1u);
+    viewer->ShowFind();
+    QTest::keyClicks(NativeWidget(*viewer->FindEdit()), "other");
+    ASSERT_EQ(viewer->StatusText().substr(0, 5), "1 of ");
+    EXPECT_EQ(byRole[QAccessible::Notification][0]->text(QAccessible::Name).toStdString(), viewer->StatusText());
+    viewer->CloseFind();
 
     // Narrow: the buttons that fit, then More; wide again, every button.
     auto shown = [&] {
