@@ -81,6 +81,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     more_->SetVisible(false);
     more_->SetOnClick([this](TComponent*) { ShowMoreMenu(); });
     toolBar_->SetOnResize([this](TComponent*) { LayOutToolBar(); });
+    // The bar took the form's width when it was aligned, before it listened.
+    LayOutToolBar();
 
     // Below the tool bar while shown: the text, its two options, and Close.
     findBar_ = new TPanel(this);

@@ -505,6 +505,28 @@ TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowTool
     EXPECT_EQ(shown(), "Back Forward Reload Previous Next Find Zoom out Zoom in Bookmarks ");
 }
 
+TEST_F(HelpViewerTest, AWindowOpenedAtItsOwnWidthShowsNoButtonPastTheToolBarsEnd)
+{
+    // Made and shown at the form's own width, never resized: the bar was laid
+    // out before it listened for its size.
+    THelpViewer fresh(nullptr);
+    fresh.Show();
+    QTest::qWait(0);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(NativeWidget(fresh));
+    ASSERT_TRUE(frame);
+    QAccessibleInterface* tools = nullptr;
+    for (int i = 0; i < frame->childCount() && !tools; ++i)
+        if (frame->child(i)->role() == QAccessible::ToolBar) tools = frame->child(i);
+    ASSERT_TRUE(tools);
+    const QRect bar = tools->rect();
+    ASSERT_GT(bar.width(), 0);
+    for (int i = 0; i < tools->childCount(); ++i) {
+        QAccessibleInterface* button = tools->child(i);
+        if (button->state().invisible) continue;
+        EXPECT_LE(button->rect().right(), bar.right()) << button->text(QAccessible::Name).toStdString();
+    }
+}
+
 TEST_F(HelpViewerTest, HomeBookmarksAndRecentPagesSurviveARestartAndCtrlWCloses)
 {
     const fs::path config = ViewerConfigFolder();
