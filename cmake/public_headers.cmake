@@ -29,6 +29,7 @@ set(SCRIVET_PUBLIC_HEADERS
     platform/controls/form.h
     platform/controls/grid_axis.h
     platform/controls/image.h
+    platform/controls/item_choice.h
     platform/controls/label.h
     platform/controls/listbox.h
     platform/controls/memo.h

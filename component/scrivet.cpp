@@ -1,6 +1,7 @@
 #include <scrivet/component/scrivet.h>
 
 #include <scrivet/component/items/bidi_order.h>
+#include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/markup/content_pass.h>
 #include <scrivet/component/reading/caret.h>
 #include <scrivet/component/reading/keyboard_cursor.h>
@@ -61,7 +62,7 @@ void TScrivet::ClearContents()
     if (caret_) caret_->PageChanged();
     if (textSelection_) textSelection_->Clear();
     ++page_;
-    DestroyControls();
+    DestroyControlsMostlyOf<TSILabel>();
     pageBuilt_ = false;
     lineStarts_.clear();
     itemNotes_.clear();

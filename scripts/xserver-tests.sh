@@ -15,3 +15,5 @@ bash "$root/scripts/with-xvfb.sh" timeout 180 bash "$root/tests/xserver/accessib
 bash "$root/scripts/with-xvfb.sh" timeout 180 bash "$root/tests/xserver/orca_reads_page.sh" "$build/demo/scrivet_demo"
 # The help viewer read, jumped through and listened to the same way.
 bash "$root/scripts/with-xvfb.sh" timeout 180 bash "$root/tests/xserver/help_accessibility.sh" "$build/examples/helpviewer/scrivet-help"
+# The help viewer heard through the same screen reader: a link, a find's count, the contents tree.
+bash "$root/scripts/with-xvfb.sh" timeout 240 bash "$root/tests/xserver/orca_reads_help.sh" "$build/examples/helpviewer/scrivet-help"

@@ -35,6 +35,23 @@ TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
 
 TSIEntryPoint::TSIEntryPoint(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
 
+namespace {
+// A number of 0 or less shows nothing, as SetEntryNumber ignores it.
+std::string NumberCaption(int16_t number) { return number > 0 ? std::to_string(number) : std::string(); }
+}  // namespace
+
+TSIEntryPoint::TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top)
+    : TLabel(&box, font, NumberCaption(number), clBtnFace, true), entryNumber_(number > 0 ? number : 0)
+{
+    SetCursor(crHandPoint);
+    if (visible) {
+        JoinOwnerAt(box, left, top);
+        return;
+    }
+    SetVisible(false);
+    JoinParentAt(box, left, top, Width(), Height());
+}
+
 void TSIEntryPoint::InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible)
 {
     if (AParent) SetParent(AParent);
@@ -63,10 +80,9 @@ void TScrivet::PlaceEntryPoint(int Left, int Top, int16_t Number, bool Visible)
     // Listed by the box's child list alone, as the words around it are: made
     // the usual way, each marker would first move every word made before it
     // into the box's own list.
-    auto* marker = new TSIEntryPoint(this, ListedOnJoin);
-    marker->InitEntryPoint(this, Number, Visible);
-    if (Zoom() != 100) marker->SetFont(ZoomedFont(marker->Font()));
-    marker->SetBounds(Left, Top, marker->Width(), marker->Height());
+    // The box owns the marker, which joins it as it is made.
+    const TFont black = InBlack(Font());
+    new TSIEntryPoint(*this, Number, Zoom() != 100 ? ZoomedFont(black) : black, Visible, Left, Top);
 }
 
 void TScrivet::ScrollToEntryPoint(int16_t Number)

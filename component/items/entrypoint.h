@@ -8,10 +8,16 @@
 
 namespace scrivet {
 
+class TScrivet;
+
 class SCRIVET_API TSIEntryPoint : public TLabel {
 public:
     explicit TSIEntryPoint(TComponent* owner);
     TSIEntryPoint(TComponent* owner, TListedOnJoin listed);
+    // A marker of the box's page in one step, as InitEntryPoint leaves it but
+    // for its font (the box's in black, zoomed as the page is): owned by the
+    // box and joining it at left, top.
+    TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top);
     const char* ClassName() const override { return "TSIEntryPoint"; }
 
     void InitEntryPoint(TWinControl* AParent, int16_t ANumber, bool AVisible);

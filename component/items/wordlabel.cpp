@@ -23,10 +23,7 @@ TSILabel::TSILabel(TComponent* owner) : TLabel(owner) { KeepColor(clBtnFace); }
 
 TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) { KeepColor(clBtnFace); }
 
-TSILabel::~TSILabel()
-{
-    if (colorsPlace_ == SelectionColorTable::Apart) ColorsApart().erase(this);
-}
+void TSILabel::ForgetColorsApart() { ColorsApart().erase(this); }
 
 TSelectionColors TSILabel::Colors() const
 {

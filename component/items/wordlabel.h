@@ -32,7 +32,12 @@ public:
     // Once, into the box the label was made for, before anything else is set
     // on it but its tag, its selection flag and its run's flags.
     void ShowOnPage(TWinControl& box, int left, int top) { JoinOwnerAt(box, left, top); }
-    ~TSILabel() override;
+    // Inline: a page frees one label per word (see DestroyControlsMostlyOf).
+    ~TSILabel() override
+    {
+        if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
+            ForgetColorsApart();
+    }
     const char* ClassName() const override { return "TSILabel"; }
 
     void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
@@ -70,6 +75,7 @@ protected:
 private:
     TSelectionColors Colors() const;
     void SetColors(TSelectionColors colors);
+    void ForgetColorsApart();
 
     // Both fill what the label leaves free: a page holds one label per word.
     bool selectEnable_ : 1 = false;

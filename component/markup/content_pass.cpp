@@ -116,8 +116,11 @@ void TContentPass::Run()
 
 void TContentPass::PrepareLine(std::string_view line)
 {
-    LineText.assign(line);
-    LineText += ' ';
+    // The line and the space after it, appended to the room the pass keeps
+    // (assigning a view takes the string's general replacing path).
+    LineText.clear();
+    LineText.append(line);
+    LineText.push_back(' ');
     KeepWithin(lineLimit_, line.size());
     CharPos = 1;
     WordBuf.clear();

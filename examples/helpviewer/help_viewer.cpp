@@ -81,6 +81,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     more_->SetVisible(false);
     more_->SetOnClick([this](TComponent*) { ShowMoreMenu(); });
     toolBar_->SetOnResize([this](TComponent*) { LayOutToolBar(); });
+    // The bar took the form's width when it was aligned, before it listened.
+    LayOutToolBar();
 
     // Below the tool bar while shown: the text, its two options, and Close.
     findBar_ = new TPanel(this);
@@ -134,6 +136,8 @@ THelpViewer::THelpViewer(TComponent* owner) : TForm(owner)
     message_->SetBevelOuter(bvLowered);
     message_->SetAlignment(taLeftJustify);
     message_->SetAlign(alClient);
+    // A reader hears each message as it comes, the find's count among them.
+    message_->SetAccessibleRole(TAccessibleRole::Notification);
 
     // The side panel, at the left of the page while shown.
     side_ = new THelpSidePanel(this);

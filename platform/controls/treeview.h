@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <scrivet/platform/base/events.h>
 #include <scrivet/platform/base/export.h>
-#include <scrivet/platform/core/wincontrol.h>
+#include <scrivet/platform/controls/item_choice.h>
 
 namespace scrivet {
 
@@ -24,55 +23,39 @@ struct SCRIVET_API TTreeItem {
 
 class SCRIVET_API TTreeViewPeer : public TWindowPeer {
 public:
-    // The items in order, every one unfolded.
+    // The items in order, those with items under them unfolded.
     virtual void SetItems(const std::vector<TTreeItem>& items) = 0;
     // -1 for none.
     virtual void SetSelected(int index) = 0;
     virtual void SetHighlighted(int index) = 0;
 };
 
-class SCRIVET_API TTreeView : public TWinControl {
+class SCRIVET_API TTreeView : public TItemChoice {
 public:
-    explicit TTreeView(TComponent* owner);
+    explicit TTreeView(TComponent* owner) : TItemChoice(owner) {}
     const char* ClassName() const override { return "TTreeView"; }
 
     // An item's level is kept from 0 up to one more than the item before it.
+    // New items leave none current and none highlighted.
     const std::vector<TTreeItem>& Items() const { return items_; }
     void SetItems(std::vector<TTreeItem> items);
 
     // The current item, -1 for none. Setting it raises nothing and is kept
     // within the items.
-    int Selected() const { return selected_; }
+    int Selected() const { return current_; }
     void SetSelected(int index);
     // The item drawn in bold, -1 for none.
     int Highlighted() const { return highlighted_; }
     void SetHighlighted(int index);
 
-    // The user moved the current item.
-    void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
-    // Return, or a click on an item.
-    void SetOnOpen(TItemEvent handler) { onOpen_ = std::move(handler); }
-    // Keys reach this first; a key it sets to 0 goes no further.
-    void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
-    void KeyDown(uint16_t& Key, TShiftState Shift) override;
-
-    // Performed by the backend: the user made an item current, or opened one.
-    void Selecting(int index);
-    void Opening(int index);
-
 protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
+    int ItemCount() const override { return static_cast<int>(items_.size()); }
 
 private:
-    int InRange(int index) const { return index >= 0 && index < static_cast<int>(items_.size()) ? index : -1; }
-
     TTreeViewPeer* treePeer_ = nullptr;
     std::vector<TTreeItem> items_;
-    int selected_ = -1;
     int highlighted_ = -1;
-    TNotifyEvent onChange_;
-    TItemEvent onOpen_;
-    TKeyEvent onKeyDown_;
 };
 
 SCRIVET_API std::unique_ptr<TTreeViewPeer> CreateTreeViewPeer(TTreeView& tree);

@@ -27,6 +27,9 @@ enum class TAccessibleRole : uint8_t {
     ToolBar,
     StatusBar,
     Pane,
+    // A panel whose every new caption a reader speaks at once, wherever the
+    // focus is (a status line's message).
+    Notification,
 };
 
 struct SCRIVET_API TAccessibleInfo {

@@ -400,7 +400,11 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::DestroyControls()
 {
-    std::vector<TControl*> doomed;
+    FreeChildren([](TControl* child) { delete child; });
+}
+
+void TWinControl::TakeChildrenToFree(std::vector<TControl*>& doomed)
+{
     doomed.swap(controls_);
     tabList_.clear();
     capture_ = nullptr;
@@ -412,14 +416,10 @@ void TWinControl::DestroyControls()
     extentDirty_ = false;
     ChildLayoutChanged();
     doomed_ = &doomed;
-    for (std::size_t i = doomed.size(); i-- > 0;) {
-        // A child may free siblings as it goes; those leave their slot empty.
-        TControl* child = doomed[i];
-        if (!child) continue;
-        doomed[i] = nullptr;
-        child->DropParent();  // already out of the list
-        delete child;
-    }
+}
+
+void TWinControl::KeepRoomOf(std::vector<TControl*>& doomed)
+{
     doomed_ = nullptr;
     // Keep the list's room for the next page.
     if (controls_.empty()) {

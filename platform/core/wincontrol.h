@@ -3,6 +3,7 @@
 // Windowless children are painted by their parent and get their mouse input
 // from the parent's one mouse entry.
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include <scrivet/platform/base/events.h>
@@ -23,6 +24,11 @@ public:
     TControl* Controls(int index) const;
     // Frees every child control, the last first, telling the window once.
     void DestroyControls();
+    // The same for a window whose children are nearly all of the one class T
+    // (a page's words), whose destructor is inline: each of exactly that class
+    // is freed without a virtual call, its destructor's work inline.
+    template <class T>
+    void DestroyControlsMostlyOf();
 
 
     // The place among the parent's window controls when focus moves by Tab:
@@ -197,6 +203,13 @@ private:
         control->TakeParent(this, owned);
     }
     [[gnu::cold, gnu::noinline]] void GrowChildList();
+    // DestroyControls with free freeing each child, which is out of the list
+    // already; and its first and last steps: the children taken out of the
+    // list at once (doomed_ set to them), and the list's room kept.
+    template <class TFree>
+    void FreeChildren(TFree free);
+    void TakeChildrenToFree(std::vector<TControl*>& doomed);
+    void KeepRoomOf(std::vector<TControl*>& doomed);
     // InsertPlainChild for a child owned here that the list alone lists.
     void InsertOwnedPlainChild(TControl* control, const TRect& bounds)
     {
@@ -282,6 +295,35 @@ private:
     mutable TRect extent_;
     mutable bool extentDirty_ = false;
 };
+
+template <class TFree>
+void TWinControl::FreeChildren(TFree free)
+{
+    std::vector<TControl*> doomed;
+    TakeChildrenToFree(doomed);
+    for (std::size_t i = doomed.size(); i-- > 0;) {
+        // A child may free siblings as it goes; those leave their slot empty.
+        TControl* child = doomed[i];
+        if (!child) continue;
+        doomed[i] = nullptr;
+        child->DropParent();  // already out of the list
+        free(child);
+    }
+    KeepRoomOf(doomed);
+}
+
+template <class T>
+void TWinControl::DestroyControlsMostlyOf()
+{
+    FreeChildren([](TControl* child) {
+        if (typeid(*child) == typeid(T)) [[likely]] {
+            static_cast<T*>(child)->T::~T();
+            T::operator delete(child, sizeof(T));
+        } else {
+            delete child;
+        }
+    });
+}
 
 inline void TControl::JoinOwnerAt(TWinControl& owner, int left, int top)
 {

@@ -16,6 +16,8 @@ class TWinControl;
 void InstallAccessibleFactory();
 // The string grid's table interface.
 QAccessibleInterface* CreateGridAccessible(QWidget* widget);
+// A panel that notifies: named by its caption.
+QAccessibleInterface* CreateNotificationAccessible(QWidget* widget);
 // Tells a listening reader what changed in a window.
 void AnnounceAccessible(QtWindowPeer& peer, TAccessibleEvent event, const TControl* item);
 

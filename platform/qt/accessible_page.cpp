@@ -678,6 +678,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     case TAccessibleRole::ToolBar: return new ControlAccessible(peer->Widget(), QAccessible::ToolBar);
     case TAccessibleRole::StatusBar: return new ControlAccessible(peer->Widget(), QAccessible::StatusBar);
     case TAccessibleRole::Pane: return new ControlAccessible(peer->Widget(), QAccessible::Pane);
+    case TAccessibleRole::Notification: return CreateNotificationAccessible(peer->Widget());
     default: return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 // The panel's window: a label that draws the caption and the bevel over the
 // panel's colour and its windowless children. Being a label, it also tells
 // assistive tools its caption, as a status line should.
+#include <QAccessible>
 #include <QLabel>
 #include <QPaintEvent>
 
@@ -38,7 +39,16 @@ public:
         SetLook(panel.Alignment(), panel.BevelOuter());
     }
 
-    void SetCaption(const std::string& caption) override { widget_->setText(DecodeText(caption)); }
+    void SetCaption(const std::string& caption) override
+    {
+        widget_->setText(DecodeText(caption));
+        // A reader speaks a notification as it shows: each new caption shows it anew.
+        if (Control() && Control()->AccessibleInfo().role == TAccessibleRole::Notification && !caption.empty() &&
+            QAccessible::isActive()) {
+            QAccessibleEvent shown(widget_, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
 
     void SetLook(TAlignment alignment, TPanelBevel bevel) override
     {

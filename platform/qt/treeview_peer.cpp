@@ -48,7 +48,11 @@ public:
             items_.push_back(shown);
             under.push_back(shown);
         }
-        widget_->expandAll();
+        // Only an item with items under it unfolds: a reader hears a leaf as neither.
+        for (QTreeWidgetItem* shown : items_)
+            if (shown->childCount() > 0) shown->setExpanded(true);
+        // The rows a reader counts are those laid out, which the view leaves for its next paint.
+        widget_->doItemsLayout();
     }
 
     void SetSelected(int index) override

@@ -479,7 +479,15 @@ TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowTool
     ASSERT_GE(tools->childCount(), 9);
     EXPECT_EQ(tools->child(0)->text(QAccessible::Name), "Back");
     EXPECT_EQ(tools->child(0)->text(QAccessible::Description), "Back to the page before (Alt+Left)");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()))->text(QAccessible::Name), "Find");
+    QAccessibleInterface* find = QAccessible::queryAccessibleInterface(NativeWidget(*viewer->FindEdit()));
+    EXPECT_EQ(find->text(QAccessible::Name), "Find");
+    // The status line's message is a notification named by what it says.
+    ASSERT_EQ(byRole[QAccessible::Notification].size(), 1u);
+    viewer->ShowFind();
+    QTest::keyClicks(NativeWidget(*viewer->FindEdit()), "other");
+    ASSERT_EQ(viewer->StatusText().substr(0, 5), "1 of ");
+    EXPECT_EQ(byRole[QAccessible::Notification][0]->text(QAccessible::Name).toStdString(), viewer->StatusText());
+    viewer->CloseFind();
 
     // Narrow: the buttons that fit, then More; wide again, every button.
     auto shown = [&] {
@@ -495,6 +503,28 @@ TEST_F(HelpViewerTest, AReaderKnowsTheWindowItsBarsAndTheFindFieldAndANarrowTool
     viewer->SetBounds(0, 0, 700, 360);
     QTest::qWait(0);
     EXPECT_EQ(shown(), "Back Forward Reload Previous Next Find Zoom out Zoom in Bookmarks ");
+}
+
+TEST_F(HelpViewerTest, AWindowOpenedAtItsOwnWidthShowsNoButtonPastTheToolBarsEnd)
+{
+    // Made and shown at the form's own width, never resized: the bar was laid
+    // out before it listened for its size.
+    THelpViewer fresh(nullptr);
+    fresh.Show();
+    QTest::qWait(0);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(NativeWidget(fresh));
+    ASSERT_TRUE(frame);
+    QAccessibleInterface* tools = nullptr;
+    for (int i = 0; i < frame->childCount() && !tools; ++i)
+        if (frame->child(i)->role() == QAccessible::ToolBar) tools = frame->child(i);
+    ASSERT_TRUE(tools);
+    const QRect bar = tools->rect();
+    ASSERT_GT(bar.width(), 0);
+    for (int i = 0; i < tools->childCount(); ++i) {
+        QAccessibleInterface* button = tools->child(i);
+        if (button->state().invisible) continue;
+        EXPECT_LE(button->rect().right(), bar.right()) << button->text(QAccessible::Name).toStdString();
+    }
 }
 
 TEST_F(HelpViewerTest, HomeBookmarksAndRecentPagesSurviveARestartAndCtrlWCloses)

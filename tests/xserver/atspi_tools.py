@@ -37,6 +37,16 @@ def application(name):
     return None
 
 
+def application_of(pid):
+    """The application on the bus that the process is."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
 def listen(kinds, action, seconds=1.5):
     """Runs action and returns the events of those kinds heard meanwhile."""
     heard = []

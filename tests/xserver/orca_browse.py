@@ -4,9 +4,6 @@ goes to the page's start with Ctrl+Home, reads on with Down and back with
 Up, then checks that Orca's speech log says each row of the page in turn.
     orca_browse.py ORCA_DEBUG_LOG ORCA_PID
 """
-import os
-import re
-import signal
 import subprocess
 import sys
 import time
@@ -14,43 +11,11 @@ import time
 import pyatspi
 
 from atspi_tools import application, find, wait_for
+from orca_tools import fail, key, spoken, stop
 
 # The rows of the demo's page, as the box of the demo's size wraps them; the
 # rule's row is its object character, which Orca's log writes as [OBJ].
 ROWS = ["Put your text here.", "[OBJ]", "Don't be afraid to experiment !", "Version 2.0 of this component works with the"]
-
-
-def key(name, pause=1.5):
-    subprocess.run(["xdotool", "key", name], check=True)
-    time.sleep(pause)
-
-
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-
-
-def spoken(log):
-    """What Orca said, in order: its debug log's speech lines."""
-    with open(log, encoding="utf-8", errors="replace") as f:
-        return [m.group(1).strip() for m in map(SPEECH.search, f) if m]
-
-
-def stop(pid):
-    """Ends Orca, which writes out the rest of its log as it goes."""
-    try:
-        os.kill(pid, signal.SIGTERM)
-    except ProcessLookupError:
-        fail("Orca ended before the page was read")
-    for _ in range(100):
-        try:
-            os.kill(pid, 0)
-        except ProcessLookupError:
-            return
-        time.sleep(0.1)
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 def main():

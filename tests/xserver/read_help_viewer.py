@@ -15,7 +15,7 @@ import sys
 
 import pyatspi
 
-from atspi_tools import listen, wait_for
+from atspi_tools import application_of, listen, wait_for
 
 
 def find_all(node, predicate, depth=0, found=None):
@@ -39,18 +39,9 @@ def fail(message):
     sys.exit(1)
 
 
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
 def main():
     pid = int(sys.argv[1])
-    app = wait_for(lambda: application(pid))
+    app = wait_for(lambda: application_of(pid))
     if app is None:
         fail("the viewer is not on the accessibility bus")
     frame = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME))

@@ -1,17 +1,19 @@
-# Prints the texts a program's labels give assistive tools, one a line: the
-# help viewer's status line among them. Run with the system's python3, which
+# Prints the texts a program's labels and notifications give assistive tools,
+# one a line: the help viewer's status line among them (its message is a
+# notification). Run with the system's python3, which
 # has pyatspi: status_line.py PID
 import sys
 
 import pyatspi
 
 # Only the window and its panels are walked; the page holds no labels of its own.
-WALKED = {pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_FILLER, pyatspi.ROLE_LABEL,
-          pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW, pyatspi.ROLE_STATUS_BAR, pyatspi.ROLE_TOOL_BAR}
+TOLD = {pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION}
+WALKED = TOLD | {pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL,
+                 pyatspi.ROLE_WINDOW, pyatspi.ROLE_STATUS_BAR, pyatspi.ROLE_TOOL_BAR}
 
 
 def walk(accessible):
-    if accessible.getRole() == pyatspi.ROLE_LABEL and accessible.name:
+    if accessible.getRole() in TOLD and accessible.name:
         print(accessible.name)
     for i in range(accessible.childCount):
         child = accessible.getChildAtIndex(i)

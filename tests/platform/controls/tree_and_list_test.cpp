@@ -86,7 +86,7 @@ TEST_F(TreeAndListTest, TheTreeNestsItemsByLevelAndAReaderReadsATreeOfUnfoldedIt
             EXPECT_TRUE(item->state().expandable && item->state().expanded);
         }
         if (names.back().startsWith("End")) {
-            EXPECT_FALSE(item->state().expandable);
+            EXPECT_FALSE(item->state().expandable || item->state().expanded) << "a leaf";
         }
     }
     EXPECT_EQ(names, (std::vector<QString>{"Start level 1", "Deep level 2", "Deeper level 3", "Side level 2", "End level 1"}));
