@@ -41,7 +41,7 @@ std::string NumberCaption(int16_t number) { return number > 0 ? std::to_string(n
 }  // namespace
 
 TSIEntryPoint::TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top)
-    : TLabel(&box, font, NumberCaption(number), clBtnFace, true), entryNumber_(number > 0 ? number : 0)
+    : TLabel(&box, font, NumberCaption(number), true), entryNumber_(number > 0 ? number : 0)
 {
     SetCursor(crHandPoint);
     if (visible) {
