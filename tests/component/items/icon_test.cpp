@@ -143,7 +143,7 @@ TEST_F(IconTest, TheHookSeesTheIconInItsBoxAtItsFirstPlace)
     }
     EXPECT_EQ(icons[0]->FileName(), "ding.wav");
     EXPECT_EQ(icons[2]->FileName(), "2");
-    EXPECT_EQ(icons[2]->Left(), box.LeftMargin());
+    EXPECT_EQ(icons[2]->Left(), box.LeftMargin() + Space());
 }
 
 TEST_F(IconTest, WithoutAHookTheGlyphsAreTheFilesOfTheCurrentDirectory)

@@ -452,8 +452,9 @@ TEST_F(CommandsTest, CommandsThatDifferInOneByteAreReadApart)
         }
     }
     // Again in the same order: the first ones were pushed out meanwhile.
-    lines.insert(lines.end(), lines.begin(), lines.end());
-    texts.insert(texts.end(), texts.begin(), texts.end());
+    const std::vector<std::string> firstLines = lines, firstTexts = texts;
+    lines.insert(lines.end(), firstLines.begin(), firstLines.end());
+    texts.insert(texts.end(), firstTexts.begin(), firstTexts.end());
     // Names that share their first and last bytes with a colour's command.
     lines.push_back("{fontcolor=red} red {fontcolor=n} plain {fontcolor=rex} still {fontcolxr=red} more");
     Build(lines);
@@ -461,7 +462,8 @@ TEST_F(CommandsTest, CommandsThatDifferInOneByteAreReadApart)
     std::vector<std::string> hidden;
     for (const TSILabel* label : Words())
         if (label->Tag() > 0) hidden.push_back(label->Caption());
-    EXPECT_EQ(hidden, texts);
+    ASSERT_EQ(hidden.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(hidden[i], texts[i]) << i;
     EXPECT_EQ(Word("red").Font().Color(), clRed);
     for (const char* plain : {"plain", "still", "more"})
         EXPECT_EQ(Word(plain).Font().Color(), box.Font().Color()) << plain;
