@@ -148,7 +148,7 @@ protected:
     // its parent, if any, is its owner, which has let it go (see
     // TWinControl::FreeChildren), its caption is inline, and it leaves nothing
     // as a component. A page's words are freed so, many at once.
-    bool EndsWithItsFont() const { return parentPlace_ != ParentApart && !caption_.OnHeap() && LeavesNothing(); }
+    bool EndsWithItsFont() const { return parentPlace_ != ParentApart && !caption_.HasBlock() && LeavesNothing(); }
     // The size of a control that knows it before it has a parent.
     void TakeSize(int width, int height)
     {
