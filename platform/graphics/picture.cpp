@@ -23,12 +23,19 @@ bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind)
     return false;
 }
 
-void TPicture::LoadFromFile(const std::string& fileName, const TShownSize& shown)
+void TPicture::LoadFromFile(const std::string& fileName, const TShownSize& shown) { Load(fileName, nullptr, shown); }
+
+void TPicture::LoadFromFoundFile(const std::string& path, const TFileState& state, const TShownSize& shown)
+{
+    Load(path, &state, shown);
+}
+
+void TPicture::Load(const std::string& fileName, const TFileState* found, const TShownSize& shown)
 {
     TGraphicKind kind{};
     if (!GraphicKindOf(fileName, kind)) throw EInvalidGraphic("Unknown picture file extension: " + fileName);
     TPictureSize natural;
-    image_ = DecodePictureFile(fileName, kind, shown, natural);
+    image_ = DecodePictureFile(fileName, kind, shown, natural, found);
     width_ = natural.width;
     height_ = natural.height;
     if (onChange_) onChange_();

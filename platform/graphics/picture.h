@@ -13,6 +13,7 @@ namespace scrivet {
 
 // The decoded pixels, owned by the backend.
 struct TPictureImage;
+struct TFileState;
 
 enum class TGraphicKind : uint8_t { Bitmap, Icon };
 
@@ -73,6 +74,10 @@ public:
     // size only (in device pixels), scaled once as drawing would scale them;
     // Width and Height stay its own.
     void LoadFromFile(const std::string& fileName, const TShownSize& shown = {});
+    // The same for the file ResolveFileName has just found at path in state:
+    // while a decode scope lives, a file decoded in it and still in that state
+    // is neither looked up nor opened again.
+    void LoadFromFoundFile(const std::string& path, const TFileState& state, const TShownSize& shown = {});
 
     const std::shared_ptr<const TPictureImage>& Image() const { return image_; }
 
@@ -80,6 +85,8 @@ public:
     void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 private:
+    void Load(const std::string& fileName, const TFileState* found, const TShownSize& shown);
+
     std::shared_ptr<const TPictureImage> image_;
     int width_ = 0;
     int height_ = 0;
@@ -91,8 +98,10 @@ private:
 SCRIVET_API bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind);
 
 // Performed by the backend: decodes the file as that kind, within the bounds,
-// and keeps it at the shown size; natural is the picture's own size.
+// and keeps it at the shown size; natural is the picture's own size. Given
+// found, fileName is the file ResolveFileName found in that state.
 SCRIVET_API std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
-                                                                   const TShownSize& shown, TPictureSize& natural);
+                                                                   const TShownSize& shown, TPictureSize& natural,
+                                                                   const TFileState* found = nullptr);
 
 }  // namespace scrivet

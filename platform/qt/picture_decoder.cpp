@@ -101,10 +101,10 @@ bool WidensInPlace(const QImage& image) { return image.depth() == 32; }
 
 // One state of one file, decoded for one shown size.
 struct TDecodedKey {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
     TGraphicKind kind{};
     TPictureSize shown;
     auto Tied() const
@@ -119,18 +119,7 @@ struct TDecoded {
     std::shared_ptr<const TPictureImage> picture;
 };
 
-long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
-
-// A file found under a name, as stat tells it: any write, rename over it or
-// change of its permissions gives another.
-struct TFileState {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
-    long long changedNs = 0;
-    bool operator==(const TFileState&) const = default;
-};
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
 
 TFileState StateOf(const struct stat& info)
 {
@@ -160,19 +149,27 @@ TDecodeScope& Scope()
 
 int deviceScale = 1;
 
-// The picture decoded in the scope from the file found at path, when it is as
-// it was when decoded and was decoded for the size it shows at now.
+// The picture decoded in the scope from the file found at path (in the state
+// found, when the caller has just looked), when it is as it was when decoded
+// and was decoded for the size it shows at now.
 std::shared_ptr<const TPictureImage> KeptDecode(const TDecodeScope& scope, const std::string& path, TGraphicKind kind,
-                                                const TShownSize& shown, TPictureSize& natural)
+                                                const TShownSize& shown, TPictureSize& natural, const TFileState* found)
 {
     const auto header = scope.headers.find({path, kind});
     if (header == scope.headers.end()) return nullptr;
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || StateOf(info) != header->second.state) return nullptr;
+    TFileState state;
+    if (found) {
+        state = *found;
+    } else {
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0) return nullptr;
+        state = StateOf(info);
+    }
+    if (state != header->second.state) return nullptr;
     const TPictureSize own = header->second.own;
     TPictureSize target = shown ? shown(own) : own;
     target = {std::max(target.width, 1), std::max(target.height, 1)};
-    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), kind, target};
+    const TDecodedKey key{state.device, state.inode, state.size, state.modifiedNs, kind, target};
     const auto kept = scope.decoded.find(key);
     if (kept == scope.decoded.end()) return nullptr;
     natural = kept->second.natural;
@@ -205,15 +202,16 @@ TPictureDecodeScope::~TPictureDecodeScope()
 }
 
 std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
-                                                       const TShownSize& shown, TPictureSize& natural)
+                                                       const TShownSize& shown, TPictureSize& natural,
+                                                       const TFileState* found)
 {
+    const std::string path = found ? fileName : ResolveFileName(fileName);
+    TDecodeScope& scope = Scope();
+    if (scope.depth > 0 && !path.empty())
+        if (auto kept = KeptDecode(scope, path, kind, shown, natural, found)) return kept;
     // The reader's own limit backs ours up, for a handler that decodes more than
     // its header said.
     QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
-    const std::string path = ResolveFileName(fileName);
-    TDecodeScope& scope = Scope();
-    if (scope.depth > 0 && !path.empty())
-        if (auto kept = KeptDecode(scope, path, kind, shown, natural)) return kept;
     EndWatchingFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     struct stat info {};
     if (path.empty() || !file.Open() || stat(path.c_str(), &info) != 0) throw EFOpenError("Cannot open file " + fileName);
@@ -226,7 +224,8 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     TPictureSize target = shown ? shown(own) : own;
     target = {std::max(target.width, 1), std::max(target.height, 1)};
 
-    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), kind, target};
+    const TDecodedKey key{uint64_t{info.st_dev}, uint64_t{info.st_ino}, info.st_size, Nanoseconds(info.st_mtim), kind,
+                          target};
     if (scope.depth > 0) {
         if (const auto kept = scope.decoded.find(key); kept != scope.decoded.end()) {
             natural = kept->second.natural;
