@@ -203,7 +203,9 @@ void TContentPass::ScanLine()
         if (c == '{') {
             std::size_t close = LineText.find('}', static_cast<size_t>(CharPos));
             if (close == std::string::npos) close = LineText.size();
-            CommandText.assign(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
+            // Appended to the room kept, as the line is (see PrepareLine).
+            CommandText.clear();
+            CommandText.append(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
             CharPos = static_cast<int>(close) + 1;
             RunCommand();
             wrapLimit_ = WrapLimit();

@@ -93,6 +93,10 @@ private:
     // the next one needed and was read again).
     struct TReadCommand {
         std::string text;
+        // The text's first and last eight bytes (zero-padded when shorter), which
+        // tell two texts of up to 16 bytes apart without a call.
+        uint64_t head = 0;
+        uint64_t tail = 0;
         int command = -1;  // in the table of commands; -1 for none
         std::string argument;
     };
