@@ -102,10 +102,14 @@ void TGridAxis::SetEachSize(std::span<const int> sizes)
         for (int i = 0; i < given; ++i) SetSize(i, sizes[static_cast<std::size_t>(i)]);
         return;
     }
-    // Every size is new: the runs are made afresh, neighbours of one size together.
+    // Every size is new: the runs are made afresh, neighbours of one size
+    // together, in room counted for them first.
+    std::size_t runs = 1;
+    for (int i = 1; i < given; ++i) runs += sizes[static_cast<std::size_t>(i)] != sizes[static_cast<std::size_t>(i - 1)];
     flat_ = false;
     sizes_ = {};
     runs_.clear();
+    runs_.reserve(std::min(runs, MaxRuns + 1));
     sizeSum_ = 0;
     for (int i = 0; i < given; ++i) {
         const int size = sizes[static_cast<std::size_t>(i)];

@@ -49,7 +49,9 @@ SCRIVET_API void SetPictureDeviceScale(int scale);
 // While one lives (they nest), a file decoded for a shown size is decoded once
 // and shared by every picture loaded from it for that size, as long as the file
 // stays as it was, and the pictures decoded count against MaxPagePictureBytes.
-// The content pass holds one for its page.
+// When the last one ends, its small pictures (up to 64 KB of pixels each, 1 MB
+// in all) are kept for the next scope: a file named there again, still as it
+// was, is not opened again. The content pass holds one for its page.
 class SCRIVET_API TPictureDecodeScope {
 public:
     TPictureDecodeScope();
