@@ -38,6 +38,12 @@ public:
         if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
             ForgetColorsApart();
     }
+    // Whether the destructors would do nothing but give up the label's font, so
+    // its box may free it without them (see DestroyControlsMostlyOf).
+    bool EndsWithItsFont() const
+    {
+        return colorsPlace_ != SelectionColorTable::Apart && TControl::EndsWithItsFont();
+    }
     const char* ClassName() const override { return "TSILabel"; }
 
     void InitWordLabel(TWinControl* AParent, const std::string& AText, TColor ASelColor, TColor ANonSelColor,
