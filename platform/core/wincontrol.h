@@ -29,6 +29,12 @@ public:
     // is freed without a virtual call, its destructor's work inline.
     template <class T>
     void DestroyControlsMostlyOf();
+    // Moves each child first to last to turn - its left - its width, as SetLeft
+    // would (a line of a page turned within its room), the extent kept once.
+    // Window controls and aligned children move one by one, and so does every
+    // child of a window that repaints children one by one; the rest are taken
+    // to keep the SetBounds of TControl.
+    void MirrorChildren(int first, int last, int turn);
 
 
     // The place among the parent's window controls when focus moves by Tab:
