@@ -47,6 +47,8 @@ public:
     operator std::string_view() const noexcept { return View(); }
     std::size_t size() const noexcept { return View().size(); }
     bool empty() const noexcept { return View().empty(); }
+    // Whether the text lives in a block apart, which freeing the string frees.
+    bool HasBlock() const noexcept { return !IsInline(); }
 
 private:
     static constexpr std::size_t LastByte = 11;
