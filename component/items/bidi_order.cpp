@@ -123,8 +123,9 @@ void ReverseLineWords(TScrivet& box, int first, int last, bool rightToLeft, TLin
         } else if (!rightToLeft) {
             // Reversed, the words a gap apart: the line mirrored within its room.
             // A right-to-left paragraph keeps their order, which the page's mirror turns.
+            // Labels all, the box hears of the line once.
             const int turn = words[start]->Left() + words[end - 1]->Left() + words[end - 1]->Width();
-            for (std::size_t i = start; i < end; ++i) words[i]->SetLeft(turn - words[i]->Left() - words[i]->Width());
+            box.MirrorChildren(first + static_cast<int>(start), first + static_cast<int>(end) - 1, turn);
         }
         start = end;
     }

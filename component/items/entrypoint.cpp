@@ -1,6 +1,9 @@
 #include <scrivet/component/items/entrypoint.h>
 
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include <scrivet/component/items/wordlabel.h>
@@ -36,12 +39,27 @@ TSIEntryPoint::TSIEntryPoint(TComponent* owner) : TLabel(owner) {}
 TSIEntryPoint::TSIEntryPoint(TComponent* owner, TListedOnJoin listed) : TLabel(owner, listed) {}
 
 namespace {
-// A number of 0 or less shows nothing, as SetEntryNumber ignores it.
-std::string NumberCaption(int16_t number) { return number > 0 ? std::to_string(number) : std::string(); }
+// A number of 0 or less shows nothing, as SetEntryNumber ignores it. The digits
+// are written in place: a page makes one marker every few lines.
+struct TNumberCaption {
+    std::array<char, 8> digits{};
+    std::size_t size = 0;
+    std::string_view View() const { return {digits.data(), size}; }
+};
+
+TNumberCaption NumberCaption(int16_t number)
+{
+    TNumberCaption caption;
+    char* const first = caption.digits.data();
+    if (number > 0)
+        caption.size =
+            static_cast<std::size_t>(std::to_chars(first, first + caption.digits.size(), number).ptr - first);
+    return caption;
+}
 }  // namespace
 
 TSIEntryPoint::TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top)
-    : TLabel(&box, font, NumberCaption(number), true), entryNumber_(number > 0 ? number : 0)
+    : TLabel(&box, font, NumberCaption(number).View(), true), entryNumber_(number > 0 ? number : 0)
 {
     SetCursor(crHandPoint);
     if (visible) {

@@ -6,15 +6,28 @@
 
 namespace scrivet {
 
+namespace {
+constexpr int IconSide = 20;  // pixels, both ways, before any zoom
+}  // namespace
+
 const char* GlyphFileName(TSIIconType kind) { return kind == Icon_Hidden ? "hidden" : "sound"; }
 
 TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner) { SetUp(); }
 
-TSIIcon::TSIIcon(TComponent* owner, TListedOnJoin listed) : TSpeedButton(owner, listed) { SetUp(); }
+// The box is both owner and parent: the icon joins its child list at once, as
+// SetParent would put it there, without moving the words made before it into
+// the box's own list (see PlaceEntryPoint).
+TSIIcon::TSIIcon(TScrivet& box, TSIIconType kind) : TSpeedButton(&box, ListedOnJoin), kind_(kind)
+{
+    SetNumGlyphs(2);
+    SetCursor(crHandPoint);
+    JoinParentAt(box, 0, 0, IconSide, IconSide);
+    if (ParentFont()) AssignFont(box.Font());
+}
 
 void TSIIcon::SetUp()
 {
-    SetBounds(Left(), Top(), 20, 20);
+    SetBounds(Left(), Top(), IconSide, IconSide);
     SetNumGlyphs(2);
     SetCursor(crHandPoint);
 }
@@ -29,11 +42,14 @@ void TSIIcon::InitIcon(TWinControl* AParent, TSIIconType AKind, const std::strin
 void TSIIcon::SetKind(TSIIconType value)
 {
     kind_ = value;
-    auto* box = dynamic_cast<TScrivet*>(Parent());
-    if (!box) return;
-    std::string name = GlyphFileName(value);
+    if (auto* box = dynamic_cast<TScrivet*>(Parent())) LoadGlyph(*box);
+}
+
+void TSIIcon::LoadGlyph(const TScrivet& box)
+{
+    std::string name = GlyphFileName(kind_);
     // From a copy: the handler may assign another one.
-    if (TFullBMPPathEvent hook = box->FullBMPPathPrompt()) {
+    if (TFullBMPPathEvent hook = box.FullBMPPathPrompt()) {
         hook(this, name);
         CutShortStringInPlace(name);
     }
@@ -62,11 +78,13 @@ void TSIIcon::Click()
     if (TIconClickEvent handler = box->OnIconClick()) handler(this, Icon_Sound, fileName_);
 }
 
+// Each icon is at 0, 0 in the box, without a file name, while the hook and the
+// glyph file have their say, as after InitIcon's first step.
 int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
 {
-    // Listed by the box's child list alone, as the words are (see PlaceEntryPoint).
-    auto* icon = new TSIIcon(this, ListedOnJoin);
-    icon->InitIcon(this, Icon_Sound, FileName);
+    auto* icon = new TSIIcon(*this, Icon_Sound);
+    icon->LoadGlyph(*this);
+    icon->SetFileName(CutShortString(FileName));
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
     if (Zoom() != 100) icon->FitZoom();
     return icon->Width();
@@ -74,8 +92,9 @@ int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
 
 int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_t Group, const TFont& Font)
 {
-    auto* icon = new TSIIcon(this, ListedOnJoin);
-    icon->InitIcon(this, Icon_Hidden, std::to_string(Group));
+    auto* icon = new TSIIcon(*this, Icon_Hidden);
+    icon->LoadGlyph(*this);
+    icon->SetFileName(std::to_string(Group));  // never near the 255 characters
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
     if (Zoom() != 100) icon->FitZoom();
     const int gap = Zoomed(5);

@@ -4,6 +4,7 @@
 // glyph comes from the bitmap file named for its kind, which the host may
 // rename through the box's FullBMPPathPrompt.
 #include <string>
+#include <utility>
 
 #include <scrivet/component/scrivet.h>
 #include <scrivet/platform/base/export.h>
@@ -14,7 +15,10 @@ namespace scrivet {
 class SCRIVET_API TSIIcon : public TSpeedButton {
 public:
     explicit TSIIcon(TComponent* owner);
-    TSIIcon(TComponent* owner, TListedOnJoin listed);
+    // An icon of the box's page in one step, as the constructor and the first
+    // step of InitIcon leave it: owned by the box and its child at 0, 0, its
+    // kind stored but no glyph loaded yet (LoadGlyph).
+    TSIIcon(TScrivet& box, TSIIconType kind);
     const char* ClassName() const override { return "TSIIcon"; }
 
     void InitIcon(TWinControl* AParent, TSIIconType AKind, const std::string& AFileName);
@@ -22,9 +26,12 @@ public:
     TSIIconType Kind() const { return kind_; }
     // Loads the kind's glyph on every assignment, the same kind included.
     void SetKind(TSIIconType value);
+    // What the kind setter does past storing the kind, in its box: the hook
+    // and the glyph file.
+    void LoadGlyph(const TScrivet& box);
     // A sound icon's sound file; a hidden-text icon's group number as text.
     const std::string& FileName() const { return fileName_; }
-    void SetFileName(const std::string& value) { fileName_ = value; }
+    void SetFileName(std::string value) { fileName_ = std::move(value); }
 
     void Click() override;
     // Takes the size and glyph scale of its box's zoom.

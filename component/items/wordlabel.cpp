@@ -25,6 +25,14 @@ TSILabel::TSILabel(TComponent* owner, TListedOnJoin listed) : TLabel(owner, list
 
 void TSILabel::ForgetColorsApart() { ColorsApart().erase(this); }
 
+void TSILabel::KeepColorsApart(TSelectionColors colors) { ColorsApart()[this] = colors; }
+
+TSILabel::TRunLook TSILabel::RunLook(const TScrivet& box, const TFont& font, int height)
+{
+    const TSelectionColors colors{box.SelColor(), box.NonSelColor()};
+    return {&font, height, box.SelectEnable(), colors, SelectionColorTable::Place(colors)};
+}
+
 TSelectionColors TSILabel::Colors() const
 {
     if (colorsPlace_ == SelectionColorTable::Apart) return ColorsApart().at(this);

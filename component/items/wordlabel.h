@@ -29,6 +29,25 @@ public:
     // The same with font's TextHeight, which a caller making many words in one
     // font asks once.
     TSILabel(TScrivet& box, std::string_view word, const TFont& font, TAsIs, int width, int height);
+    // What the words of a run share (the content pass asks it once a run, not
+    // once a word): their font and its TextHeight, and the box's selection
+    // flag and colours, with the colours' place.
+    struct TRunLook {
+        const TFont* font = nullptr;
+        int height = 0;
+        bool selectEnable = false;
+        TSelectionColors colors;
+        uint16_t colorsPlace = 0;
+    };
+    static TRunLook RunLook(const TScrivet& box, const TFont& font, int height);
+    // The AsIs constructor for a word of such a run, inline on the pass's way.
+    TSILabel(TWinControl& box, std::string_view word, const TRunLook& look, int width)
+        : TLabel(&box, *look.font, word, true, TLabel::NoAccelChar, width, look.height, crHandPoint),
+          selectEnable_(look.selectEnable), colorsPlace_(look.colorsPlace)
+    {
+        if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
+            KeepColorsApart(look.colors);
+    }
     // Once, into the box the label was made for, before anything else is set
     // on it but its tag, its selection flag and its run's flags.
     void ShowOnPage(TWinControl& box, int left, int top) { JoinOwnerAt(box, left, top); }
@@ -37,6 +56,12 @@ public:
     {
         if (colorsPlace_ == SelectionColorTable::Apart) [[unlikely]]
             ForgetColorsApart();
+    }
+    // Whether the destructors would do nothing but give up the label's font, so
+    // its box may free it without them (see DestroyControlsMostlyOf).
+    bool EndsWithItsFont() const
+    {
+        return colorsPlace_ != SelectionColorTable::Apart && TControl::EndsWithItsFont();
     }
     const char* ClassName() const override { return "TSILabel"; }
 
@@ -76,6 +101,7 @@ private:
     TSelectionColors Colors() const;
     void SetColors(TSelectionColors colors);
     void ForgetColorsApart();
+    void KeepColorsApart(TSelectionColors colors);
 
     // Both fill what the label leaves free: a page holds one label per word.
     bool selectEnable_ : 1 = false;

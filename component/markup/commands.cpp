@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -176,6 +178,25 @@ constexpr TCommand Commands[] = {
     {"LEFTMARGIN", LeftMargin},
 };
 
+// A text's first eight bytes, and its last eight (none when it is shorter, as
+// the first then hold it whole), as numbers to compare.
+uint64_t HeadBytes(const char* text, std::size_t size)
+{
+    uint64_t bytes = 0;
+    if (size >= 8)
+        std::memcpy(&bytes, text, 8);
+    else
+        for (std::size_t i = 0; i < size; ++i) bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    return bytes;
+}
+
+uint64_t TailBytes(const char* text, std::size_t size)
+{
+    uint64_t bytes = 0;
+    if (size > 8) std::memcpy(&bytes, text + size - 8, 8);
+    return bytes;
+}
+
 constexpr std::size_t LongestName = [] {
     std::size_t longest = 0;
     for (const TCommand& command : Commands) longest = std::max(longest, command.Name.size());
@@ -186,11 +207,19 @@ constexpr std::size_t LongestName = [] {
 const TContentPass::TReadCommand& TContentPass::ReadCommand()
 {
     // Entries not yet used hold the empty text, which reads as no command.
+    const std::size_t size = CommandText.size();
+    const char* const text = CommandText.data();
+    const uint64_t head = HeadBytes(text, size);
+    const uint64_t tail = TailBytes(text, size);
     for (const TReadCommand& known : readCommands_)
-        if (known.text == CommandText) return known;
+        if (known.head == head && known.tail == tail && known.text.size() == size &&
+            (size <= 16 || std::memcmp(known.text.data() + 8, text + 8, size - 16) == 0))
+            return known;
     TReadCommand& read = readCommands_[nextRead_];
     nextRead_ = (nextRead_ + 1) % readCommands_.size();
     read.text = CommandText;
+    read.head = head;
+    read.tail = tail;
     read.argument.assign(NthPartView(CommandText, 2));
     read.command = -1;
     // The name is the first "="-part without its spaces, upper-cased (only a to z
@@ -214,11 +243,11 @@ const TContentPass::TReadCommand& TContentPass::ReadCommand()
 void TContentPass::RunCommand()
 {
     const TReadCommand& read = ReadCommand();
-    // A copy: a command that read further commands could replace the remembered one.
-    const std::string argument = read.argument;
-    const int command = read.command;
-    CommandText = argument;
-    if (command >= 0) Commands[command].Run(*this, argument);
+    // From here CommandText holds the argument, which the command reads there:
+    // a command that read further commands could replace the remembered one.
+    CommandText.clear();
+    CommandText.append(read.argument);
+    if (read.command >= 0) Commands[read.command].Run(*this, CommandText);
 }
 
 }  // namespace scrivet

@@ -203,7 +203,9 @@ void TContentPass::ScanLine()
         if (c == '{') {
             std::size_t close = LineText.find('}', static_cast<size_t>(CharPos));
             if (close == std::string::npos) close = LineText.size();
-            CommandText.assign(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
+            // Appended to the room kept, as the line is (see PrepareLine).
+            CommandText.clear();
+            CommandText.append(LineText, static_cast<size_t>(CharPos), close - static_cast<size_t>(CharPos));
             CharPos = static_cast<int>(close) + 1;
             RunCommand();
             wrapLimit_ = WrapLimit();
@@ -225,6 +227,8 @@ void TContentPass::ScanLine()
             const TFont& font = TextCanvas->Font();
             const TWordTable::TEntries& entries = wordTable_.For(font);
             const int height = TextHeight(font);
+            const TSILabel::TRunLook look = TSILabel::RunLook(Box, font, height);
+            const int space = SpaceWidth();
             // A line that ends with what ends a word, as the space PrepareLine
             // adds does, stops every scan before its end without a watch on it.
             const int32_t last = line.empty() ? 0 : entries[static_cast<unsigned char>(line.back())];
@@ -261,7 +265,7 @@ void TContentPass::ScanLine()
                 if (seen & TWordTable::ChangesCaption) {
                     PlaceOnLine(new TSILabel(Box, word, font));
                 } else if (!(seen & (TWordTable::Measured | TWordTable::Unmeasured))) {
-                    PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
+                    PlaceOnLine(new TSILabel(Box, word, look, width));
                 } else if (const int rules = ScriptRules(word, seen)) {
                     // Outside plain ASCII a word may need its script's rules.
                     PlaceScriptWord(word, font, ShapedWidth(font, word, seen), rules);
@@ -272,7 +276,7 @@ void TContentPass::ScanLine()
                     PlaceOnLine(new TSILabel(Box, word, font, TSILabel::AsIs, width, height));
                 }
                 if (line[end] != ' ') break;
-                CurX += SpaceWidth();
+                CurX += space;
                 // Straight on when another word starts after the space, where the
                 // loop above would come next.
                 start = end + 1;

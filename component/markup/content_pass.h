@@ -93,6 +93,10 @@ private:
     // the next one needed and was read again).
     struct TReadCommand {
         std::string text;
+        // The text's first and last eight bytes (zero-padded when shorter), which
+        // tell two texts of up to 16 bytes apart without a call.
+        uint64_t head = 0;
+        uint64_t tail = 0;
         int command = -1;  // in the table of commands; -1 for none
         std::string argument;
     };
@@ -139,6 +143,8 @@ private:
     // A run without spaces that does not fit where it stands, cut where its
     // script lets a line break, as many lines down as it needs.
     void PlaceRun(std::string_view run, const TFont& font, int width);
+    // The same for a run of ideographs alone, whose widths widthTo_ holds.
+    void PlaceIdeographs(std::string_view run, const TFont& font, int width);
     std::vector<std::size_t> runEnds_;  // PlaceRun's ends of pieces, kept for their room
     std::vector<int> widthTo_;  // PlaceRun's widths up to each byte, kept for its room
     // The run and face widthTo_ holds, when ShapedWidth measured it for PlaceRun.

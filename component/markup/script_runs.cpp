@@ -35,16 +35,17 @@ void TContentPass::NewLine()
 
 void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
 {
-    // Where a piece may end: each place the run breaks, then its own end.
-    std::vector<std::size_t>& ends = runEnds_;
-    RunBreakPlaces(run, ends);
-    ends.push_back(run.size());
-    const int hyphen = TextWidth(font, "-");
     // A run of ideographs is as wide as its characters: each stretch is then
     // found from the widths up to its ends, not measured again.
     const bool additive = (run.data() == widthToRun_.data() && run.size() == widthToRun_.size() &&
                            &font.Face() == widthToFace_) ||
                           AdditiveWidths(font, run, widthTo_);
+    if (additive && ThreeByteIdeographsAlone(run)) return PlaceIdeographs(run, font, width);
+    // Where a piece may end: each place the run breaks, then its own end.
+    std::vector<std::size_t>& ends = runEnds_;
+    RunBreakPlaces(run, ends);
+    ends.push_back(run.size());
+    const int hyphen = TextWidth(font, "-");
     const auto stretchWidth = [&](std::size_t start, std::size_t end) {
         return additive ? widthTo_[end] - widthTo_[start] : TextWidth(font, run.substr(start, end - start));
     };
@@ -100,6 +101,44 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
         NewLine();
         from = ends[fit];
         next = fit + 1;
+    }
+}
+
+void TContentPass::PlaceIdeographs(std::string_view run, const TFont& font, int width)
+{
+    // PlaceRun's pieces for a run that may end after every third byte, with no
+    // soft hyphen: the last end the line reaches found from widthTo_ alone.
+    const auto pieceWidth = [&](std::size_t from, std::size_t end) {
+        return from == 0 && end == run.size() ? width : widthTo_[end] - widthTo_[from];
+    };
+    std::size_t from = 0;  // where the rest of the run starts
+    while (true) {
+        std::size_t end = from;
+        while (end < run.size() && CurX + (widthTo_[end + 3] - widthTo_[from]) <= wrapLimit_) end += 3;
+        // The run whole is as wide as measured, which the sum may not be.
+        if (end > from && CurX + pieceWidth(from, end) > wrapLimit_) end -= 3;
+        const bool fits = end > from;
+        if (!fits) {
+            end = from + 3;
+            if (CurX > Box.FIndent && Box.FIndent + pieceWidth(from, end) <= wrapLimit_) {
+                // Not a character fits behind what the line holds: the run goes on below.
+                NewLine();
+                continue;
+            }
+        }
+        const int pieceWide = pieceWidth(from, end);
+        auto* label = new TSILabel(Box, run.substr(from, end - from), font, TSILabel::AsIs, pieceWide);
+        label->SetContinuesRun(from > 0);
+        if (fits) {
+            label->ShowOnPage(Box, CurX, CurY);
+            CurX += pieceWide;
+        } else {
+            // A character wider than the whole line is placed as a long word is.
+            PlaceLabel(label);
+        }
+        if (end == run.size()) return;
+        NewLine();
+        from = end;
     }
 }
 

@@ -48,12 +48,7 @@ TReaderText& TScrivet::ReadingText() const
     return *readerText_;
 }
 
-std::string TScrivet::ReaderText() const
-{
-    std::string text;
-    for (const TAccessibleText::TRun& run : ReadingText().Text().runs) text += run.text;
-    return text;
-}
+std::string TScrivet::ReaderText() const { return ReadingText().Text().all; }
 
 TAccessibleInfo TScrivet::ReaderInfoOf(int child) const
 {

@@ -8,31 +8,10 @@
 namespace scrivet {
 
 namespace {
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 int CharCount(std::string_view utf8)
 {
     return static_cast<int>(
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// What a label paints, as UTF-8 throughout, and how many characters that is.
-std::string ShownText(const TLabel& label, int& chars)
-{
-    const std::string_view caption = label.CaptionView();
-    std::string shown = label.ShowAccelChar() && caption.find('&') != std::string_view::npos
-                            ? StripAccelChar(caption).text
-                            : std::string(caption);
-    if (IsAscii(shown)) {
-        chars = static_cast<int>(shown.size());
-        return shown;
-    }
-    shown = Utf8Text(shown);
-    chars = CharCount(shown);
-    return shown;
 }
 }  // namespace
 
@@ -42,37 +21,98 @@ const TAccessibleText& TReaderText::Sync(const TScrivet& box)
     return text_;
 }
 
+std::string_view TReaderText::Append(std::string_view text)
+{
+    std::string& all = text_.all;
+    if (all.size() + text.size() > all.capacity()) moved_ = true;
+    const std::size_t at = all.size();
+    all.append(text);
+    return {all.data() + at, text.size()};
+}
+
+void TReaderText::AddSeparator(char separator)
+{
+    text_.runs.push_back({nullptr, Append({&separator, 1})});
+    text_.starts.push_back(Size() + 1);
+    // A separator is in the row of the run before it.
+    runRow_.push_back(static_cast<int>(rows_.size()) - 1);
+    lineBreak_ = separator == '\n';
+}
+
+void TReaderText::AddRun(const TControl* control, std::string_view text, int chars)
+{
+    const int run = RunCount();
+    const int start = Size();
+    text_.runs.push_back({control, Append(text)});
+    text_.starts.push_back(start + chars);
+    // A new row where the markup line ends, and where the words wrapped: the
+    // next one stands to the left of the last or below it.
+    const TRect bounds = control->BoundsRect();
+    const bool newRow = !before_ || lineBreak_ || bounds.left < before_->Left() + before_->Width() ||
+                        bounds.top >= before_->Top() + before_->Height();
+    if (newRow) {
+        rows_.push_back({run, run, bounds.top, bounds.bottom});
+        text_.rowStarts.push_back(start);
+    }
+    TRow& row = rows_.back();
+    row.lastRun = run;
+    row.top = std::min(row.top, bounds.top);
+    row.bottom = std::max(row.bottom, bounds.bottom);
+    runRow_.push_back(static_cast<int>(rows_.size()) - 1);
+    before_ = control;
+    lineBreak_ = false;
+}
+
 void TReaderText::Rebuild(const TScrivet& box)
 {
     built_ = true;
     generation_ = box.AccessibleTextGeneration();
     text_.runs.clear();
     text_.items.clear();
+    text_.all.clear();
+    text_.starts.clear();
+    text_.rowStarts.clear();
+    rows_.clear();
+    runRow_.clear();
     runOf_.clear();
     const int count = box.ControlCount();
+    // Room for about a word and its separator a child; the runs' views follow
+    // the text if it has to grow.
+    text_.all.reserve(static_cast<size_t>(count) * 8);
     text_.runs.reserve(static_cast<size_t>(count) * 2);
-    starts_.clear();
-    starts_.reserve(static_cast<size_t>(count) * 2 + 1);
-    int offset = 0;
+    runRow_.reserve(static_cast<size_t>(count) * 2);
+    text_.starts.reserve(static_cast<size_t>(count) * 2 + 1);
+    text_.starts.push_back(0);
+    before_ = nullptr;
+    lineBreak_ = false;
+    moved_ = false;
     // The markup line of the last run, so the next one knows its separator.
     int textLine = -1;
     // A piece of a run the line broke inside goes on from the piece before it.
-    auto add = [&](const TControl* control, std::string text, int chars, int line, bool continuesRun = false) {
-        if (!text_.runs.empty() && !(continuesRun && textLine == line)) {
-            text_.runs.push_back({nullptr, textLine == line ? " " : "\n"});
-            starts_.push_back(offset++);
-        }
-        text_.runs.push_back({control, std::move(text)});
-        starts_.push_back(offset);
-        offset += chars;
+    auto add = [&](const TControl* control, std::string_view text, int chars, int line, bool continuesRun = false) {
+        if (!text_.runs.empty() && !(continuesRun && textLine == line)) AddSeparator(textLine == line ? ' ' : '\n');
+        AddRun(control, text, chars);
         textLine = line;
     };
     WalkPage(box, 0, count - 1, [&](const TPageStep& step) {
         if (const TSILabel* label = step.Label()) {
             if (!label->Visible()) return;
-            int chars = 0;
-            std::string shown = ShownText(*label, chars);
-            add(label, std::move(shown), chars, step.line, label->ContinuesRun());
+            // What the label paints, as UTF-8 throughout: nearly every caption
+            // is plain ASCII without an accelerator, and stands as it is.
+            const std::string_view caption = label->CaptionView();
+            unsigned char bytes = 0;
+            bool ampersand = false;
+            for (char c : caption) {
+                bytes |= static_cast<unsigned char>(c);
+                ampersand |= c == '&';
+            }
+            const bool stripped = ampersand && label->ShowAccelChar();
+            if (bytes < 0x80 && !stripped) {
+                add(label, caption, static_cast<int>(caption.size()), step.line, label->ContinuesRun());
+            } else {
+                const std::string shown = Utf8Text(stripped ? StripAccelChar(caption).text : std::string(caption));
+                add(label, shown, CharCount(shown), step.line, label->ContinuesRun());
+            }
             // A link stands in the text and is an object of its own as well.
             if (box.LinkOf(*label)) text_.items.push_back({step.control, box.ReaderInfoOf(step.child)});
             return;
@@ -80,49 +120,24 @@ void TReaderText::Rebuild(const TScrivet& box)
         TAccessibleInfo info = box.ReaderInfoOf(step.child);
         if (info.role == TAccessibleRole::None) return;
         info.visible = step.control->Visible();
-        if (info.visible) add(step.control, std::string(ObjectCharacter), 1, step.line);
+        if (info.visible) add(step.control, ObjectCharacter, 1, step.line);
         text_.items.push_back({step.control, std::move(info)});
     });
-    starts_.push_back(offset);
-    FindRows();
-}
-
-void TReaderText::FindRows()
-{
-    rows_.clear();
-    text_.rowStarts.clear();
-    runRow_.assign(text_.runs.size(), 0);
-    const TControl* before = nullptr;
-    bool lineBreak = false;
-    for (int i = 0; i < RunCount(); ++i) {
-        const TControl* c = Run(i).control;
-        if (!c) {
-            lineBreak = Run(i).text == "\n";
-            runRow_[static_cast<std::size_t>(i)] = static_cast<int>(rows_.size()) - 1;
-            continue;
+    if (moved_) {
+        // Views made before the text last grew take its new place.
+        const char* at = text_.all.data();
+        for (TAccessibleText::TRun& run : text_.runs) {
+            run.text = {at, run.text.size()};
+            at += run.text.size();
         }
-        // A new row where the markup line ends, and where the words wrapped:
-        // the next one stands to the left of the last or below it.
-        const bool newRow = !before || lineBreak || c->Left() < before->Left() + before->Width() ||
-                            c->Top() >= before->Top() + before->Height();
-        if (newRow) {
-            rows_.push_back({i, i, c->Top(), c->Top() + c->Height()});
-            text_.rowStarts.push_back(RunStart(i));
-        }
-        TRow& row = rows_.back();
-        row.lastRun = i;
-        row.top = std::min(row.top, c->Top());
-        row.bottom = std::max(row.bottom, c->Top() + c->Height());
-        runRow_[static_cast<std::size_t>(i)] = static_cast<int>(rows_.size()) - 1;
-        before = c;
-        lineBreak = false;
     }
 }
 
 int TReaderText::RunAt(int offset) const
 {
-    auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
-    return std::clamp(static_cast<int>(it - starts_.begin()) - 1, 0, std::max(0, RunCount() - 1));
+    const std::vector<int>& starts = text_.starts;
+    auto it = std::upper_bound(starts.begin(), starts.end(), offset);
+    return std::clamp(static_cast<int>(it - starts.begin()) - 1, 0, std::max(0, RunCount() - 1));
 }
 
 int TReaderText::RunOf(const TControl* control) const

@@ -26,12 +26,12 @@ public:
     const TAccessibleText& Sync(const TScrivet& box);
     const TAccessibleText& Text() const { return text_; }
 
-    int Size() const { return starts_.empty() ? 0 : starts_.back(); }
+    int Size() const { return text_.starts.empty() ? 0 : text_.starts.back(); }
     int RunCount() const { return static_cast<int>(text_.runs.size()); }
     const TAccessibleText::TRun& Run(int run) const { return text_.runs[static_cast<std::size_t>(run)]; }
     // Where a run begins; RunStart(RunCount()) is Size().
-    int RunStart(int run) const { return starts_[static_cast<std::size_t>(run)]; }
-    int RunEnd(int run) const { return starts_[static_cast<std::size_t>(run) + 1]; }
+    int RunStart(int run) const { return text_.starts[static_cast<std::size_t>(run)]; }
+    int RunEnd(int run) const { return text_.starts[static_cast<std::size_t>(run) + 1]; }
     // The run that holds the character at offset (0 to Size() - 1).
     int RunAt(int offset) const;
     // The run a control shows, or -1.
@@ -76,14 +76,23 @@ private:
         int bottom;
     };
     void Rebuild(const TScrivet& box);
-    void FindRows();
+    // A separator (a space or a line break) or a control's run at the text's
+    // end, its row found as it comes.
+    void AddSeparator(char separator);
+    void AddRun(const TControl* control, std::string_view text, int chars);
+    // Copies text to the whole text's end; the view of it there.
+    std::string_view Append(std::string_view text);
     // A run's characters up to count, as a width in its control's font.
     int PrefixWidth(int run, int count) const;
 
     TAccessibleText text_;
     bool built_ = false;
     unsigned generation_ = 0;
-    std::vector<int> starts_;
+    // While a rebuild runs: the last run's control, whether a line break came
+    // after it, and whether the whole text moved as it grew.
+    const TControl* before_ = nullptr;
+    bool lineBreak_ = false;
+    bool moved_ = false;
     // The row of each run; a separator is in the row of the run before it.
     std::vector<int> runRow_;
     std::vector<TRow> rows_;

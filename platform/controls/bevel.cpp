@@ -1,12 +1,17 @@
 #include <scrivet/platform/controls/bevel.h>
 
+#include <scrivet/platform/core/wincontrol.h>
 #include <scrivet/platform/graphics/canvas.h>
 
 namespace scrivet {
 
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
 
-TBevel::TBevel(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed) { SetBounds(0, 0, 50, 50); }
+TBevel::TBevel(TWinControl& owner, int left, int top, int width, int height) : TGraphicControl(&owner, ListedOnJoin)
+{
+    JoinParentAt(owner, left, top, width, height);
+    if (ParentFont()) AssignFont(owner.Font());
+}
 
 void TBevel::SetShape(TBevelShape shape)
 {

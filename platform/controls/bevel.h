@@ -13,7 +13,10 @@ enum TBevelStyle : uint8_t { bsLowered, bsRaised };
 class SCRIVET_API TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* owner);
-    TBevel(TComponent* owner, TListedOnJoin listed);
+    // A bevel of the default shape and style owned by the window it joins at
+    // once at these bounds: listed by that window's child list alone, as a
+    // page's word is, and told of it once.
+    TBevel(TWinControl& owner, int left, int top, int width, int height);
     const char* ClassName() const override { return "TBevel"; }
 
     TBevelShape Shape() const { return shape_; }

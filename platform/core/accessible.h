@@ -5,6 +5,7 @@
 // is listening.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <scrivet/platform/base/export.h>
@@ -46,14 +47,24 @@ struct SCRIVET_API TAccessibleInfo {
 };
 
 // A window control's text made of windowless children, in reading order.
+// The runs' texts are views into the whole text, so it is neither copied nor
+// moved.
 struct SCRIVET_API TAccessibleText {
+    TAccessibleText() = default;
+    TAccessibleText(const TAccessibleText&) = delete;
+    TAccessibleText& operator=(const TAccessibleText&) = delete;
+
     struct TRun {
         // The control that shows the text, or none for a separator between words.
         const TControl* control = nullptr;
         // What the control paints, from its left edge; a separator's own text.
-        std::string text;
+        std::string_view text;
     };
     std::vector<TRun> runs;
+    // Every run's text, one after another: the whole text, in UTF-8.
+    std::string all;
+    // Where each run begins, in characters, and the text's end.
+    std::vector<int> starts;
     // Where each row the text stands in on the screen begins, in characters.
     std::vector<int> rowStarts;
     // The children a reader sees as objects of their own, in reading order,

@@ -1,7 +1,8 @@
 #pragma once
 // A string in 12 bytes, for text held by the thousand (a page's words): up to
-// 11 bytes live inline, a longer text on the heap after its length. Any bytes,
-// NULs included. Byte-aligned, so it fills a gap before a pointer.
+// 11 bytes live inline, a longer text in a block of its own after its length,
+// from the small-object pool (the page's other objects come and go with it).
+// Any bytes, NULs included. Byte-aligned, so it fills a gap before a pointer.
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -46,6 +47,8 @@ public:
     operator std::string_view() const noexcept { return View(); }
     std::size_t size() const noexcept { return View().size(); }
     bool empty() const noexcept { return View().empty(); }
+    // Whether the text lives in a block apart, which freeing the string frees.
+    bool HasBlock() const noexcept { return !IsInline(); }
 
 private:
     static constexpr std::size_t LastByte = 11;
@@ -88,9 +91,10 @@ private:
         bytes_[LastByte] = static_cast<char>(n);
     }
     void InitOnHeap(std::string_view text);
+    void FreeOnHeap() noexcept;
     void Free() noexcept
     {
-        if (!IsInline()) delete[] HeapBlock();
+        if (!IsInline()) FreeOnHeap();
     }
 
     char bytes_[12];

@@ -27,8 +27,7 @@ public:
     // In the header: a page frees one component per word, most with nothing to do.
     virtual ~TComponent()
     {
-        // One its parent counted has left the parent's list already.
-        if (hasExtra_ || (owner_ && !listedByParent_)) [[unlikely]]
+        if (!LeavesNothing()) [[unlikely]]
             Leave();
     }
     TComponent(const TComponent&) = delete;
@@ -77,6 +76,10 @@ protected:
     // Adds an owned child to the own list, which then stands for it.
     void ListChildOwned(TComponent* child) const;
     bool ListedByParent() const { return listedByParent_; }
+    // Whether the destructor has nothing to do: the component owns nothing, has
+    // no entry apart, and is in no list of its owner's (one its parent counted
+    // has left the parent's list already).
+    bool LeavesNothing() const { return !hasExtra_ && (listedByParent_ || !owner_); }
     // Listed in the owner's own list from now on.
     void ListWithOwner();
     // A value of the derived class kept in the entry apart (a control's colour

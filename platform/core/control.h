@@ -144,6 +144,11 @@ protected:
     // at a time a moment before, and a wider read waits for those writes to
     // reach memory (defined in wincontrol.h).
     void JoinOwnerAt(TWinControl& owner, int left, int top);
+    // Whether the control's destructors would do nothing but give up its font:
+    // its parent, if any, is its owner, which has let it go (see
+    // TWinControl::FreeChildren), its caption is inline, and it leaves nothing
+    // as a component. A page's words are freed so, many at once.
+    bool EndsWithItsFont() const { return parentPlace_ != ParentApart && !caption_.HasBlock() && LeavesNothing(); }
     // The size of a control that knows it before it has a parent.
     void TakeSize(int width, int height)
     {

@@ -400,7 +400,10 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::DestroyControls()
 {
-    FreeChildren([](TControl* child) { delete child; });
+    FreeChildren([](TControl* child) {
+        child->DropParent();
+        delete child;
+    });
 }
 
 void TWinControl::TakeChildrenToFree(std::vector<TControl*>& doomed)

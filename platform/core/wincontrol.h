@@ -29,6 +29,12 @@ public:
     // is freed without a virtual call, its destructor's work inline.
     template <class T>
     void DestroyControlsMostlyOf();
+    // Moves each child first to last to turn - its left - its width, as SetLeft
+    // would (a line of a page turned within its room), the extent kept once.
+    // Window controls and aligned children move one by one, and so does every
+    // child of a window that repaints children one by one; the rest are taken
+    // to keep the SetBounds of TControl.
+    void MirrorChildren(int first, int last, int turn);
 
 
     // The place among the parent's window controls when focus moves by Tab:
@@ -204,10 +210,12 @@ private:
     }
     [[gnu::cold, gnu::noinline]] void GrowChildList();
     // DestroyControls with free freeing each child, which is out of the list
-    // already; and its first and last steps: the children taken out of the
+    // already but still has this control as its parent (free drops it, see
+    // TControl::DropParent); and its first and last steps: the children taken out of the
     // list at once (doomed_ set to them), and the list's room kept.
+    // Inline, so what free keeps from child to child stays in registers.
     template <class TFree>
-    void FreeChildren(TFree free);
+    [[gnu::always_inline]] void FreeChildren(TFree free);
     void TakeChildrenToFree(std::vector<TControl*>& doomed);
     void KeepRoomOf(std::vector<TControl*>& doomed);
     // InsertPlainChild for a child owned here that the list alone lists.
@@ -297,16 +305,18 @@ private:
 };
 
 template <class TFree>
-void TWinControl::FreeChildren(TFree free)
+inline void TWinControl::FreeChildren(TFree free)
 {
     std::vector<TControl*> doomed;
     TakeChildrenToFree(doomed);
+    // The list keeps its place while its children go (RemoveControl only
+    // empties slots).
+    TControl** const list = doomed.data();
     for (std::size_t i = doomed.size(); i-- > 0;) {
         // A child may free siblings as it goes; those leave their slot empty.
-        TControl* child = doomed[i];
+        TControl* child = list[i];
         if (!child) continue;
-        doomed[i] = nullptr;
-        child->DropParent();  // already out of the list
+        list[i] = nullptr;
         free(child);
     }
     KeepRoomOf(doomed);
@@ -315,13 +325,24 @@ void TWinControl::FreeChildren(TFree free)
 template <class T>
 void TWinControl::DestroyControlsMostlyOf()
 {
-    FreeChildren([](TControl* child) {
-        if (typeid(*child) == typeid(T)) [[likely]] {
-            static_cast<T*>(child)->T::~T();
-            T::operator delete(child, sizeof(T));
-        } else {
-            delete child;
+    TFontReleases fonts;
+    FreeChildren([&fonts](TControl* child) {
+        // The type's own record first: one load fewer than comparing names.
+        const std::type_info& type = typeid(*child);
+        if (&type == &typeid(T) || type == typeid(T)) [[likely]] {
+            auto* word = static_cast<T*>(child);
+            if (word->EndsWithItsFont()) [[likely]] {
+                // Its destructors would give up its font and do nothing else,
+                // its parent having let it go: its memory goes back without them.
+                fonts.Add(child->font_);
+            } else {
+                child->DropParent();
+                word->T::~T();
+            }
+            return T::operator delete(child, sizeof(T));
         }
+        child->DropParent();
+        delete child;
     });
 }
 

@@ -72,6 +72,7 @@ public:
     }
 
 private:
+    friend class TFontReleases;
     struct Data {
         Data() = default;
         // A copy holds the face too; the face counts its holders.
@@ -108,6 +109,42 @@ private:
         if (Data* d = D(); --d->refs == 0) Free(d);
     }
     const TFontFace& ResolveFace() const;
+};
+
+// Gives up the fonts of many holders that end without their destructors (a
+// page's words freed at once): a run of copies of one font gives up its count
+// in one step, not one decrement of the same count per holder.
+class TFontReleases {
+public:
+    TFontReleases() = default;
+    TFontReleases(const TFontReleases&) = delete;
+    TFontReleases& operator=(const TFontReleases&) = delete;
+    ~TFontReleases() { Flush(); }
+
+    // The holder of font is gone, or goes before the next Add or the end.
+    void Add(const TFont& font)
+    {
+        if (font.id_ != id_) [[unlikely]]
+            StartRun(font.id_);
+        ++count_;
+    }
+
+private:
+    void StartRun(uint32_t id) noexcept
+    {
+        Flush();
+        id_ = id;
+    }
+    void Flush() noexcept
+    {
+        if (count_ == 0) return;
+        TFont::Data* d = TFont::At(id_);
+        d->refs -= count_;
+        count_ = 0;
+        if (d->refs == 0) TFont::Free(d);
+    }
+    uint32_t id_ = 0;
+    int count_ = 0;
 };
 
 }  // namespace scrivet

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include <scrivet/platform/controls/label.h>
@@ -51,6 +53,36 @@ QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height(
 
 // An item stands in the text as this one character.
 constexpr std::string_view ObjectText = "\xEF\xBF\xBC";
+
+// How many bytes the text starts with below 0x80, eight at a time.
+std::size_t AsciiPrefix(std::string_view text)
+{
+    std::size_t n = 0;
+    for (uint64_t eight = 0; n + 8 <= text.size(); n += 8) {
+        std::memcpy(&eight, text.data() + n, 8);
+        if (eight & 0x8080808080808080u) break;
+    }
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+    return n;
+}
+
+// The whole text decoded as DecodeText does, each stretch of ASCII widened at
+// once. Cut between an ASCII byte and the rest, no character of UTF-8 is cut.
+QString DecodeWholeText(std::string_view text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t ascii = AsciiPrefix(text.substr(at));
+        out.append(QLatin1StringView(text.data() + at, static_cast<qsizetype>(ascii)));
+        at += ascii;
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+        AppendDecodedText(out, text.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
 
 class PageDocument;
 
@@ -364,34 +396,26 @@ private:
         source_ = &source;
         generation_ = generation;
         built_ = true;
-        text_.clear();
-        starts_.clear();
-        starts_.reserve(source.runs.size() + 1);
-        std::size_t bytes = 0;
-        for (const TAccessibleText::TRun& run : source.runs) bytes += run.text.size();
-        text_.reserve(static_cast<qsizetype>(bytes));
-        for (const TAccessibleText::TRun& run : source.runs) {
-            starts_.push_back(static_cast<int>(text_.size()));
-            // Nearly every word is plain ASCII, which goes in at once.
-            if (std::all_of(run.text.begin(), run.text.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-                text_.append(QLatin1StringView(run.text.data(), static_cast<qsizetype>(run.text.size())));
-            else
-                AppendDecodedText(text_, run.text);
-        }
-        starts_.push_back(static_cast<int>(text_.size()));
+        text_ = DecodeWholeText(source.all);
         items_ = source.items;
         ids_.assign(items_.size(), 0);
         wide_.clear();
-        // A text of single bytes has no character outside the basic plane.
-        for (int i = 0, chars = 0; text_.size() != static_cast<qsizetype>(bytes) && i < static_cast<int>(text_.size());
-             ++i, ++chars) {
-            if (!text_[i].isHighSurrogate()) continue;
-            wide_.push_back(chars);
-            ++i;
+        const int chars = source.starts.empty() ? 0 : source.starts.back();
+        if (text_.size() == chars) {
+            // Every character one unit: the control's offsets are the text's.
+            starts_ = source.starts;
+            rowStarts_ = source.rowStarts;
+        } else {
+            for (int i = 0, at = 0; i < static_cast<int>(text_.size()); ++i, ++at) {
+                if (!text_[i].isHighSurrogate()) continue;
+                wide_.push_back(at);
+                ++i;
+            }
+            starts_.clear();
+            for (int start : source.starts) starts_.push_back(ToUnits(start));
+            rowStarts_.clear();
+            for (int row : source.rowStarts) rowStarts_.push_back(ToUnits(row));
         }
-        rowStarts_.clear();
-        for (int row : source.rowStarts) rowStarts_.push_back(ToUnits(row));
         runOf_.clear();
     }
 

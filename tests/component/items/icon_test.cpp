@@ -96,6 +96,56 @@ TEST_F(IconTest, TheHookSeesEachGlyphNameOnceAndAgainOnEveryKindAssignment)
     EXPECT_EQ(icons[0]->Glyph().Pixel(0, 15), clFuchsia);
 }
 
+// What the host can read of the icon in its hook: made and set up, in its box
+// as its last child, its kind stored, at its first place without a file name.
+TEST_F(IconTest, TheHookSeesTheIconInItsBoxAtItsFirstPlace)
+{
+    struct Seen {
+        TSIIcon* icon;
+        bool inBoxLast;
+        TRect bounds;
+        TSIIconType kind;
+        std::string fileName;
+        int numGlyphs;
+        TCursor cursor;
+        bool glyphEmpty;
+    };
+    std::vector<Seen> seen;
+    box.SetFullBMPPathPrompt([&](TComponent* sender, std::string& name) {
+        auto* icon = dynamic_cast<TSIIcon*>(sender);
+        ASSERT_TRUE(icon);
+        const bool last = icon->Parent() == &box && icon->Owner() == &box && box.ControlCount() > 0 &&
+                          box.Controls(box.ControlCount() - 1) == icon;
+        seen.push_back({icon, last, icon->BoundsRect(), icon->Kind(), icon->FileName(), icon->NumGlyphs(),
+                        icon->Cursor(), icon->Glyph().Empty()});
+        name = GlyphPath(name);
+    });
+    box.SetFont(BoxFontWith([](TFont& f) { f.SetHeight(-19); }));
+    Build({"a {sound=ding.wav} b {hidden=secret} c", "{hidden=more}"});
+    const auto icons = Icons();
+    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(icons.size(), 3u);
+    const TSIIconType kinds[] = {Icon_Sound, Icon_Hidden, Icon_Hidden};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].icon, icons[i]);
+        EXPECT_TRUE(seen[i].inBoxLast);
+        EXPECT_EQ(seen[i].bounds, (TRect{0, 0, 20, 20}));
+        EXPECT_EQ(seen[i].kind, kinds[i]);
+        EXPECT_EQ(seen[i].fileName, "");
+        EXPECT_EQ(seen[i].numGlyphs, 2);
+        EXPECT_EQ(seen[i].cursor, crHandPoint);
+        EXPECT_TRUE(seen[i].glyphEmpty);
+        // Then moved to its place in the line, with its file name and glyph.
+        EXPECT_NE(icons[i]->Top() + icons[i]->Left(), 0);
+        EXPECT_FALSE(icons[i]->Glyph().Empty());
+        EXPECT_EQ(icons[i]->Font().Height(), -19) << "the box's font, as a child's";
+    }
+    EXPECT_EQ(icons[0]->FileName(), "ding.wav");
+    EXPECT_EQ(icons[2]->FileName(), "2");
+    EXPECT_EQ(icons[2]->Left(), box.LeftMargin() + Space());
+}
+
 TEST_F(IconTest, WithoutAHookTheGlyphsAreTheFilesOfTheCurrentDirectory)
 {
     box.SetFullBMPPathPrompt(nullptr);

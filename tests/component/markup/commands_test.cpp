@@ -434,3 +434,38 @@ TEST_F(CommandsTest, APageUsingEveryCommandIsDrawn)
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
 }  // namespace
+
+// The pass remembers the commands it read by their text: texts of every length
+// that differ in one byte anywhere, and more of them than it keeps, are each
+// read as written.
+TEST_F(CommandsTest, CommandsThatDifferInOneByteAreReadApart)
+{
+    std::vector<std::string> lines;
+    std::vector<std::string> texts;
+    for (const std::string base : {"x", "abcdefg", "abcdefghijklmnop", "abcdefghijklmnopqrstuvwxyz"}) {
+        for (std::size_t at = 0; at <= base.size(); ++at) {
+            // The base itself, then with one byte changed at each place.
+            std::string text = base;
+            if (at < base.size()) text[at] = 'Z';
+            texts.push_back(text);
+            lines.push_back("{hidden=" + text + "} w");
+        }
+    }
+    // Again in the same order: the first ones were pushed out meanwhile.
+    const std::vector<std::string> firstLines = lines, firstTexts = texts;
+    lines.insert(lines.end(), firstLines.begin(), firstLines.end());
+    texts.insert(texts.end(), firstTexts.begin(), firstTexts.end());
+    // Names that share their first and last bytes with a colour's command.
+    lines.push_back("{fontcolor=red} red {fontcolor=n} plain {fontcolor=rex} still {fontcolxr=red} more");
+    Build(lines);
+
+    std::vector<std::string> hidden;
+    for (const TSILabel* label : Words())
+        if (label->Tag() > 0) hidden.push_back(label->Caption());
+    ASSERT_EQ(hidden.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(hidden[i], texts[i]) << i;
+    EXPECT_EQ(Word("red").Font().Color(), clRed);
+    for (const char* plain : {"plain", "still", "more"})
+        EXPECT_EQ(Word(plain).Font().Color(), box.Font().Color()) << plain;
+    EXPECT_EQ(Messages(), NoMessage);
+}

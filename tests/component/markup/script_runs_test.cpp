@@ -103,6 +103,44 @@ TEST_F(ScriptRunsTest, ASoftHyphenShowsOnlyWhereTheLineBreaksAndAZeroWidthSpaceB
     EXPECT_EQ(box.SelectedText(), word + "\nsuper" + zwsp + "califragilistic");
 }
 
+TEST_F(ScriptRunsTest, ARunOfIdeographsAloneFillsEachLineToTheCharacter)
+{
+    // No punctuation nor kana: a line may break after every character.
+    const std::string run = "我们的生活充满了各种各样的挑战但是只要我们坚持不懈地努力就一定能够克服困难取得成功";
+    const std::size_t Char = 3;
+    const std::vector<std::vector<std::string>> befores = {{}, {"a"}, {"several", "words", "before"}};
+    for (const std::vector<std::string>& before : befores) {
+        std::string line;
+        for (const std::string& word : before) line += word + " ";
+        for (int width = 60; width <= 420; width += 9) {
+            SCOPED_TRACE(std::to_string(width) + " after '" + line + "'");
+            box.SetWidth(width);
+            Build({line + run, "after"});
+            const auto words = Words();
+            ASSERT_GT(words.size(), before.size() + 1);
+            const std::vector<TSILabel*> pieces(words.begin() + static_cast<std::ptrdiff_t>(before.size()), words.end() - 1);
+            std::string read;
+            for (const TSILabel* piece : pieces) {
+                const std::string caption = piece->Caption();
+                EXPECT_EQ(piece->ContinuesRun(), !read.empty());
+                read += caption;
+                EXPECT_EQ(piece->Width(), W(caption));
+                EXPECT_LE(piece->Left() + piece->Width(), WrapLimit()) << caption;
+                // The line is full: its next character would not have fitted.
+                if (read.size() < run.size())
+                    EXPECT_GT(piece->Left() + piece->Width() + W(run.substr(read.size(), Char)), WrapLimit()) << caption;
+            }
+            EXPECT_EQ(read, run);
+            // The run starts behind the words before it when one character fits there.
+            if (!before.empty()) {
+                const TSILabel* last = words[before.size() - 1];
+                const int behind = last->Left() + last->Width() + W(" ");
+                EXPECT_EQ(pieces.front()->Top() == last->Top(), behind + W(run.substr(0, Char)) <= WrapLimit());
+            }
+        }
+    }
+}
+
 TEST_F(ScriptRunsTest, ACharacterWiderThanTheLineIsPlacedAsALongWordIs)
 {
     box.SetWidth(30 + W("汉") / 2);  // a room of less than one ideograph

@@ -130,6 +130,39 @@ TEST_F(AccessiblePage, AtTheEndOfTheTextNothingComesAfterAndTheLastWordAndLineSt
     EXPECT_EQ(end, length);
 }
 
+// The box counts characters, the document UTF-16 units: past a character
+// outside the basic plane the two differ by one for each such character.
+TEST_F(AccessiblePage, ACharacterOutsideTheBasicPlaneTakesTwoUnitsAndEverythingAfterItMoves)
+{
+    const std::string smiley = "\xF0\x9F\x98\x80";
+    Build({"a" + smiley + "b next word", "second " + smiley + " line"});
+    QAccessibleTextInterface* text = Text();
+    const QString wide = QString::fromUtf8(smiley.data(), static_cast<qsizetype>(smiley.size()));
+    ASSERT_EQ(wide.size(), 2);
+    EXPECT_EQ(All(), "a" + wide + "b next word\nsecond " + wide + " line");
+    EXPECT_EQ(text->characterCount(), static_cast<int>(box.ReaderText().size()) - 2 * 2);
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), wide);
+    const int next = OffsetOf("next");
+    EXPECT_EQ(next, 5);
+    EXPECT_EQ(text->textAtOffset(next, QAccessible::WordBoundary, &start, &end), "next ");
+    EXPECT_EQ(start, next);
+    EXPECT_EQ(text->textAtOffset(OffsetOf("line"), QAccessible::LineBoundary, &start, &end),
+              "second " + wide + " line");
+    EXPECT_EQ(start, OffsetOf("second"));
+    EXPECT_EQ(text->characterRect(next).left(), ScreenBounds(Word("next")).left());
+
+    // The caret and the selection are the box's, in its characters.
+    text->setCursorPosition(next);
+    EXPECT_EQ(box.CaretOffset(), 4);
+    EXPECT_EQ(text->cursorPosition(), next);
+    const int line = OffsetOf("line");
+    text->addSelection(line, line + 4);
+    EXPECT_EQ(box.TextSelection(), (TTextRange{line - 2, line + 2}));
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), "line");
+}
+
 TEST_F(AccessiblePage, TheSelectedWordsAreTheSelection)
 {
     Build({"one two three four"});

@@ -154,6 +154,22 @@ TEST_F(TextSelection, CopyGivesTheTextSelectionWhenThereIsOneElseTheWords)
     EXPECT_EQ(Clipboard().AsText(), "zeta");
 }
 
+// Words far longer than most: the reader's text outgrows the room it first
+// takes, and every word still copies as it reads.
+TEST_F(TextSelection, APageOfLongWordsCopiesWhole)
+{
+    Build({"incomprehensibilities counterrevolutionaries", "uncharacteristically disproportionately"});
+    const std::string expected =
+        "incomprehensibilities counterrevolutionaries\nuncharacteristically disproportionately";
+    ASSERT_EQ(box->ReaderText(), expected);
+    box->SelectText(0, static_cast<int>(expected.size()));
+    box->CopySelection();
+    EXPECT_EQ(Clipboard().AsText(), expected);
+    box->SelectText(At("counter") + 7, At("dispro") + 6);
+    box->CopySelection();
+    EXPECT_EQ(Clipboard().AsText(), "revolutionaries\nuncharacteristically dispro");
+}
+
 // The highlight under the desktop's palette and a dark one: the selected
 // characters stand on the highlight colour in its own text colour, the
 // gaps between selected words filled, the words beside them untouched.

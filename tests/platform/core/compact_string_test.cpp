@@ -1,10 +1,12 @@
 // The 12-byte string behind a control's caption: every length on both sides
-// of the inline limit, with any bytes, survives making, copying, moving and
-// assigning, also from its own text.
+// of the inline limit and of the largest block the small-object pool hands
+// out, with any bytes, survives making, copying, moving and assigning, also
+// from its own text.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <scrivet/platform/core/compact_string.h>
 #include <scrivet/platform/core/control.h>
@@ -24,7 +26,12 @@ std::string TextOf(std::size_t length)
 TEST(CompactString, KeepsEveryLengthAndByte)
 {
     static_assert(sizeof(TCompactString) == 12);
-    for (std::size_t length = 0; length <= 40; ++length) {
+    // A long text's block holds its 8-byte length too: past 248 bytes it is
+    // too large for the pool, and must be freed where it came from.
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= 40; ++length) lengths.push_back(length);
+    for (std::size_t length : {240u, 247u, 248u, 249u, 256u, 1000u}) lengths.push_back(length);
+    for (std::size_t length : lengths) {
         SCOPED_TRACE(length);
         const std::string text = TextOf(length);
         TCompactString made(text);
@@ -35,7 +42,7 @@ TEST(CompactString, KeepsEveryLengthAndByte)
         EXPECT_EQ(moved.View(), text);
         EXPECT_TRUE(copy.empty());
 
-        TCompactString assigned(TextOf(40 - length));
+        TCompactString assigned(TextOf(length > 40 ? 10 : 40 - length));
         assigned = made;
         EXPECT_EQ(assigned.View(), text);
         assigned = TCompactString("short");
