@@ -66,7 +66,11 @@ std::unique_ptr<TScrivet> MakeBenchBox(const TBenchPage& page)
     box->SetFont(PageFont());
     for (const std::string& line : page.markup) box->Lines().Add(line);
     box->SetShowEntryPoints(true);
-    box->SetFullBMPPathPrompt([](TComponent*, std::string& name) { name = SCRIVET_GLYPHS_DIR "/" + name; });
+    // The icons' glyphs are named by the project's glyph folder; a picture the
+    // page names by its whole path (the item page's) is found where it is.
+    box->SetFullBMPPathPrompt([](TComponent*, std::string& name) {
+        if (!name.starts_with('/')) name = SCRIVET_GLYPHS_DIR "/" + name;
+    });
     box->Show();
     Application->ProcessMessages();
     return box;

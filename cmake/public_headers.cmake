@@ -49,6 +49,7 @@ set(SCRIVET_PUBLIC_HEADERS
     platform/core/graphiccontrol.h
     platform/core/native_input.h
     platform/core/peer.h
+    platform/core/pool_allocator.h
     platform/core/small_object_pool.h
     platform/core/wincontrol.h
     platform/forms/form_description.h

@@ -153,6 +153,8 @@ std::string RemoveSpaces(std::string_view S)
     return result;
 }
 
+std::string_view ShortView(std::string_view S) { return Short(S); }
+
 std::string TrimSpaces(std::string_view S)
 {
     S = Short(S);

@@ -3,6 +3,7 @@
 // 255 bytes: a longer argument is read as its first 255 bytes and a result
 // that would grow longer is cut there. Positions and indexes count from 1; an
 // index or mode out of range yields the empty string (0 for a count).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ SCRIVET_API std::string_view NthPartView(std::string_view S, int N);
 // Fields are separated by "|"; a trailing "|" adds no empty field.
 SCRIVET_API int FieldCount(std::string_view S);
 SCRIVET_API std::string NthField(std::string_view S, int N);
+// Calls each(index, field) for the first count fields of S at most, in order
+// from index 0, each as a view into S trimmed of spaces as TrimSpaces trims it
+// (NthField and TrimSpaces in one pass over S).
+template <typename F>
+void ForEachTrimmedField(std::string_view S, int count, F each);
 
 // Mode 1: words, mode 2: fields.
 SCRIVET_API int ItemCount(std::string_view S, int Mode);
@@ -53,5 +59,24 @@ SCRIVET_API std::string NthItem(std::string_view S, int Mode, int N);
 // Leading spaces, an optional sign, then decimal digits or "$" and hex digits,
 // and nothing else. Throws EConvertError on anything else or outside int32.
 SCRIVET_API int32_t ReadNumber(std::string_view S);
+
+// S as the helpers read it: its first MaxShortString bytes, no sequence split.
+SCRIVET_API std::string_view ShortView(std::string_view S);
+
+template <typename F>
+void ForEachTrimmedField(std::string_view S, int count, F each)
+{
+    S = ShortView(S);
+    // A field starts at each bar but a last one: a trailing bar adds none.
+    std::size_t start = 0;
+    for (int i = 0; i < count && start < S.size(); ++i) {
+        const std::size_t end = std::min(S.find('|', start), S.size());
+        std::string_view field = S.substr(start, end - start);
+        const std::size_t first = field.find_first_not_of(' ');
+        field = first == std::string_view::npos ? std::string_view() : field.substr(first, field.find_last_not_of(' ') - first + 1);
+        each(i, field);
+        start = end + 1;
+    }
+}
 
 }  // namespace scrivet

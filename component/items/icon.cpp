@@ -1,5 +1,8 @@
 #include <scrivet/component/items/icon.h>
 
+#include <array>
+#include <charconv>
+
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/textutil.h>
 #include <scrivet/platform/base/exceptions.h>
@@ -17,7 +20,7 @@ TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner) { SetUp(); }
 // The box is both owner and parent: the icon joins its child list at once, as
 // SetParent would put it there, without moving the words made before it into
 // the box's own list (see PlaceEntryPoint).
-TSIIcon::TSIIcon(TScrivet& box, TSIIconType kind) : TSpeedButton(&box, ListedOnJoin), kind_(kind)
+TSIIcon::TSIIcon(TScrivet& box, TSIIconType kind) : TSpeedButton(&box, ListedOnJoin, IconSide, IconSide), kind_(kind)
 {
     SetNumGlyphs(2);
     SetCursor(crHandPoint);
@@ -94,7 +97,9 @@ int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_
 {
     auto* icon = new TSIIcon(*this, Icon_Hidden);
     icon->LoadGlyph(*this);
-    icon->SetFileName(std::to_string(Group));  // never near the 255 characters
+    std::array<char, 8> digits;  // the group's, never near the 255 characters
+    icon->SetFileName(
+        std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), Group).ptr));
     icon->SetBounds(Left, Top, icon->Width(), icon->Height());
     if (Zoom() != 100) icon->FitZoom();
     const int gap = Zoomed(5);

@@ -27,7 +27,10 @@ int PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
             prompt(&Box, FileName);
             CutShortStringInPlace(FileName);
         }
-        if (!FileExists(FileName)) {
+        // Looked up once: the decode cache knows the file again by this state.
+        TFileState state;
+        const std::string path = ResolveFileName(FileName, state);
+        if (path.empty()) {
             // Placed at copies of the position: a wrap moves only these.
             PlaceWord("[Picture]", Left, Top, Box.Zoomed16(Box.LineHeight()), Box.ZoomedFont(Box.Font()), 0, Box);
             return 0;
@@ -41,7 +44,7 @@ int PlacePicture(std::string FileName, int Left, int Top, TScrivet& Box)
         const int maxWidth = Box.Width() - 2 * Box.FIndent - Box.Zoomed(10);
         // The picture keeps only the pixels it shows, the size the steps below
         // give it: its own size is known from the file before they are decoded.
-        image->Picture().LoadFromFile(FileName, [&Box, maxWidth](TPictureSize own) {
+        image->Picture().LoadFromFoundFile(path, state, [&Box, maxWidth](TPictureSize own) {
             const TPictureSize zoomed{Box.Zoomed(own.width), Box.Zoomed(own.height)};
             return zoomed.width > maxWidth
                        ? TPictureSize{maxWidth, ScaledHeight(zoomed.width, zoomed.height, maxWidth)}

@@ -46,28 +46,23 @@ int PlaceTable(const TStringList& Rows, int16_t Cols, int Top, const TFont& Font
     // Each column's widest text, measured as its cells are filled: every cell
     // is written once, and a cell without a field stays empty and adds nothing,
     // so a wide table of few texts does not look at every empty cell.
-    std::vector<int> widest(static_cast<std::size_t>(grid->ColCount()), 0);
+    std::vector<int> widths(static_cast<std::size_t>(grid->ColCount()), 0);
     for (int i = 0; i < Rows.Count(); ++i) {
-        const std::string& row = Rows[i];
-        const int fields = std::min(FieldCount(row), static_cast<int>(Cols));
-        for (int j = 1; j <= fields; ++j) {
-            const std::string text = TrimSpaces(NthField(row, j));
-            grid->SetCells(j - 1, i, text);
-            if (!text.empty()) widest[j - 1] = std::max(widest[j - 1], MeasureCanvas.TextWidth(text));
-        }
+        ForEachTrimmedField(Rows.StringView(i), Cols, [&](int col, std::string_view text) {
+            grid->SetCells(col, i, text);
+            if (!text.empty()) widths[col] = std::max(widths[col], MeasureCanvas.TextWidth(text));
+        });
     }
 
-    int64_t columnSum = 0;
+    // Each column its widest text and the padding, all given at once (the
+    // columns without text, most of a wide table, share one run).
     const int padding = Box.Zoomed(10);
-    // Neighbours of one width (the columns without text, most of a wide table)
-    // take it together.
-    const int columns = grid->ColCount();
-    for (int col = 0, next = 0; col < columns; col = next) {
-        while (next < columns && widest[next] == widest[col]) ++next;
-        grid->SetColWidthRange(col, next - col, widest[col] + padding);
-        columnSum += int64_t{next - col} * (widest[col] + padding + grid->GridLineWidth());
+    int64_t columnSum = 1;
+    for (int& width : widths) {
+        width += padding;
+        columnSum += int64_t{width} + grid->GridLineWidth();
     }
-    columnSum += 1;
+    grid->SetEachColWidth(widths);
 
     // The grid shrinks to its columns, or keeps the column's width and makes
     // room below for the horizontal bar.

@@ -204,40 +204,58 @@ constexpr std::size_t LongestName = [] {
 }();
 }  // namespace
 
-const TContentPass::TReadCommand& TContentPass::ReadCommand()
+// Inline in RunCommand, its one caller.
+[[gnu::always_inline]] inline const TContentPass::TReadCommand& TContentPass::ReadCommand()
 {
-    // Entries not yet used hold the empty text, which reads as no command.
     const std::size_t size = CommandText.size();
     const char* const text = CommandText.data();
     const uint64_t head = HeadBytes(text, size);
     const uint64_t tail = TailBytes(text, size);
-    for (const TReadCommand& known : readCommands_)
+    // Looked for from the place its bytes give, on to the first entry not yet
+    // used: entries only ever come into use, so a text read before lies
+    // between the two, unless every entry was in use when it was read.
+    constexpr std::size_t mask = ReadCommandsKept - 1;
+    // The last eight bytes tell a page's commands apart best (their names
+    // share their starts); a text of eight bytes or less is all in the first.
+    std::size_t at = static_cast<std::size_t>(((size > 8 ? tail : head) * 0x9E3779B97F4A7C15u) >> 58);
+    TReadCommand* read = nullptr;
+    for (std::size_t looked = 0; looked < ReadCommandsKept; ++looked, ++at) {
+        TReadCommand& known = readCommands_[at & mask];
+        if (!known.used) {
+            read = &known;
+            break;
+        }
         if (known.head == head && known.tail == tail && known.text.size() == size &&
             (size <= 16 || std::memcmp(known.text.data() + 8, text + 8, size - 16) == 0))
             return known;
-    TReadCommand& read = readCommands_[nextRead_];
-    nextRead_ = (nextRead_ + 1) % readCommands_.size();
-    read.text = CommandText;
-    read.head = head;
-    read.tail = tail;
-    read.argument.assign(NthPartView(CommandText, 2));
-    read.command = -1;
+    }
+    // With every entry in use, each in turn is read afresh.
+    if (!read) {
+        read = &readCommands_[nextRead_];
+        nextRead_ = (nextRead_ + 1) & mask;
+    }
+    read->used = true;
+    read->text = CommandText;
+    read->head = head;
+    read->tail = tail;
+    read->argument.assign(NthPartView(CommandText, 2));
+    read->command = -1;
     // The name is the first "="-part without its spaces, upper-cased (only a to z
     // change); one longer than every command's names none.
     std::array<char, LongestName> name;
     std::size_t length = 0;
     for (const char c : NthPartView(CommandText, 1)) {
         if (c == ' ') continue;
-        if (length == name.size()) return read;
+        if (length == name.size()) return *read;
         name[length++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
     const std::string_view upperName(name.data(), length);
     for (std::size_t i = 0; i < std::size(Commands); ++i)
         if (Commands[i].Name == upperName) {
-            read.command = static_cast<int>(i);
+            read->command = static_cast<int>(i);
             break;
         }
-    return read;
+    return *read;
 }
 
 void TContentPass::RunCommand()

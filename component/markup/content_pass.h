@@ -90,8 +90,10 @@ private:
     // The commands last read, by their text, with what was read of them: a page
     // repeats the same few on line after line (a help page's colours, styles,
     // markers, icons, rules and frames are ten; with fewer kept, each pushed out
-    // the next one needed and was read again).
+    // the next one needed and was read again). Each is kept where its bytes
+    // point (see ReadCommand), so one is mostly found at the first look.
     struct TReadCommand {
+        bool used = false;
         std::string text;
         // The text's first and last eight bytes (zero-padded when shorter), which
         // tell two texts of up to 16 bytes apart without a call.
@@ -101,7 +103,8 @@ private:
         std::string argument;
     };
     const TReadCommand& ReadCommand();
-    std::array<TReadCommand, 16> readCommands_;
+    static constexpr std::size_t ReadCommandsKept = 32;  // a power of two
+    std::array<TReadCommand, ReadCommandsKept> readCommands_;
     std::size_t nextRead_ = 0;
 
     void ApplyStandardSection();

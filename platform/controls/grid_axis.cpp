@@ -93,6 +93,32 @@ void TGridAxis::SetAllSizes(int size)
     sizeSum_ = int64_t{size} * count_;
 }
 
+void TGridAxis::SetEachSize(std::span<const int> sizes)
+{
+    const auto given = static_cast<int>(std::min(sizes.size(), static_cast<std::size_t>(count_)));
+    if (given == 0) return;
+    if (given < count_) {
+        // The cells past the given sizes keep theirs.
+        for (int i = 0; i < given; ++i) SetSize(i, sizes[static_cast<std::size_t>(i)]);
+        return;
+    }
+    // Every size is new: the runs are made afresh, neighbours of one size
+    // together, in room counted for them first.
+    std::size_t runs = 1;
+    for (int i = 1; i < given; ++i) runs += sizes[static_cast<std::size_t>(i)] != sizes[static_cast<std::size_t>(i - 1)];
+    flat_ = false;
+    sizes_ = {};
+    runs_.clear();
+    runs_.reserve(std::min(runs, MaxRuns + 1));
+    sizeSum_ = 0;
+    for (int i = 0; i < given; ++i) {
+        const int size = sizes[static_cast<std::size_t>(i)];
+        sizeSum_ += size;
+        if (runs_.empty() || runs_.back().size != size) runs_.push_back({i, size});
+    }
+    if (runs_.size() > MaxRuns) Flatten();
+}
+
 int TGridAxis::FixedExtent() const
 {
     int extent = 0;

@@ -4,6 +4,7 @@
 // of the line that follows each. Positions are in the grid's client area.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <scrivet/platform/base/export.h>
@@ -20,6 +21,9 @@ public:
     // Cells from up to (not including) to.
     void SetSizes(int from, int to, int size);
     void SetAllSizes(int size);
+    // Each cell the size at its place in sizes, from the first, as many as
+    // there are of both.
+    void SetEachSize(std::span<const int> sizes);
 
     int fixed = 0;
     // The first cell after the fixed ones that shows.

@@ -8,9 +8,10 @@ namespace scrivet {
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 25, 25); }
 
-TSpeedButton::TSpeedButton(TComponent* owner, TListedOnJoin listed) : TGraphicControl(owner, listed)
+TSpeedButton::TSpeedButton(TComponent* owner, TListedOnJoin listed, int width, int height)
+    : TGraphicControl(owner, listed)
 {
-    SetBounds(0, 0, 25, 25);
+    TakeSize(width, height);
 }
 
 void TSpeedButton::SetGlyph(const TBitmap& glyph)

@@ -11,7 +11,9 @@ namespace scrivet {
 class SCRIVET_API TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
-    TSpeedButton(TComponent* owner, TListedOnJoin listed);
+    // A page's item of that size, owned by the window it then joins (see
+    // TControl's constructor of that kind).
+    TSpeedButton(TComponent* owner, TListedOnJoin listed, int width, int height);
     const char* ClassName() const override { return "TSpeedButton"; }
 
     // The glyph bitmap holds NumGlyphs images of equal width side by side: the

@@ -197,13 +197,13 @@ const std::string& TStringGrid::Cells(int ACol, int ARow) const
     return it == cells_.end() ? empty : it->second;
 }
 
-void TStringGrid::SetCells(int ACol, int ARow, const std::string& text)
+void TStringGrid::SetCells(int ACol, int ARow, std::string_view text)
 {
     CheckCell(ACol, ARow);
     if (text.empty())
         cells_.erase(Key(ACol, ARow));
     else
-        cells_[Key(ACol, ARow)] = text;
+        cells_[Key(ACol, ARow)].assign(text);
     Repaint();
 }
 
@@ -226,6 +226,18 @@ void TStringGrid::SetColWidthRange(int ACol, int count, int width)
     CheckCell(ACol, 0);
     CheckCell(ACol + count - 1, 0);
     cols_.SetSizes(ACol, ACol + count, std::max(width, 0));
+    Changed();
+}
+
+void TStringGrid::SetEachColWidth(std::span<const int> widths)
+{
+    if (std::ranges::any_of(widths, [](int width) { return width < 0; })) {
+        std::vector<int> kept(widths.begin(), widths.end());
+        for (int& width : kept) width = std::max(width, 0);
+        cols_.SetEachSize(kept);
+    } else {
+        cols_.SetEachSize(widths);
+    }
     Changed();
 }
 

@@ -6,11 +6,14 @@
 // the grid has the focus; scroll bars show where the cells do not fit.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/grid_axis.h>
+#include <scrivet/platform/core/pool_allocator.h>
 #include <scrivet/platform/core/wincontrol.h>
 
 namespace scrivet {
@@ -104,11 +107,14 @@ public:
 
     // Throw EInvalidGridOperation for a cell, column or row outside the grid.
     const std::string& Cells(int ACol, int ARow) const;
-    void SetCells(int ACol, int ARow, const std::string& text);
+    void SetCells(int ACol, int ARow, std::string_view text);
     int ColWidths(int ACol) const;
     void SetColWidths(int ACol, int width);
     // As many SetColWidths as count, from column ACol on, all to width.
     void SetColWidthRange(int ACol, int count, int width);
+    // SetColWidths for each column from the first, to its width in widths (as
+    // many as there are of both).
+    void SetEachColWidth(std::span<const int> widths);
     int RowHeights(int ARow) const;
     void SetRowHeights(int ARow, int height);
 
@@ -191,7 +197,10 @@ private:
     TGridAxis cols_;
     TGridAxis rows_;
     // Only the cells that hold a text: a grid of many empty columns costs little.
-    std::unordered_map<uint64_t, std::string> cells_;
+    // Their nodes come from the pool, as the controls of a page do.
+    std::unordered_map<uint64_t, std::string, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       TPoolAllocator<std::pair<const uint64_t, std::string>>>
+        cells_;
     TGridCoord current_{1, 1};
     TGridCoord anchor_{1, 1};
     int defaultColWidth_ = 64;

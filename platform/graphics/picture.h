@@ -13,6 +13,7 @@ namespace scrivet {
 
 // The decoded pixels, owned by the backend.
 struct TPictureImage;
+struct TFileState;
 
 enum class TGraphicKind : uint8_t { Bitmap, Icon };
 
@@ -48,7 +49,9 @@ SCRIVET_API void SetPictureDeviceScale(int scale);
 // While one lives (they nest), a file decoded for a shown size is decoded once
 // and shared by every picture loaded from it for that size, as long as the file
 // stays as it was, and the pictures decoded count against MaxPagePictureBytes.
-// The content pass holds one for its page.
+// When the last one ends, its small pictures (up to 64 KB of pixels each, 1 MB
+// in all) are kept for the next scope: a file named there again, still as it
+// was, is not opened again. The content pass holds one for its page.
 class SCRIVET_API TPictureDecodeScope {
 public:
     TPictureDecodeScope();
@@ -73,6 +76,10 @@ public:
     // size only (in device pixels), scaled once as drawing would scale them;
     // Width and Height stay its own.
     void LoadFromFile(const std::string& fileName, const TShownSize& shown = {});
+    // The same for the file ResolveFileName has just found at path in state:
+    // while a decode scope lives, a file decoded in it and still in that state
+    // is neither looked up nor opened again.
+    void LoadFromFoundFile(const std::string& path, const TFileState& state, const TShownSize& shown = {});
 
     const std::shared_ptr<const TPictureImage>& Image() const { return image_; }
 
@@ -80,6 +87,8 @@ public:
     void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 private:
+    void Load(const std::string& fileName, const TFileState* found, const TShownSize& shown);
+
     std::shared_ptr<const TPictureImage> image_;
     int width_ = 0;
     int height_ = 0;
@@ -91,8 +100,10 @@ private:
 SCRIVET_API bool GraphicKindOf(const std::string& fileName, TGraphicKind& kind);
 
 // Performed by the backend: decodes the file as that kind, within the bounds,
-// and keeps it at the shown size; natural is the picture's own size.
+// and keeps it at the shown size; natural is the picture's own size. Given
+// found, fileName is the file ResolveFileName found in that state.
 SCRIVET_API std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
-                                                                   const TShownSize& shown, TPictureSize& natural);
+                                                                   const TShownSize& shown, TPictureSize& natural,
+                                                                   const TFileState* found = nullptr);
 
 }  // namespace scrivet

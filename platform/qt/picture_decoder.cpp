@@ -3,7 +3,8 @@
 // large is refused before any pixel is decoded; a file that ends before the
 // decoder is done is refused too, where the reader would accept it. A picture
 // keeps its pixels at the size it shows; within a decode scope a file is
-// decoded once for each size it shows at, and the page's total is bounded.
+// decoded once for each size it shows at, and the page's total is bounded; the
+// small pictures of one scope serve the next.
 #include <sys/stat.h>
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -101,10 +103,10 @@ bool WidensInPlace(const QImage& image) { return image.depth() == 32; }
 
 // One state of one file, decoded for one shown size.
 struct TDecodedKey {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
     TGraphicKind kind{};
     TPictureSize shown;
     auto Tied() const
@@ -119,18 +121,7 @@ struct TDecoded {
     std::shared_ptr<const TPictureImage> picture;
 };
 
-long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
-
-// A file found under a name, as stat tells it: any write, rename over it or
-// change of its permissions gives another.
-struct TFileState {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
-    long long changedNs = 0;
-    bool operator==(const TFileState&) const = default;
-};
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
 
 TFileState StateOf(const struct stat& info)
 {
@@ -144,12 +135,35 @@ struct THeaderRead {
     TPictureSize own;
 };
 
+using THeaderKey = std::pair<std::string, TGraphicKind>;
+
+// Headers are looked up by a view of the name, without a copy of it.
+struct THeaderOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return std::pair<std::string_view, TGraphicKind>(a.first, a.second) <
+               std::pair<std::string_view, TGraphicKind>(b.first, b.second);
+    }
+};
+using THeaders = std::map<THeaderKey, THeaderRead, THeaderOrder>;
+
+// A page's small pictures are kept when its scope ends, for the next page that
+// names them (a page built again, in a new box or at a new width): up to this
+// many bytes of pixels in all, each picture up to the second bound.
+constexpr int64_t KeptAcrossPagesBytes = int64_t{1} << 20;
+constexpr int64_t KeptAcrossPagesEach = int64_t{64} << 10;
+
 // Only the user-interface thread decodes pictures.
 struct TDecodeScope {
     int depth = 0;
     int64_t used = 0;
     std::map<TDecodedKey, TDecoded> decoded;
-    std::map<std::pair<std::string, TGraphicKind>, THeaderRead> headers;
+    THeaders headers;
+    // What the last page left: its small pictures and the headers of their files.
+    std::map<TDecodedKey, TDecoded> lastDecoded;
+    THeaders lastHeaders;
 };
 
 TDecodeScope& Scope()
@@ -159,25 +173,6 @@ TDecodeScope& Scope()
 }
 
 int deviceScale = 1;
-
-// The picture decoded in the scope from the file found at path, when it is as
-// it was when decoded and was decoded for the size it shows at now.
-std::shared_ptr<const TPictureImage> KeptDecode(const TDecodeScope& scope, const std::string& path, TGraphicKind kind,
-                                                const TShownSize& shown, TPictureSize& natural)
-{
-    const auto header = scope.headers.find({path, kind});
-    if (header == scope.headers.end()) return nullptr;
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || StateOf(info) != header->second.state) return nullptr;
-    const TPictureSize own = header->second.own;
-    TPictureSize target = shown ? shown(own) : own;
-    target = {std::max(target.width, 1), std::max(target.height, 1)};
-    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), kind, target};
-    const auto kept = scope.decoded.find(key);
-    if (kept == scope.decoded.end()) return nullptr;
-    natural = kept->second.natural;
-    return kept->second.picture;
-}
 
 // The pixels a picture shown at that size is drawn with: as many as the
 // densest screen draws it with, but never more than it has.
@@ -189,6 +184,92 @@ QSize KeptSize(const TPictureSize& shown, const TPictureSize& natural)
     if (device.width() >= natural.width || device.height() >= natural.height) return {natural.width, natural.height};
     return device;
 }
+
+const THeaderRead* HeaderIn(const THeaders& headers, std::string_view path, TGraphicKind kind)
+{
+    const auto found = headers.find(std::pair(path, kind));
+    return found == headers.end() ? nullptr : &found->second;
+}
+
+// The picture decoded in the scope from the file found at path (in the state
+// found, when the caller has just looked), when it is as it was when decoded
+// and was decoded for the size it shows at now; one the last page left is
+// taken into the scope, counted against its bound as a decoded one is.
+std::shared_ptr<const TPictureImage> KeptDecode(TDecodeScope& scope, const std::string& path, TGraphicKind kind,
+                                                const TShownSize& shown, TPictureSize& natural, const TFileState* found)
+{
+    const THeaderRead* header = HeaderIn(scope.headers, path, kind);
+    if (!header) header = HeaderIn(scope.lastHeaders, path, kind);
+    if (!header) return nullptr;
+    TFileState state;
+    if (found) {
+        state = *found;
+    } else {
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0) return nullptr;
+        state = StateOf(info);
+    }
+    if (state != header->state) return nullptr;
+    const TPictureSize own = header->own;
+    TPictureSize target = shown ? shown(own) : own;
+    target = {std::max(target.width, 1), std::max(target.height, 1)};
+    const TDecodedKey key{state.device, state.inode, state.size, state.modifiedNs, kind, target};
+    if (const auto kept = scope.decoded.find(key); kept != scope.decoded.end()) {
+        natural = kept->second.natural;
+        return kept->second.picture;
+    }
+    const auto left = scope.lastDecoded.find(key);
+    if (left == scope.lastDecoded.end()) return nullptr;
+    const TDecoded taken = left->second;
+    const int64_t bytes = int64_t{own.width} * own.height * 4;
+    // Kept for another screen density, or past this page's bound: decoded afresh.
+    if (taken.picture->image.size() != KeptSize(target, taken.natural) || scope.used + bytes > MaxPagePictureBytes)
+        return nullptr;
+    scope.used += bytes;
+    scope.headers.insert_or_assign(THeaderKey(path, kind), *header);
+    scope.decoded[key] = taken;
+    natural = taken.natural;
+    return taken.picture;
+}
+
+// Whether a decoded picture is of the file in that state, as a header read it.
+bool OfState(const TDecodedKey& key, const TFileState& state, TGraphicKind kind)
+{
+    return key.device == state.device && key.inode == state.inode && key.size == state.size &&
+           key.modifiedNs == state.modifiedNs && key.kind == kind;
+}
+
+// At a page's end: its small pictures (each apart from the copy it drew
+// stretched, which goes with the page), then those kept before while there is
+// room, become what the next page may take.
+void KeepSmallPictures(TDecodeScope& scope)
+{
+    std::map<TDecodedKey, TDecoded> kept;
+    int64_t keptBytes = 0;
+    const auto keep = [&](const TDecodedKey& key, std::shared_ptr<const TPictureImage> picture, TPictureSize natural) {
+        const int64_t bytes = picture->image.sizeInBytes();
+        if (bytes > KeptAcrossPagesEach || keptBytes + bytes > KeptAcrossPagesBytes || kept.contains(key)) return;
+        kept[key] = {natural, std::move(picture)};
+        keptBytes += bytes;
+    };
+    for (const auto& [key, entry] : scope.decoded) {
+        auto alone = std::make_shared<TPictureImage>();
+        alone->image = entry.picture->image;
+        keep(key, std::move(alone), entry.natural);
+    }
+    for (const auto& [key, entry] : scope.lastDecoded) keep(key, entry.picture, entry.natural);
+    // The headers of the files kept, this page's first.
+    THeaders headers;
+    for (const auto* from : {&scope.headers, &scope.lastHeaders})
+        for (const auto& [headerKey, header] : *from) {
+            const TFileState& state = header.state;
+            const auto next =
+                kept.lower_bound({state.device, state.inode, state.size, state.modifiedNs, headerKey.second, {}});
+            if (next != kept.end() && OfState(next->first, state, headerKey.second)) headers.emplace(headerKey, header);
+        }
+    scope.lastDecoded = std::move(kept);
+    scope.lastHeaders = std::move(headers);
+}
 }  // namespace
 
 void SetPictureDeviceScale(int scale) { deviceScale = std::max(scale, 1); }
@@ -199,21 +280,23 @@ TPictureDecodeScope::~TPictureDecodeScope()
 {
     TDecodeScope& scope = Scope();
     if (--scope.depth > 0) return;
+    KeepSmallPictures(scope);
     scope.used = 0;
     scope.decoded.clear();
     scope.headers.clear();
 }
 
 std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileName, TGraphicKind kind,
-                                                       const TShownSize& shown, TPictureSize& natural)
+                                                       const TShownSize& shown, TPictureSize& natural,
+                                                       const TFileState* found)
 {
+    const std::string path = found ? fileName : ResolveFileName(fileName);
+    TDecodeScope& scope = Scope();
+    if (scope.depth > 0 && !path.empty())
+        if (auto kept = KeptDecode(scope, path, kind, shown, natural, found)) return kept;
     // The reader's own limit backs ours up, for a handler that decodes more than
     // its header said.
     QImageReader::setAllocationLimit(static_cast<int>(MaxPictureBytes >> 20));
-    const std::string path = ResolveFileName(fileName);
-    TDecodeScope& scope = Scope();
-    if (scope.depth > 0 && !path.empty())
-        if (auto kept = KeptDecode(scope, path, kind, shown, natural)) return kept;
     EndWatchingFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     struct stat info {};
     if (path.empty() || !file.Open() || stat(path.c_str(), &info) != 0) throw EFOpenError("Cannot open file " + fileName);
@@ -226,7 +309,8 @@ std::shared_ptr<const TPictureImage> DecodePictureFile(const std::string& fileNa
     TPictureSize target = shown ? shown(own) : own;
     target = {std::max(target.width, 1), std::max(target.height, 1)};
 
-    const TDecodedKey key{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), kind, target};
+    const TDecodedKey key{uint64_t{info.st_dev}, uint64_t{info.st_ino}, info.st_size, Nanoseconds(info.st_mtim), kind,
+                          target};
     if (scope.depth > 0) {
         if (const auto kept = scope.decoded.find(key); kept != scope.decoded.end()) {
             natural = kept->second.natural;

@@ -9,10 +9,14 @@ namespace scrivet {
 
 namespace {
 
-bool IsRegularFile(const std::string& name)
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
+bool IsRegularFile(const std::string& name, TFileState& state)
 {
     struct stat info {};
-    return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    state = {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    return true;
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -65,8 +69,14 @@ TFolderListingScope::~TFolderListingScope()
 
 std::string ResolveFileName(const std::string& fileName)
 {
+    TFileState state;
+    return ResolveFileName(fileName, state);
+}
+
+std::string ResolveFileName(const std::string& fileName, TFileState& state)
+{
     if (fileName.empty()) return {};
-    if (IsRegularFile(fileName)) return fileName;
+    if (IsRegularFile(fileName, state)) return fileName;
     const std::size_t slash = fileName.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
     const std::string leaf = fileName.substr(folder.size());
@@ -86,11 +96,14 @@ std::string ResolveFileName(const std::string& fileName)
     const auto spellings = listing->find(Lowered(leaf));
     if (spellings == listing->end()) return {};
     std::string found;
+    TFileState foundState, spellingState;
     for (const std::string& name : spellings->second) {
-        if (!IsRegularFile(folder + name)) continue;
+        if (!IsRegularFile(folder + name, spellingState)) continue;
         if (!found.empty()) return {};  // two spellings: which one was meant is anyone's guess
         found = folder + name;
+        foundState = spellingState;
     }
+    if (!found.empty()) state = foundState;
     return found;
 }
 

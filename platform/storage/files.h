@@ -2,6 +2,7 @@
 // Named files as stored pages and settings expect them: they were written for
 // file names that ignore case. A relative name is taken from the process's
 // current directory.
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -15,6 +16,21 @@ namespace scrivet {
 // folder part is used as written). Empty when there is none, or more than one
 // such file to choose from.
 SCRIVET_API std::string ResolveFileName(const std::string& fileName);
+
+// A file as the system described it when it was found: any write, rename over
+// it or change of its permissions gives another state.
+struct SCRIVET_API TFileState {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const TFileState&) const = default;
+};
+
+// ResolveFileName, with the state of the file found (unchanged when none is):
+// a name spelled as its file is looks the file up once.
+SCRIVET_API std::string ResolveFileName(const std::string& fileName, TFileState& state);
 
 // While one lives (they nest), each folder is listed at most once for the names
 // not spelled exactly as their files are, and later such names are looked up

@@ -159,6 +159,19 @@ TEST_P(TextUtilSplit, CountsAndPicksEveryItem)
     if (c.mode != 3) {
         EXPECT_EQ(ItemCount(c.text, c.mode), count);
     }
+    if (c.mode == 2) {
+        // In one pass, trimmed, up to a count of fields.
+        for (const int most : {count + 2, count, count - 1, 0}) {
+            std::vector<std::string> fields;
+            ForEachTrimmedField(c.text, most, [&](int i, std::string_view field) {
+                EXPECT_EQ(i, static_cast<int>(fields.size()));
+                fields.emplace_back(field);
+            });
+            std::vector<std::string> expected;
+            for (int n = 1; n <= std::min(most, count); ++n) expected.push_back(TrimSpaces(NthField(c.text, n)));
+            EXPECT_EQ(fields, expected) << "at most " << most;
+        }
+    }
     for (const int n : {-1, 0, count + 1, count + 2}) EXPECT_EQ(NthItem(c.text, c.mode, n), "") << "item " << n;
     for (int n = 1; n <= count; ++n) {
         const std::string& expected = c.items[static_cast<std::size_t>(n - 1)];
@@ -184,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, TextUtilSplit,
                                          SplitCase{"a||b", 2, {"a", "", "b"}}, SplitCase{"a|", 2, {"a"}},
                                          SplitCase{"|", 2, {""}}, SplitCase{"||", 2, {"", ""}},
                                          SplitCase{"a|b|", 2, {"a", "b"}}, SplitCase{" a | b ", 2, {" a ", " b "}},
+                                         SplitCase{"a|   |b", 2, {"a", "   ", "b"}},
                                          SplitCase{"3|goRowSelect", 2, {"3", "goRowSelect"}}));
 
 INSTANTIATE_TEST_SUITE_P(EqualsSeparated, TextUtilSplit,
@@ -204,6 +218,14 @@ TEST(TextUtilLongArguments, ReadOnlyTheFirst255Bytes)
     EXPECT_EQ(NthWord(Repeat('a', 255) + " b", 2), "");
     EXPECT_EQ(TrimSpaces(Repeat(' ', 200) + Repeat('x', 100)), Repeat('x', 55));
     EXPECT_EQ(FieldCount(Repeat('|', 300)), 255);
+    int fields = 0;
+    std::string last;
+    ForEachTrimmedField(Repeat('|', 250) + Repeat('x', 10), 1000, [&](int, std::string_view field) {
+        ++fields;
+        last = field;
+    });
+    EXPECT_EQ(fields, 251);
+    EXPECT_EQ(last, "xxxxx");
     EXPECT_FALSE(HasChar(Repeat('a', 255) + "b", 'b'));
 }
 

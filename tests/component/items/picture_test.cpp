@@ -171,6 +171,32 @@ TEST_F(PicturePageTest, OneFileNamedOftenIsDecodedOnceAtEachSizeItShowsAt)
     EXPECT_NE(Images().front()->Picture().Image(), first);
 }
 
+TEST_F(PicturePageTest, APagesSmallPicturesServeTheNextPagesWhileTheirFilesStayAsTheyWere)
+{
+    const std::string small = Picture("small.bmp", 20, 10);
+    // 200 x 100 at four bytes a pixel is past what is kept of a picture.
+    const std::string large = Picture("large.bmp", 200, 100);
+    const std::vector<std::string> lines{"{picture=" + small + "}", "{picture=" + large + "}"};
+    Build(lines);
+    ASSERT_EQ(Images().size(), 2u);
+    // Held, so pixels decoded anew cannot take their place in memory.
+    const std::shared_ptr<const TPictureImage> first[] = {Images()[0]->Picture().Image(), Images()[1]->Picture().Image()};
+    Build({"words between"});
+    Build(lines);
+    ASSERT_EQ(Images().size(), 2u);
+    EXPECT_EQ(Images()[0]->Picture().Image()->image.constBits(), first[0]->image.constBits())
+        << "the small one is not decoded again, even after a page without it";
+    EXPECT_NE(Images()[1]->Picture().Image()->image.constBits(), first[1]->image.constBits());
+    EXPECT_EQ(Images()[1]->Height(), 100);
+
+    Picture("small.bmp", 30, 20);
+    Build(lines);
+    ASSERT_EQ(Images().size(), 2u);
+    EXPECT_EQ(Images()[0]->Height(), 20) << "written anew between the pages";
+    EXPECT_EQ(Images()[0]->Picture().Image()->image.size(), QSize(30, 20));
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(PicturePageTest, AtAZoomAPictureKeepsThePixelsOfItsZoomedSize)
 {
     box.SetZoom(200);

@@ -61,6 +61,12 @@ TEST(GridAxisTest, SizesReadBackAsAPlainListOfThemWouldHoldThem)
             } else if (what == 1) {
                 axis.SetAllSizes(size);
                 model.assign(model.size(), size);
+            } else if (what == 2) {
+                // Each size given at once, for some cells, all of them or more.
+                std::vector<int> sizes(random() % (model.size() + 3));
+                for (int& s : sizes) s = static_cast<int>(random() % static_cast<unsigned>(distinct));
+                axis.SetEachSize(sizes);
+                std::copy_n(sizes.begin(), std::min(sizes.size(), model.size()), model.begin());
             } else if (what < 5 && !model.empty()) {
                 const int from = static_cast<int>(random() % model.size());
                 const int to = from + static_cast<int>(random() % (model.size() - static_cast<std::size_t>(from) + 1));

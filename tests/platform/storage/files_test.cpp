@@ -1,6 +1,7 @@
 #include <scrivet/platform/storage/files.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,18 @@ TEST_F(FilesTest, ANameNotSpelledExactlyFindsItsOneMatch)
         }
         const std::string expected = c.found.empty() ? "" : Path(c.found);
         EXPECT_EQ(ResolveFileName(Path(c.asked)), expected);
+        // The state is the found file's, and untouched when none is found.
+        TFileState state{.size = -1};
+        EXPECT_EQ(ResolveFileName(Path(c.asked), state), expected);
+        if (c.found.empty()) {
+            EXPECT_EQ(state, (TFileState{.size = -1}));
+        } else {
+            struct stat info {};
+            ASSERT_EQ(stat(expected.c_str(), &info), 0);
+            EXPECT_EQ(state.inode, info.st_ino);
+            EXPECT_EQ(state.device, info.st_dev);
+            EXPECT_EQ(state.size, static_cast<int64_t>(c.found.size()));
+        }
         EXPECT_EQ(FileExists(Path(c.asked)), !c.found.empty());
         std::ifstream opened = OpenFile(Path(c.asked));
         EXPECT_EQ(opened.is_open(), !c.found.empty());
@@ -102,6 +115,25 @@ TEST_F(FilesTest, AKeptListingServesUntilItsLastScopeEnds)
     EXPECT_EQ(ResolveFileName(Path("ONE.BMP")), "") << "a match is looked at before it is given";
     outer.reset();
     EXPECT_EQ(ResolveFileName(Path("TWO.BMP")), Path("two.bmp"));
+}
+
+TEST_F(FilesTest, AFileWrittenAnewOrReplacedIsFoundInAnotherState)
+{
+    Write("photo.bmp", "first");
+    TFileState first, again;
+    ResolveFileName(Path("photo.bmp"), first);
+    ResolveFileName(Path("PHOTO.BMP"), again);
+    EXPECT_EQ(again, first) << "another spelling finds the same file as it is";
+    Write("photo.bmp", "written anew");
+    TFileState rewritten;
+    ResolveFileName(Path("photo.bmp"), rewritten);
+    EXPECT_NE(rewritten, first);
+    Write("other.bmp", "first");
+    std::filesystem::rename(Path("other.bmp"), Path("photo.bmp"));
+    TFileState replaced;
+    ResolveFileName(Path("photo.bmp"), replaced);
+    EXPECT_NE(replaced, rewritten);
+    EXPECT_NE(replaced.inode, first.inode);
 }
 
 TEST_F(FilesTest, TheFolderPartIsUsedAsWritten)
