@@ -82,7 +82,12 @@ std::string TScrivet::SectionStart(int marker) const
         if (wordsLine >= 0 && step.line != wordsLine) return false;
         const auto& label = static_cast<const TLabel&>(*step.control);
         if (!words.empty()) words += ' ';
-        words += TrimSpaces(label.ShowAccelChar() ? StripAccelChar(label.CaptionView()).text : label.Caption());
+        // Most captions hold no ampersand: they read as they stand.
+        const std::string_view caption = label.CaptionView();
+        if (label.ShowAccelChar() && caption.find('&') != std::string_view::npos)
+            words += TrimSpaces(StripAccelChar(caption).text);
+        else
+            words += TrimSpaces(caption);
         wordsLine = step.line;
         return ++count < MostWords;
     });

@@ -1,6 +1,7 @@
 #include <scrivet/component/reading/reader_text.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <scrivet/component/reading/page_walker.h>
 #include <scrivet/platform/graphics/textmetrics.h>
@@ -21,21 +22,24 @@ const TAccessibleText& TReaderText::Sync(const TScrivet& box)
     return text_;
 }
 
-std::string_view TReaderText::Append(std::string_view text)
+char* TReaderText::Room(std::size_t bytes)
 {
     std::string& all = text_.all;
-    if (all.size() + text.size() > all.capacity()) moved_ = true;
-    const std::size_t at = all.size();
-    all.append(text);
-    return {all.data() + at, text.size()};
+    if (used_ + bytes > all.size()) {
+        all.resize(std::max(all.size() * 2, used_ + bytes));
+        moved_ = true;
+    }
+    char* at = all.data() + used_;
+    used_ += bytes;
+    return at;
 }
 
 void TReaderText::AddSeparator(char separator)
 {
-    text_.runs.push_back({nullptr, Append({&separator, 1})});
+    char* at = Room(1);
+    *at = separator;
+    text_.runs.push_back({nullptr, {at, 1}});
     text_.starts.push_back(Size() + 1);
-    // A separator is in the row of the run before it.
-    runRow_.push_back(static_cast<int>(rows_.size()) - 1);
     lineBreak_ = separator == '\n';
 }
 
@@ -43,7 +47,9 @@ void TReaderText::AddRun(const TControl* control, std::string_view text, int cha
 {
     const int run = RunCount();
     const int start = Size();
-    text_.runs.push_back({control, Append(text)});
+    char* at = Room(text.size());
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    text_.runs.push_back({control, {at, text.size()}});
     text_.starts.push_back(start + chars);
     // A new row where the markup line ends, and where the words wrapped: the
     // next one stands to the left of the last or below it.
@@ -58,7 +64,6 @@ void TReaderText::AddRun(const TControl* control, std::string_view text, int cha
     row.lastRun = run;
     row.top = std::min(row.top, bounds.top);
     row.bottom = std::max(row.bottom, bounds.bottom);
-    runRow_.push_back(static_cast<int>(rows_.size()) - 1);
     before_ = control;
     lineBreak_ = false;
 }
@@ -69,18 +74,16 @@ void TReaderText::Rebuild(const TScrivet& box)
     generation_ = box.AccessibleTextGeneration();
     text_.runs.clear();
     text_.items.clear();
-    text_.all.clear();
     text_.starts.clear();
     text_.rowStarts.clear();
     rows_.clear();
-    runRow_.clear();
     runOf_.clear();
     const int count = box.ControlCount();
-    // Room for about a word and its separator a child; the runs' views follow
-    // the text if it has to grow.
-    text_.all.reserve(static_cast<size_t>(count) * 8);
+    // Room for about a word and its separator a child, written in place; the
+    // runs' views follow the text if it has to grow.
+    used_ = 0;
+    if (text_.all.size() < static_cast<size_t>(count) * 8) text_.all.resize(static_cast<size_t>(count) * 8);
     text_.runs.reserve(static_cast<size_t>(count) * 2);
-    runRow_.reserve(static_cast<size_t>(count) * 2);
     text_.starts.reserve(static_cast<size_t>(count) * 2 + 1);
     text_.starts.push_back(0);
     before_ = nullptr;
@@ -123,6 +126,7 @@ void TReaderText::Rebuild(const TScrivet& box)
         if (info.visible) add(step.control, ObjectCharacter, 1, step.line);
         text_.items.push_back({step.control, std::move(info)});
     });
+    text_.all.resize(used_);
     if (moved_) {
         // Views made before the text last grew take its new place.
         const char* at = text_.all.data();
@@ -157,7 +161,10 @@ int TReaderText::RowOf(int offset) const
     offset = std::clamp(offset, 0, Size());
     // The caret after the last character stands in the last row.
     const int run = offset == Size() ? RunCount() - 1 : RunAt(offset);
-    return runRow_[static_cast<std::size_t>(run)];
+    // The last row that begins at the run or before it: a separator is in
+    // the row of the run before it.
+    auto it = std::upper_bound(rows_.begin(), rows_.end(), run, [](int r, const TRow& row) { return r < row.firstRun; });
+    return static_cast<int>(it - rows_.begin()) - 1;
 }
 
 int TReaderText::RowAt(int y) const

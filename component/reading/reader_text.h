@@ -80,8 +80,8 @@ private:
     // end, its row found as it comes.
     void AddSeparator(char separator);
     void AddRun(const TControl* control, std::string_view text, int chars);
-    // Copies text to the whole text's end; the view of it there.
-    std::string_view Append(std::string_view text);
+    // The next bytes of the whole text, to be written.
+    char* Room(std::size_t bytes);
     // A run's characters up to count, as a width in its control's font.
     int PrefixWidth(int run, int count) const;
 
@@ -89,12 +89,11 @@ private:
     bool built_ = false;
     unsigned generation_ = 0;
     // While a rebuild runs: the last run's control, whether a line break came
-    // after it, and whether the whole text moved as it grew.
+    // after it, the whole text's bytes written, and whether it moved as it grew.
     const TControl* before_ = nullptr;
     bool lineBreak_ = false;
+    std::size_t used_ = 0;
     bool moved_ = false;
-    // The row of each run; a separator is in the row of the run before it.
-    std::vector<int> runRow_;
     std::vector<TRow> rows_;
     mutable std::unordered_map<const TControl*, int> runOf_;
 };

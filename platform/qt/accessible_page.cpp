@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <unordered_map>
 
 #include <scrivet/platform/controls/label.h>
@@ -411,8 +412,9 @@ private:
                 wide_.push_back(at);
                 ++i;
             }
-            starts_.clear();
-            for (int start : source.starts) starts_.push_back(ToUnits(start));
+            unitStarts_.clear();
+            for (int start : source.starts) unitStarts_.push_back(ToUnits(start));
+            starts_ = unitStarts_;
             rowStarts_.clear();
             for (int row : source.rowStarts) rowStarts_.push_back(ToUnits(row));
         }
@@ -562,8 +564,10 @@ private:
     mutable bool built_ = false;
     mutable unsigned generation_ = 0;
     QString text_;
-    // Where each run begins in the text, and the text's end.
-    std::vector<int> starts_;
+    // Where each run begins in the text, and the text's end: the control's
+    // own starts while every character is one unit, else unitStarts_.
+    std::span<const int> starts_;
+    std::vector<int> unitStarts_;
     std::vector<TAccessibleText::TItem> items_;
     // The registered interface of each item, made when first asked for.
     mutable std::vector<QAccessible::Id> ids_;
