@@ -105,6 +105,10 @@ private:
     // Whether the owner's own list leaves the component out: its parent, the
     // owner, counts it, or it waits to join that parent.
     bool listedByParent_ : 1 = false;
+    // The rest of the flags' byte, set with them so that a new component's
+    // byte is written whole, not read first from memory that may not be in
+    // the cache yet (a page makes one word after another in fresh slots).
+    uint8_t unusedFlags_ : 6 = 0;
 };
 
 }  // namespace scrivet
