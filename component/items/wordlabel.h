@@ -109,7 +109,7 @@ private:
     bool hyphenAtEnd_ : 1 = false;
     // Its colour is the selected one of its pair, not the other.
     bool showsSelectedColor_ : 1 = false;
-    uint8_t unusedFlags_ : 4 = 0;  // as TComponent's
+    [[maybe_unused]] uint8_t unusedFlags_ : 4 = 0;  // as TComponent's
     // In the table of pairs in use, or Apart: in a table of labels.
     uint16_t colorsPlace_ = 0;
 };

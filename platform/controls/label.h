@@ -52,7 +52,7 @@ private:
     bool autoSize_ : 1 = true;
     bool transparent_ : 1 = false;
     bool showAccelChar_ : 1 = true;
-    uint8_t unusedFlags_ : 5 = 0;  // as TComponent's
+    [[maybe_unused]] uint8_t unusedFlags_ : 5 = 0;  // as TComponent's
 };
 
 // The text a caption shows, and the byte offset in it of the accelerator

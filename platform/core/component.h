@@ -108,7 +108,7 @@ private:
     // The rest of the flags' byte, set with them so that a new component's
     // byte is written whole, not read first from memory that may not be in
     // the cache yet (a page makes one word after another in fresh slots).
-    uint8_t unusedFlags_ : 6 = 0;
+    [[maybe_unused]] uint8_t unusedFlags_ : 6 = 0;
 };
 
 }  // namespace scrivet
