@@ -26,7 +26,9 @@ public:
     void DestroyControls();
     // The same for a window whose children are nearly all of the one class T
     // (a page's words), whose destructor is inline: each of exactly that class
-    // is freed without a virtual call, its destructor's work inline.
+    // is freed without a virtual call, and one whose destructors would only
+    // give up its font (T::EndsWithItsFont) without them, the fonts of a run
+    // of such children given up at once.
     template <class T>
     void DestroyControlsMostlyOf();
     // Moves each child first to last to turn - its left - its width, as SetLeft
