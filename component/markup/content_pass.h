@@ -153,6 +153,7 @@ private:
     // The run and face widthTo_ holds, when ShapedWidth measured it for PlaceRun.
     std::string_view widthToRun_;
     const TFontFace* widthToFace_ = nullptr;
+    bool widthToIdeographs_ = false;  // and whether the run is ideographs alone
     void NewLine();
     // Set by a right-to-left word; the line's words are ordered when it ends.
     bool lineRightToLeft_ = false;

@@ -37,10 +37,11 @@ void TContentPass::PlaceRun(std::string_view run, const TFont& font, int width)
 {
     // A run of ideographs is as wide as its characters: each stretch is then
     // found from the widths up to its ends, not measured again.
+    bool ideographs = widthToIdeographs_;
     const bool additive = (run.data() == widthToRun_.data() && run.size() == widthToRun_.size() &&
                            &font.Face() == widthToFace_) ||
-                          AdditiveWidths(font, run, widthTo_);
-    if (additive && ThreeByteIdeographsAlone(run)) return PlaceIdeographs(run, font, width);
+                          AdditiveWidths(font, run, widthTo_, &ideographs);
+    if (additive && ideographs) return PlaceIdeographs(run, font, width);
     // Where a piece may end: each place the run breaks, then its own end.
     std::vector<std::size_t>& ends = runEnds_;
     RunBreakPlaces(run, ends);
@@ -153,7 +154,7 @@ TWordWidths::TWord TContentPass::ShapedWidth(const TFont& font, std::string_view
     if (lead >= 0xE3 && lead <= 0xE9) {
         // The widths up to each character are kept for PlaceRun, should the
         // run not fit.
-        if (!AdditiveWidths(font, word, widthTo_)) return {TextWidth(font, word)};
+        if (!AdditiveWidths(font, word, widthTo_, &widthToIdeographs_)) return {TextWidth(font, word)};
         widthToRun_ = word;
         widthToFace_ = &font.Face();
         return {widthTo_[word.size()]};

@@ -25,11 +25,6 @@ bool HoldsRightToLeft(std::string_view text);
 // hyphen-minus. In increasing order, into places (its room kept from call to call).
 void RunBreakPlaces(std::string_view text, std::vector<std::size_t>& places);
 
-// Whether text is ideographs alone, each of three bytes (U+3400 to U+4DBF,
-// U+4E00 to U+9FFF, U+F900 to U+FAFF): RunBreakPlaces then gives every third
-// byte, as a line may break after each of them.
-bool ThreeByteIdeographsAlone(std::string_view text);
-
 // Whether text ends in a soft hyphen, which a line broken there shows as a hyphen.
 bool EndsWithSoftHyphen(std::string_view text);
 

@@ -38,7 +38,11 @@ SCRIVET_API int TextWidth(const TFont& font, std::string_view text);
 // for each i at a character's start or the text's end, is TextWidth of the
 // text's first i bytes, so any stretch between two such places is as wide as
 // the difference. False, with widthTo unspecified, for any other text.
-SCRIVET_API bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo);
+// ideographsAlone, when asked, tells on the way whether the text is ideographs
+// alone, each of three bytes (U+3400 to U+4DBF, U+4E00 to U+9FFF), after each
+// of which a line may break.
+SCRIVET_API bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo,
+                                bool* ideographsAlone = nullptr);
 // The advances TextWidth sums for the characters of codes 0 to 127 in the font,
 // in pixels; UnmeasuredAdvance for one not measured yet, ShapedAdvance for one
 // that needs the shaped path. A text of those characters whose advances are all

@@ -86,25 +86,6 @@ char32_t CodePoint(const QString& text, qsizetype at)
 }
 }  // namespace
 
-bool ThreeByteIdeographsAlone(std::string_view text)
-{
-    if (text.size() % 3 != 0) return false;
-    // Without a branch a character: a run's ideographs fall on either side of
-    // U+5000 at random, and a branch on it would be mispredicted every fourth time.
-    unsigned other = 0;
-    for (std::size_t at = 0; at < text.size(); at += 3) {
-        const unsigned lead = static_cast<unsigned char>(text[at]);
-        const unsigned second = static_cast<unsigned char>(text[at + 1]);
-        const unsigned third = static_cast<unsigned char>(text[at + 2]);
-        const unsigned c = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
-        const unsigned ideograph = static_cast<unsigned>(c - 0x4E00 <= 0x9FFF - 0x4E00) |
-                                   static_cast<unsigned>(c - 0x3400 <= 0x4DBF - 0x3400) |
-                                   static_cast<unsigned>(c - 0xF900 <= 0xFAFF - 0xF900);
-        other |= ((lead & 0xF0) ^ 0xE0) | (((second ^ 0x80) | (third ^ 0x80)) & 0xC0) | (ideograph ^ 1);
-    }
-    return other == 0;
-}
-
 void RunBreakPlaces(std::string_view text, std::vector<std::size_t>& places)
 {
     // A run of ideographs alone breaks after each of them, as the rules say,

@@ -327,7 +327,7 @@ namespace {
 }
 }  // namespace
 
-bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo)
+bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& widthTo, bool* ideographsAlone)
 {
     static_assert(TFontFace::WideFirst == 0x3000 && TFontFace::WideEnd == 0xA000);
     const TFontFace& face = font.Face();
@@ -335,18 +335,27 @@ bool AdditiveWidths(const TFont& font, std::string_view text, std::vector<int>& 
     widthTo[0] = 0;
     const int16_t* table = face.wideTable ? face.wideTable->data() : nullptr;
     int w = 0;
+    // Not an ideograph of three bytes, found without a branch a character.
+    unsigned other = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         int advance = 0;
         if (table && TabledWideAdvance(table, text, pos, advance)) {
+            // U+3000 to U+9FFF: all but U+3000 to U+33FF and U+4DC0 to U+4DFF are ideographs.
+            const unsigned lead = static_cast<unsigned char>(text[pos]);
+            const unsigned second = static_cast<unsigned char>(text[pos + 1]);
+            const unsigned above = (lead & 0x0F) << 6 | (second & 0x3F);  // the code's bits above its last six
+            other |= static_cast<unsigned>(above < (0x3400 >> 6)) | static_cast<unsigned>(above == (0x4DC0 >> 6));
             pos += 3;
         } else {
             const char32_t c = NextWideChar(text, pos);
             if (!IsUnshapedWide(c)) return false;
             advance = KnownWideAdvance(face, c);
+            other = 1;
         }
         w += advance;
         widthTo[pos] = w;
     }
+    if (ideographsAlone) *ideographsAlone = other == 0;
     return true;
 }
 

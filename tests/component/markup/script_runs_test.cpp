@@ -60,10 +60,11 @@ TEST_F(ScriptRunsTest, NoLineStartsWithClosingPunctuationNorEndsWithAnOpeningBra
 {
     for (int width = 100; width <= 400; width += 7) {
         box.SetWidth(width);
-        Build({Chinese, Japanese});
+        // Kana, small kana and the prolonged sound mark among ideographs, no punctuation.
+        Build({Chinese, Japanese, "東京でちょっと待ってくださいコーヒーを飲みましょう東京でちょっと待ってください"});
         for (const TSILabel* label : Words()) {
             const std::string caption = label->Caption();
-            for (const std::string closing : {"。", "，", "！", "」"})
+            for (const std::string closing : {"。", "，", "！", "」", "ょ", "っ", "ー"})
                 EXPECT_FALSE(caption.starts_with(closing)) << width << " " << caption;
             EXPECT_FALSE(caption.ends_with("「")) << width << " " << caption;
         }
