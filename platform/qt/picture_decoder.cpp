@@ -280,7 +280,13 @@ TPictureDecodeScope::~TPictureDecodeScope()
 {
     TDecodeScope& scope = Scope();
     if (--scope.depth > 0) return;
-    KeepSmallPictures(scope);
+    try {
+        KeepSmallPictures(scope);
+    } catch (...) {
+        // Short of memory at a page's end: the next page decodes its pictures.
+        scope.lastDecoded.clear();
+        scope.lastHeaders.clear();
+    }
     scope.used = 0;
     scope.decoded.clear();
     scope.headers.clear();
