@@ -9,6 +9,7 @@
 #include <scrivet/component/reading/text_selection.h>
 #include <scrivet/component/reading/find_state.h>
 #include <scrivet/component/reading/word_selection.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
 
@@ -25,6 +26,12 @@ TScrivet::TScrivet(TComponent* owner) : TScrollBox(owner)
     selColor_ = clWhite;
     lines_ = std::make_unique<TStringList>();
     find_ = std::make_unique<TFindState>();
+}
+
+std::unique_ptr<TWindowPeer> TScrivet::CreatePeer()
+{
+    MeasureAsciiAdvances(ZoomedFont(Font()));
+    return TScrollBox::CreatePeer();
 }
 
 TScrivet::~TScrivet()

@@ -296,6 +296,9 @@ protected:
     void PaintOverControls(TPaintCanvas& canvas, const TRect& clientRect) override;
     // In caret browsing the caret stays in the view as it scrolls.
     void Scrolled() override;
+    // The box's window, made when it is first shown, with its font's face
+    // ready for the first page (see MeasureAsciiAdvances).
+    std::unique_ptr<TWindowPeer> CreatePeer() override;
 
 private:
     int ScaleLength(int length) const;

@@ -51,6 +51,10 @@ SCRIVET_API bool AdditiveWidths(const TFont& font, std::string_view text, std::v
 SCRIVET_API const int16_t* AsciiAdvances(const TFont& font);
 constexpr int16_t UnmeasuredAdvance = -1;
 constexpr int16_t ShapedAdvance = -2;
+// Measures the advances of the printable characters of codes 32 to 126 in the
+// font now, where a box takes its font, so that its first page does not load
+// each glyph as it meets it. Those already measured are not measured again.
+SCRIVET_API void MeasureAsciiAdvances(const TFont& font);
 // Height of a line of text in the font: ascent plus descent.
 SCRIVET_API int TextHeight(const TFont& font);
 // Distance from the top of a line to its baseline.

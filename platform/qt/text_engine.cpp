@@ -100,6 +100,23 @@ FaceCache& Cache()
     static FaceCache* cache = new FaceCache;
     return *cache;
 }
+
+// Whether the font's name has an installed face, asked of the font matcher
+// once a name: the matcher's answer is the same in every size and style, and
+// asking it loads a face that the fallback families then throw away (a bold
+// face of a name without one took two loads). Past NamesKept names it starts
+// afresh, so a page naming endless fonts cannot grow it without bound.
+bool HasInstalledFace(const std::string& name, const QFont& font)
+{
+    constexpr std::size_t NamesKept = 256;
+    static auto* known = new std::map<std::string, bool, std::less<>>;
+    const auto found = known->find(name);
+    if (found != known->end()) return found->second;
+    const bool installed = QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0;
+    if (known->size() >= NamesKept) known->clear();
+    known->emplace(name, installed);
+    return installed;
+}
 }  // namespace
 
 QString DecodeText(std::string_view text)
@@ -215,8 +232,7 @@ const TFontFace& ResolveFontFace(const std::string& name, int height, TFontStyle
     f.setStrikeOut(style.Contains(fsStrikeOut));
     // A name with no installed face falls back to the default face, not to
     // whatever the font matcher would guess.
-    if (QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) != 0)
-        f.setFamilies({f.family(), QString::fromStdString(DefaultFontName())});
+    if (!HasInstalledFace(name, f)) f.setFamilies({f.family(), QString::fromStdString(DefaultFontName())});
     auto face = std::make_unique<TFontFace>(f, key);
     const TFontFace& result = *face;
     faces.emplace(std::move(key), std::move(face));
@@ -383,6 +399,12 @@ int TextWidth(const TFont& font, std::string_view text)
 static_assert(TFontFace::Unknown == UnmeasuredAdvance && TFontFace::Shaped == ShapedAdvance);
 
 const int16_t* AsciiAdvances(const TFont& font) { return font.Face().advance.data(); }
+
+void MeasureAsciiAdvances(const TFont& font)
+{
+    const TFontFace& face = font.Face();
+    for (char32_t c = 32; c < 127; ++c) face.Advance(c);
+}
 
 int TextHeight(const TFont& font) { return font.Face().height; }
 

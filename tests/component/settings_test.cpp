@@ -1,5 +1,8 @@
 #include <scrivet/component/settings.h>
 
+#include <scrivet/component/scrivet.h>
+#include "tests/support/app_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +82,31 @@ TEST_F(ReadSettingTest, EmptyArgumentsReadNothing)
 TEST_F(ReadSettingTest, MissingFileReadsEmpty)
 {
     EXPECT_EQ(ReadSetting("ScrivetStandard", "Fontsize", (dir_ / "absent.ini").string()), "");
+}
+
+// What the folder holds by the time a page is built is what that page reads,
+// whatever an earlier page or box found there.
+class SettingsFoundEarly : public AppFixture {};
+
+TEST_F(SettingsFoundEarly, AFileThatComesOrChangesAfterTheBoxIsMadeIsRead)
+{
+    TScrivet box(nullptr);
+    box.SetBounds(0, 0, 300, 200);
+    box.Lines().Add("words");
+    const int sizeBefore = box.Font().Size();
+    box.SetContents();
+    EXPECT_EQ(box.Font().Size(), sizeBefore);
+    const std::string file = (Home() / "dravento.ini").string();
+    std::ofstream(file) << "[ScrivetStandard]\nFontsize=17\n";
+    box.SetContents();
+    EXPECT_EQ(box.Font().Size(), 17) << "a file in another spelling, come since";
+
+    TScrivet second(nullptr);
+    std::ofstream(file) << "[ScrivetStandard]\nFontsize=19\nLineheight=30\n";
+    second.Lines().Add("words");
+    second.SetContents();
+    EXPECT_EQ(second.Font().Size(), 19) << "the file changed since the box was made";
+    EXPECT_EQ(second.LineHeight(), 30);
 }
 
 }  // namespace
