@@ -41,7 +41,7 @@ public:
     };
     static TRunLook RunLook(const TScrivet& box, const TFont& font, int height);
     // The AsIs constructor for a word of such a run, inline on the pass's way.
-    TSILabel(TWinControl& box, std::string_view word, const TRunLook& look, int width)
+    [[gnu::always_inline]] TSILabel(TWinControl& box, std::string_view word, const TRunLook& look, int width)
         : TLabel(&box, *look.font, word, true, TLabel::NoAccelChar, width, look.height, crHandPoint),
           selectEnable_(look.selectEnable), colorsPlace_(look.colorsPlace)
     {

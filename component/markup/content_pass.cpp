@@ -195,6 +195,11 @@ int TContentPass::WrapLimit() const
 // The same for the words placed apart from the scan's loop.
 void TContentPass::PlaceLabel(TSILabel* label) { PlaceOnLine(label); }
 
+namespace {
+// Whether a word table's entry is a space's, a bar's or a brace's.
+bool EndsWord(int32_t entry) { return (entry & (TWordTable::Special | TWordTable::EndsWord)) == (TWordTable::Special | TWordTable::EndsWord); }
+}  // namespace
+
 void TContentPass::ScanLine()
 {
     wrapLimit_ = WrapLimit();
@@ -232,8 +237,10 @@ void TContentPass::ScanLine()
             // A line that ends with what ends a word, as the space PrepareLine
             // adds does, stops every scan before its end without a watch on it.
             const int32_t last = line.empty() ? 0 : entries[static_cast<unsigned char>(line.back())];
-            const bool endsWithStop = last < 0 && (last & TWordTable::EndsWord);
+            const bool endsWithStop = EndsWord(last);
             std::size_t start = static_cast<size_t>(CharPos - 1);
+            // Only the run's first word can go on from a word before it.
+            const bool wordPending = !WordBuf.empty();
             while (true) {
                 int width = 0;
                 int32_t seen = 0;
@@ -253,7 +260,7 @@ void TContentPass::ScanLine()
                     while (takes(end)) ++end;
                 else
                     while (end < line.size() && takes(end)) ++end;
-                if (!WordBuf.empty() || end == line.size() || line[end] == '{') {
+                if (wordPending || end == line.size() || line[end] == '{') {
                     WordBuf.append(line.substr(start, end - start));
                     CharPos = static_cast<int>(end);
                     break;
@@ -280,7 +287,7 @@ void TContentPass::ScanLine()
                 // Straight on when another word starts after the space, where the
                 // loop above would come next.
                 start = end + 1;
-                if (start == line.size() || line[start] == ' ' || line[start] == '|' || line[start] == '{') break;
+                if (start == line.size() || EndsWord(entries[static_cast<unsigned char>(line[start])])) break;
                 CharPos = static_cast<int>(start) + 1;
             }
         }
