@@ -8,6 +8,7 @@
 
 #include <scrivet/component/items/wordlabel.h>
 #include <scrivet/component/scrivet.h>
+#include <scrivet/platform/graphics/textmetrics.h>
 
 namespace scrivet {
 
@@ -59,7 +60,17 @@ TNumberCaption NumberCaption(int16_t number)
 }  // namespace
 
 TSIEntryPoint::TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top)
-    : TLabel(&box, font, NumberCaption(number).View(), true), entryNumber_(number > 0 ? number : 0)
+    : TSIEntryPoint(box, number, font, visible, left, top, NumberCaption(number).View())
+{
+}
+
+// The caption holds digits alone, no ampersand to look for; an empty one
+// measures as a space, as a label's does.
+TSIEntryPoint::TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top,
+                             std::string_view caption)
+    : TLabel(&box, font, caption, true, NoAccelChar, TextWidth(font, caption.empty() ? std::string_view(" ") : caption),
+             TextHeight(font)),
+      entryNumber_(number > 0 ? number : 0)
 {
     SetCursor(crHandPoint);
     if (visible) {

@@ -2,6 +2,7 @@
 // The entry point marker: a numbered place in the text, shown at the left edge
 // of its line. Clicking it scrolls the box to the marker with the next number.
 #include <cstdint>
+#include <string_view>
 
 #include <scrivet/platform/base/export.h>
 #include <scrivet/platform/controls/label.h>
@@ -30,6 +31,9 @@ public:
     TAccessibleInfo AccessibleInfo() const override;
 
 private:
+    TSIEntryPoint(TScrivet& box, int16_t number, const TFont& font, bool visible, int left, int top,
+                  std::string_view caption);
+
     int16_t entryNumber_ = 0;
 };
 

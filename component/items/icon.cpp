@@ -19,12 +19,14 @@ TSIIcon::TSIIcon(TComponent* owner) : TSpeedButton(owner) { SetUp(); }
 
 // The box is both owner and parent: the icon joins its child list at once, as
 // SetParent would put it there, without moving the words made before it into
-// the box's own list (see PlaceEntryPoint).
+// the box's own list (see PlaceEntryPoint). A speed button is shown,
+// windowless, neither aligned nor anchored, and its size is taken, which is
+// all JoinOwnerAt asks.
 TSIIcon::TSIIcon(TScrivet& box, TSIIconType kind) : TSpeedButton(&box, ListedOnJoin, IconSide, IconSide), kind_(kind)
 {
     SetNumGlyphs(2);
     SetCursor(crHandPoint);
-    JoinParentAt(box, 0, 0, IconSide, IconSide);
+    JoinOwnerAt(box, 0, 0);
     if (ParentFont()) AssignFont(box.Font());
 }
 
@@ -88,7 +90,7 @@ int TScrivet::PlaceSoundIcon(const std::string& FileName, int Left, int Top)
     auto* icon = new TSIIcon(*this, Icon_Sound);
     icon->LoadGlyph(*this);
     icon->SetFileName(CutShortString(FileName));
-    icon->SetBounds(Left, Top, icon->Width(), icon->Height());
+    icon->MoveTo(Left, Top);
     if (Zoom() != 100) icon->FitZoom();
     return icon->Width();
 }
@@ -100,7 +102,7 @@ int TScrivet::PlaceHiddenText(const std::string& Text, int Left, int Top, int16_
     std::array<char, 8> digits;  // the group's, never near the 255 characters
     icon->SetFileName(
         std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), Group).ptr));
-    icon->SetBounds(Left, Top, icon->Width(), icon->Height());
+    icon->MoveTo(Left, Top);
     if (Zoom() != 100) icon->FitZoom();
     const int gap = Zoomed(5);
     const int textLeft = Left + icon->Width() + gap;

@@ -99,6 +99,24 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (TWinControl* parent = Parent()) parent->ChildBoundsChanged(*this, before);
 }
 
+void TControl::MoveTo(int left, int top)
+{
+    TWinControl* const parent = Parent();
+    if (!parent || isWindowControl_ || !visible_ || sizePending_ || align_ != alNone ||
+        !(CoordinateInRange(left) && CoordinateInRange(top))) [[unlikely]]
+        return SetBounds(left, top, Width(), Height());
+    if (left == left_ && top == top_) return;
+    // What SetBounds and ChildBoundsChanged do for such a child of an
+    // unchanged size.
+    if (parent->RepaintsChildrenOneByOne()) parent->InvalidateChild(*this);
+    const TRect before = BoundsRect();
+    left_ = left;
+    top_ = top;
+    if (left < before.left || top < before.top) parent->LoseFromExtent(before);
+    parent->KeepExtentWith(BoundsRect());
+    parent->ChildLayoutChanged();
+}
+
 void TControl::SetAlign(TAlign align)
 {
     if (align == align_) return;

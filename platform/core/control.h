@@ -54,6 +54,10 @@ public:
     void SetHeight(int height) { SetBounds(left_, top_, Width(), height); }
     // Bounds are kept within MaxCoordinate (platform/base/types.h).
     virtual void SetBounds(int left, int top, int width, int height);
+    // SetBounds to left, top at the control's size, a step shorter for a shown
+    // windowless child that does not align: a page's icon moved to its place
+    // once the host has seen it where it joined.
+    void MoveTo(int left, int top);
     TRect BoundsRect() const { return {left_, top_, left_ + Width(), top_ + Height()}; }
 
     // Aligned, the parent sets the control's bounds (all but the height of a

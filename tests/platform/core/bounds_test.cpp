@@ -58,4 +58,58 @@ TEST(BandIndex, ChildrenAtBothEndsOfTheRangeAreFound)
     EXPECT_EQ(box.ControlAtPos({5, 0}), nullptr);
     EXPECT_EQ(box.VertScrollBar().Range(), MaxCoordinate + 10);
 }
+// MoveTo is SetBounds at the control's own size: the same place, extent and
+// hit test, whether the move grows the extent, leaves its edge, is clamped, or
+// is of a child it does not take the short way for.
+struct MoveCase {
+    const char* what;
+    int left, top;
+    bool visible;
+    TAlign align;
+};
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.what; }
+
+class ControlMoveTo : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(ControlMoveTo, LeavesTheParentAsSetBoundsDoes)
+{
+    const MoveCase& c = GetParam();
+    struct TPage {
+        TScrollBox box{nullptr};
+        TLabel* moved = nullptr;
+        TPage(const MoveCase& c)
+        {
+            box.SetBounds(0, 0, 300, 200);
+            auto place = [&](int left, int top) {
+                auto* label = new TLabel(&box);
+                label->SetAutoSize(false);
+                label->SetParent(&box);
+                label->SetBounds(left, top, 20, 20);
+                return label;
+            };
+            place(0, 0);
+            place(30, 40);
+            moved = place(100, 120);  // the extent's edge
+            moved->SetVisible(c.visible);
+            moved->SetAlign(c.align);
+        }
+    };
+    TPage bySetBounds(c);
+    TPage byMoveTo(c);
+    bySetBounds.moved->SetBounds(c.left, c.top, bySetBounds.moved->Width(), bySetBounds.moved->Height());
+    byMoveTo.moved->MoveTo(c.left, c.top);
+    const TRect place = bySetBounds.moved->BoundsRect();
+    EXPECT_EQ(byMoveTo.moved->BoundsRect(), place) << c.what;
+    EXPECT_EQ(byMoveTo.box.ChildExtent(), bySetBounds.box.ChildExtent()) << c.what;
+    for (const TPoint at : {TPoint{place.left + 5, place.top + 5}, TPoint{105, 125}, TPoint{35, 45}})
+        EXPECT_EQ(byMoveTo.box.ControlAtPos(at) == byMoveTo.moved, bySetBounds.box.ControlAtPos(at) == bySetBounds.moved)
+            << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ControlMoveTo,
+    testing::Values(MoveCase{"past the edge", 150, 170, true, alNone}, MoveCase{"back from the edge", 5, 10, true, alNone},
+                    MoveCase{"along the edge", 100, 60, true, alNone}, MoveCase{"nowhere", 100, 120, true, alNone},
+                    MoveCase{"clamped", INT_MAX, INT_MIN, true, alNone},
+                    MoveCase{"hidden, back", 5, 10, false, alNone}, MoveCase{"aligned", 5, 10, true, alTop}));
 }  // namespace
