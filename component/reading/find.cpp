@@ -108,7 +108,7 @@ void TScrivet::MoveCaretToFound()
     const TControl* word = Controls(FoundFirst());
     const int run = reader.RunOf(word);
     if (run < 0) return;
-    const std::string_view painted = reader.Run(run).text;
+    const std::string_view painted = reader.RunText(run);
     const std::size_t lead = std::min(painted.find_first_not_of(' '), painted.size());
     const std::string shown = ShownWordText(word->CaptionView());
     const auto characters = std::count_if(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(FoundPlace().firstFrom),

@@ -22,23 +22,20 @@ const TAccessibleText& TReaderText::Sync(const TScrivet& box)
     return text_;
 }
 
-char* TReaderText::Room(std::size_t bytes)
+uint32_t TReaderText::Room(std::size_t bytes)
 {
     std::string& all = text_.all;
-    if (used_ + bytes > all.size()) {
-        all.resize(std::max(all.size() * 2, used_ + bytes));
-        moved_ = true;
-    }
-    char* at = all.data() + used_;
+    if (used_ + bytes > all.size()) all.resize(std::max(all.size() * 2, used_ + bytes));
+    const auto at = static_cast<uint32_t>(used_);
     used_ += bytes;
     return at;
 }
 
 void TReaderText::AddSeparator(char separator)
 {
-    char* at = Room(1);
-    *at = separator;
-    text_.runs.push_back({nullptr, {at, 1}});
+    const uint32_t at = Room(1);
+    text_.all[at] = separator;
+    text_.runs.push_back({nullptr, at, 1});
     text_.starts.push_back(Size() + 1);
     lineBreak_ = separator == '\n';
 }
@@ -47,9 +44,9 @@ void TReaderText::AddRun(const TControl* control, std::string_view text, int cha
 {
     const int run = RunCount();
     const int start = Size();
-    char* at = Room(text.size());
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
-    text_.runs.push_back({control, {at, text.size()}});
+    const uint32_t at = Room(text.size());
+    if (!text.empty()) std::memcpy(text_.all.data() + at, text.data(), text.size());
+    text_.runs.push_back({control, at, static_cast<uint32_t>(text.size())});
     text_.starts.push_back(start + chars);
     // A new row where the markup line ends, and where the words wrapped: the
     // next one stands to the left of the last or below it.
@@ -79,8 +76,7 @@ void TReaderText::Rebuild(const TScrivet& box)
     rows_.clear();
     runOf_.clear();
     const int count = box.ControlCount();
-    // Room for about a word and its separator a child, written in place; the
-    // runs' views follow the text if it has to grow.
+    // Room for about a word and its separator a child, written in place.
     used_ = 0;
     if (text_.all.size() < static_cast<size_t>(count) * 8) text_.all.resize(static_cast<size_t>(count) * 8);
     text_.runs.reserve(static_cast<size_t>(count) * 2);
@@ -88,7 +84,6 @@ void TReaderText::Rebuild(const TScrivet& box)
     text_.starts.push_back(0);
     before_ = nullptr;
     lineBreak_ = false;
-    moved_ = false;
     // The markup line of the last run, so the next one knows its separator.
     int textLine = -1;
     // A piece of a run the line broke inside goes on from the piece before it.
@@ -127,14 +122,6 @@ void TReaderText::Rebuild(const TScrivet& box)
         text_.items.push_back({step.control, std::move(info)});
     });
     text_.all.resize(used_);
-    if (moved_) {
-        // Views made before the text last grew take its new place.
-        const char* at = text_.all.data();
-        for (TAccessibleText::TRun& run : text_.runs) {
-            run.text = {at, run.text.size()};
-            at += run.text.size();
-        }
-    }
 }
 
 int TReaderText::RunAt(int offset) const
@@ -153,7 +140,7 @@ int TReaderText::RunOf(const TControl* control) const
     return found == runOf_.end() ? -1 : found->second;
 }
 
-bool TReaderText::IsObject(int run) const { return Run(run).control && Run(run).text == ObjectCharacter; }
+bool TReaderText::IsObject(int run) const { return Run(run).control && RunText(run) == ObjectCharacter; }
 
 int TReaderText::RowOf(int offset) const
 {

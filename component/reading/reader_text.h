@@ -29,6 +29,7 @@ public:
     int Size() const { return text_.starts.empty() ? 0 : text_.starts.back(); }
     int RunCount() const { return static_cast<int>(text_.runs.size()); }
     const TAccessibleText::TRun& Run(int run) const { return text_.runs[static_cast<std::size_t>(run)]; }
+    std::string_view RunText(int run) const { return text_.Text(Run(run)); }
     // Where a run begins; RunStart(RunCount()) is Size().
     int RunStart(int run) const { return text_.starts[static_cast<std::size_t>(run)]; }
     int RunEnd(int run) const { return text_.starts[static_cast<std::size_t>(run) + 1]; }
@@ -80,8 +81,8 @@ private:
     // end, its row found as it comes.
     void AddSeparator(char separator);
     void AddRun(const TControl* control, std::string_view text, int chars);
-    // The next bytes of the whole text, to be written.
-    char* Room(std::size_t bytes);
+    // Where the next bytes of the whole text go, once written.
+    uint32_t Room(std::size_t bytes);
     // A run's characters up to count, as a width in its control's font.
     int PrefixWidth(int run, int count) const;
 
@@ -89,11 +90,10 @@ private:
     bool built_ = false;
     unsigned generation_ = 0;
     // While a rebuild runs: the last run's control, whether a line break came
-    // after it, the whole text's bytes written, and whether it moved as it grew.
+    // after it, and the whole text's bytes written.
     const TControl* before_ = nullptr;
     bool lineBreak_ = false;
     std::size_t used_ = 0;
-    bool moved_ = false;
     std::vector<TRow> rows_;
     mutable std::unordered_map<const TControl*, int> runOf_;
 };

@@ -24,7 +24,7 @@ std::size_t ByteOfChar(std::string_view utf8, int chars)
 
 std::string_view TReaderText::RunPart(int run, int from, int to) const
 {
-    const std::string_view text = Run(run).text;
+    const std::string_view text = RunText(run);
     const std::size_t begin = ByteOfChar(text, from);
     return text.substr(begin, ByteOfChar(text, to) - begin);
 }

@@ -26,10 +26,10 @@ std::string TTextSelection::Text(const TReaderText& text) const
         if (!r.control) {
             // One separator between two things; a line break wins over a space.
             if (out.empty()) continue;
-            if (out.back() == ' ' && r.text == "\n")
+            if (out.back() == ' ' && text.RunText(run) == "\n")
                 out.back() = '\n';
             else if (out.back() != ' ' && out.back() != '\n')
-                out += r.text;
+                out += text.RunText(run);
         } else if (!text.IsObject(run)) {
             out += text.RunPart(run, from, to);
         } else if (const auto* grid = dynamic_cast<const TStringGrid*>(r.control)) {
@@ -75,7 +75,7 @@ void TTextSelection::Paint(TPaintCanvas& canvas, const TRect& clientRect, const 
                 // The gap to the next word of the same row.
                 const TControl* before = run > 0 ? text.Run(run - 1).control : nullptr;
                 const TControl* after = run + 1 < text.RunCount() ? text.Run(run + 1).control : nullptr;
-                if (before && after && r.text == " " && after->Left() >= before->Left() + before->Width() &&
+                if (before && after && text.RunText(run) == " " && after->Left() >= before->Left() + before->Width() &&
                     text.RowOf(text.RunStart(run + 1)) == row)
                     fill(before->Left() + before->Width(), before->Top(), after->Left(),
                          before->Top() + before->Height());
@@ -91,7 +91,7 @@ void TTextSelection::Paint(TPaintCanvas& canvas, const TRect& clientRect, const 
             TFont font = r.control->Font();
             font.SetColor(clHighlightText);
             canvas.SetFont(font);
-            canvas.TextOut(r.control->Left() - scroll.x - shown.left, 0, r.text);
+            canvas.TextOut(r.control->Left() - scroll.x - shown.left, 0, text.RunText(run));
             canvas.EndControl();
         }
     }

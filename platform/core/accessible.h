@@ -47,22 +47,19 @@ struct SCRIVET_API TAccessibleInfo {
 };
 
 // A window control's text made of windowless children, in reading order.
-// The runs' texts are views into the whole text, so it is neither copied nor
-// moved.
 struct SCRIVET_API TAccessibleText {
-    TAccessibleText() = default;
-    TAccessibleText(const TAccessibleText&) = delete;
-    TAccessibleText& operator=(const TAccessibleText&) = delete;
-
     struct TRun {
         // The control that shows the text, or none for a separator between words.
         const TControl* control = nullptr;
-        // What the control paints, from its left edge; a separator's own text.
-        std::string_view text;
+        // Where its text stands in the whole text, in bytes: what the control
+        // paints, from its left edge, or a separator's own text.
+        uint32_t byte = 0;
+        uint32_t bytes = 0;
     };
     std::vector<TRun> runs;
     // Every run's text, one after another: the whole text, in UTF-8.
     std::string all;
+    std::string_view Text(const TRun& run) const { return {all.data() + run.byte, run.bytes}; }
     // Where each run begins, in characters, and the text's end.
     std::vector<int> starts;
     // Where each row the text stands in on the screen begins, in characters.

@@ -495,11 +495,11 @@ private:
             // A word and the spaces after it; a line break stands alone.
             int run = RunAt(offset);
             const auto& runs = source_->runs;
-            if (!runs[run].control && runs[run].text == " " && run > 0) --run;
+            if (!runs[run].control && source_->Text(runs[run]) == " " && run > 0) --run;
             *start = starts_[run];
             *end = starts_[run + 1];
             if (runs[run].control && run + 1 < static_cast<int>(runs.size()) && !runs[run + 1].control &&
-                runs[run + 1].text == " ")
+                source_->Text(runs[run + 1]) == " ")
                 *end = starts_[run + 2];
             return;
         }
@@ -627,7 +627,7 @@ QRect PageDocument::ContentRect(int offset) const
     const int run = RunAt(offset);
     if (const TControl* shown = runs[run].control) {
         const TRect bounds = shown->BoundsRect();
-        if (runs[run].text == ObjectText) return ToQRect(bounds);
+        if (source_->Text(runs[run]) == ObjectText) return ToQRect(bounds);
         const QString word = text_.mid(starts_[run], starts_[run + 1] - starts_[run]);
         const int index = offset - starts_[run];
         const int from = TextWidth(shown->Font(), word.left(index).toStdString());
