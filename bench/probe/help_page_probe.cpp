@@ -23,6 +23,7 @@
 
 #include "bench/bench_page.h"
 #include "bench/content_layouts.h"
+#include "bench/probe/median.h"
 #include <scrivet/platform/core/application.h>
 #include <scrivet/platform/core/small_object_pool.h>
 
@@ -77,12 +78,6 @@ double BuildMs(const TBenchPage& page, bool instrument)
         CALLGRIND_DUMP_STATS_AT(&page == &BenchPage(LargestPage) ? "plain" : "help");
     }
     return std::chrono::duration<double, std::milli>(stop - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 }  // namespace
 

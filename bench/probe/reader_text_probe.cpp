@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_page.h"
+#include "bench/probe/median.h"
 #include "bench/script_pages.h"
 #include <scrivet/platform/base/keys.h>
 #include <scrivet/platform/core/application.h>
@@ -92,12 +93,6 @@ void Dump(TScrivet& box, QAccessibleInterface& doc)
         std::printf("caret %d set %d down %d up %d cursor %d\n", offset, set, down, box.CaretOffset(),
                     text.cursorPosition());
     }
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 }  // namespace
 
