@@ -114,7 +114,7 @@ private:
 // Gives up the fonts of many holders that end without their destructors (a
 // page's words freed at once): a run of copies of one font gives up its count
 // in one step, not one decrement of the same count per holder.
-class TFontReleases {
+class SCRIVET_API TFontReleases {
 public:
     TFontReleases() = default;
     TFontReleases(const TFontReleases&) = delete;
