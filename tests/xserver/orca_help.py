@@ -7,6 +7,7 @@ machine makes Orca take, so the steps never run into each other.
 import re
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -26,7 +27,24 @@ def said_after(start, pattern, seconds=30):
     return wait_for(probe, seconds)
 
 
+def quiet(settle=1.0, seconds=15):
+    """Once Orca has said nothing new for `settle` seconds: a key sent while it
+    still takes in the last focus change can reach the viewer before Orca
+    listens for what the key changes."""
+    deadline = time.monotonic() + seconds
+    heard = len(spoken(LOG))
+    since = time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = len(spoken(LOG))
+        if now != heard:
+            heard, since = now, time.monotonic()
+        elif time.monotonic() - since >= settle:
+            return
+
+
 def step(keys, pattern, what):
+    quiet()
     start = len(spoken(LOG))
     subprocess.run(["xdotool"] + keys, check=True)
     heard = said_after(start, pattern)
